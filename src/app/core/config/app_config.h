@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+namespace tessaro {
+
+// Built-in settings of the service. There is no settings file and there are no command-line options.
+class AppConfig {
+public:
+    // The service's https address without a trailing slash. Development builds let the environment
+    // variable TESSARO_BASE_URL replace it so the program can be pointed at a local service.
+    static QString baseUrl();
+
+    // The address as a build would see it with the given environment value (empty = unset).
+    static QString resolveBaseUrl(const QString &builtIn, const QString &environmentValue, bool overridesAllowed);
+};
+
+} // namespace tessaro

@@ -1,0 +1,47 @@
+#include "app/zelvano_desktop_app.h"
+#include "core/repositories/create_repository.h"
+#include "platform/app_entry.h"
+#include "platform/platform_registry.h"
+
+#include <QGuiApplication>
+
+#include <clocale>
+#include <cstdio>
+
+namespace {
+
+// The media engine's implementation of the simple video controller.
+class MediaEngineVideoPlayer final : public tessaro::platform::VideoPlayerBackend {
+public:
+    [[nodiscard]] QString backendName() const override { return QStringLiteral("libmpv"); }
+    [[nodiscard]] bool canPlay() const override { return true; }
+};
+
+} // namespace
+
+extern "C" __attribute__((visibility("default"))) int tessaro_app_main(tessaro::platform::HostContext *host)
+{
+    using namespace tessaro;
+    // 1. The toolkit: the host made the application object and the window.
+    if (!host || !host->registry || !host->window || !QGuiApplication::instance()) {
+        std::fputs("Tessaro: the host did not provide an application, a window and its services\n", stderr);
+        return 1;
+    }
+    platform::PlatformRegistry &registry = *host->registry;
+
+    // 2. The media engine, before anything is shown. It refuses to start under a locale whose decimal
+    // separator is not a full stop, and Qt applied the environment's locale when the application was made.
+    std::setlocale(LC_NUMERIC, "C");
+    if (!registry.mediaEngine->load()) {
+        std::fprintf(stderr, "Tessaro: %s\n", qPrintable(registry.mediaEngine->loadError()));
+        return 2;
+    }
+    static MediaEngineVideoPlayer videoPlayer;
+    registry.videoPlayer = &videoPlayer;
+
+    // 3. The service objects.
+    LumoraRepository &repository = createRepository(*registry.secureStore);
+
+    // 4. The root view.
+    return ZelvanoDesktopApp(repository, *host->window).run();
+}

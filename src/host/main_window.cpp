@@ -1,0 +1,16 @@
+#include "host/main_window.h"
+
+namespace tessaro::host {
+
+MainWindow::MainWindow()
+{
+    // The title bar belongs to the window manager on Linux; the frame stays so the window can be moved
+    // and resized, and only the title text is ours.
+    setTitle(QStringLiteral("Zelvano"));
+    setMinimumSize(kMinimumSize);
+    // The window manager picks the origin; only the size is fixed.
+    resize(kInitialSize);
+    setColor(QColor(0xFF050608));
+}
+
+} // namespace tessaro::host

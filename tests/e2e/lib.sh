@@ -1,0 +1,49 @@
+# Shared set-up of the end-to-end tests: an isolated home and XDG folders, and a private X server.
+# Source it; it cleans up after itself when the test exits.
+
+e2e_fail() { echo "FAIL: $*" >&2; exit 1; }
+
+e2e_sandbox() {
+  E2E_DIR=$(mktemp -d "${TMPDIR:-/tmp}/tessaro-e2e.XXXXXX")
+  export HOME="$E2E_DIR/home"
+  export XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share" XDG_CACHE_HOME="$HOME/.cache"
+  export XDG_RUNTIME_DIR="$E2E_DIR/runtime"
+  mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR"
+  chmod 700 "$XDG_RUNTIME_DIR"
+  E2E_PIDS=()
+  trap e2e_cleanup EXIT
+}
+
+e2e_cleanup() {
+  local pid
+  for pid in "${E2E_PIDS[@]}"; do kill "$pid" 2>/dev/null; done
+  wait 2>/dev/null
+  rm -rf "$E2E_DIR"
+}
+
+# Starts Xvfb on a free display and exports DISPLAY.
+e2e_start_xvfb() {
+  local fdfile="$E2E_DIR/display"
+  Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$fdfile" 2>"$E2E_DIR/xvfb.log" &
+  E2E_PIDS+=($!)
+  local i
+  for i in $(seq 1 100); do
+    [ -s "$fdfile" ] && break
+    sleep 0.1
+  done
+  [ -s "$fdfile" ] || e2e_fail "Xvfb did not start: $(cat "$E2E_DIR/xvfb.log")"
+  export DISPLAY=":$(head -n1 "$fdfile")"
+  export QT_QPA_PLATFORM=xcb
+}
+
+# Waits up to $2 seconds for process $1 to end; prints its exit code.
+e2e_wait_exit() {
+  local pid=$1 seconds=$2 i
+  for i in $(seq 1 $((seconds * 10))); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$pid" 2>/dev/null && return 1
+  wait "$pid"
+  echo $?
+}
