@@ -1,4 +1,5 @@
 #include "app/zelvano_desktop_app.h"
+#include "core/debug/diagnostics_log.h"
 #include "core/repositories/create_repository.h"
 #include "platform/app_entry.h"
 #include "platform/platform_registry.h"
@@ -7,6 +8,10 @@
 
 #include <clocale>
 #include <cstdio>
+
+// The QML module's types are registered by a function the linker would otherwise drop from the static
+// library.
+void qml_register_types_Tessaro();
 
 namespace {
 
@@ -28,6 +33,10 @@ extern "C" __attribute__((visibility("default"))) int tessaro_app_main(tessaro::
         return 1;
     }
     platform::PlatformRegistry &registry = *host->registry;
+    platform::StandardFolders *folders = registry.standardFolders;
+    DiagnosticsLog::setSupportFolderProvider([folders] { return folders->applicationSupport(); });
+    volatile auto registerTypes = &qml_register_types_Tessaro;
+    (void)registerTypes;
 
     // 2. The media engine, before anything is shown. It refuses to start under a locale whose decimal
     // separator is not a full stop, and Qt applied the environment's locale when the application was made.
@@ -38,6 +47,9 @@ extern "C" __attribute__((visibility("default"))) int tessaro_app_main(tessaro::
     }
     static MediaEngineVideoPlayer videoPlayer;
     registry.videoPlayer = &videoPlayer;
+    const platform::PackageInfo package = registry.packageInformation->info();
+    DiagnosticsLog::log(QStringLiteral("app"),
+                        QStringLiteral("start %1 %2 (build %3)").arg(package.appName, package.version, package.buildNumber));
 
     // 3. The service objects.
     LumoraRepository &repository = createRepository(*registry.secureStore);

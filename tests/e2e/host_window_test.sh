@@ -19,8 +19,8 @@ minimum=$("$probe" min-size "$window")
 [ "$minimum" = "1000x650" ] || e2e_fail "minimum size is $minimum, expected 1000x650"
 
 "$probe" close "$window"
-code=$(e2e_wait_exit "$pid" 20) || e2e_fail "the process did not end after its window was closed"
-[ "$code" = "0" ] || e2e_fail "exit code $code after closing; output: $(cat "$E2E_DIR/out.log")"
+e2e_wait_exit "$pid" 20 || e2e_fail "the process did not end after its window was closed"
+[ "$E2E_EXIT_CODE" = "0" ] || e2e_fail "exit code $E2E_EXIT_CODE after closing; output: $(cat "$E2E_DIR/out.log")"
 
 log="$XDG_DATA_HOME/Tessaro/diagnostics.log"
 [ -s "$log" ] || e2e_fail "no diagnostics log at $log"

@@ -36,7 +36,8 @@ e2e_start_xvfb() {
   export QT_QPA_PLATFORM=xcb
 }
 
-# Waits up to $2 seconds for process $1 to end; prints its exit code.
+# Waits up to $2 seconds for process $1, a child of this shell, to end; sets E2E_EXIT_CODE. Fails
+# when it is still running.
 e2e_wait_exit() {
   local pid=$1 seconds=$2 i
   for i in $(seq 1 $((seconds * 10))); do
@@ -45,5 +46,5 @@ e2e_wait_exit() {
   done
   kill -0 "$pid" 2>/dev/null && return 1
   wait "$pid"
-  echo $?
+  E2E_EXIT_CODE=$?
 }

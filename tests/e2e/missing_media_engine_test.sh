@@ -13,8 +13,8 @@ E2E_PIDS+=($pid)
 if window=$("$probe" find "$pid" 3000); then
   e2e_fail "a window ($window) was shown"
 fi
-code=$(e2e_wait_exit "$pid" 20) || e2e_fail "the process did not stop"
-[ "$code" != "0" ] || e2e_fail "exit code 0 without a media engine"
+e2e_wait_exit "$pid" 20 || e2e_fail "the process did not stop"
+[ "$E2E_EXIT_CODE" != "0" ] || e2e_fail "exit code 0 without a media engine"
 messages=$(grep -c 'Tessaro:' "$E2E_DIR/err.log")
 [ "$messages" = "1" ] || e2e_fail "expected one message, got: $(cat "$E2E_DIR/err.log")"
 grep 'Tessaro:' "$E2E_DIR/err.log" | grep -q 'libmpv' || e2e_fail "the message does not name libmpv"

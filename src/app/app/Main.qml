@@ -5,16 +5,18 @@ import Tessaro
 // The root: every page right to left, one navigator of full-screen routes.
 Item {
     id: root
-    anchors.fill: parent
+    // The host window's content item becomes the parent after creation.
+    width: parent ? parent.width : 0
+    height: parent ? parent.height : 0
     LayoutMirroring.enabled: true
     LayoutMirroring.childrenInherit: true
-    Component.onCompleted: console.log("root", width, height, rootNavigator.depth, rootNavigator.currentItem)
 
     StackView {
         id: rootNavigator
         objectName: "rootNavigator"
         anchors.fill: parent
-        initialItem: AppFrame.homeRoute
+        // StackView loads a page from a URL only when it is given as text.
+        initialItem: AppFrame.homeRoute.toString()
         focus: true
     }
 
@@ -22,6 +24,6 @@ Item {
     function replaceWithNamed(name) {
         const page = AppFrame.namedRoute(name)
         if (page.toString() !== "")
-            rootNavigator.replace(null, page)
+            rootNavigator.replace(null, page.toString())
     }
 }

@@ -2,6 +2,7 @@
 
 #include "app/app_frame.h"
 #include "app/repository_provider.h"
+#include "core/config/app_config.h"
 
 #include <QFont>
 #include <QFontDatabase>
@@ -70,31 +71,45 @@ void ZelvanoDesktopApp::applyFrame()
     QQuickStyle::setStyle(QStringLiteral("Basic"));
 }
 
+QQuickItem *ZelvanoDesktopApp::createRoot(QQmlEngine &engine, QQuickWindow &window, QString &error)
+{
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qt/qml/Tessaro/app/Main.qml")));
+    QObject *root = component.beginCreate(engine.rootContext());
+    auto *item = qobject_cast<QQuickItem *>(root);
+    if (!item) {
+        error = component.errorString();
+        delete root;
+        return nullptr;
+    }
+    window.setTitle(QString::fromLatin1(AppFrame::kTitle));
+    window.setColor(QColor::fromRgba(AppFrame::kBackground));
+    item->setParentItem(window.contentItem());
+    component.completeCreate();
+    return item;
+}
+
 int ZelvanoDesktopApp::run()
 {
     applyFrame();
     RepositoryProvider provider(m_repository);
     RepositoryProvider::install(&provider);
 
-    m_window.setTitle(QString::fromLatin1(AppFrame::kTitle));
-    m_window.setColor(QColor::fromRgba(AppFrame::kBackground));
-
     int exitCode = 0;
     {
         QQmlEngine engine;
-        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-        QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qt/qml/Tessaro/app/Main.qml")));
-        QObject *root = component.beginCreate(engine.rootContext());
-        auto *item = qobject_cast<QQuickItem *>(root);
+        QString error;
+        QQuickItem *item = createRoot(engine, m_window, error);
         if (!item) {
-            std::fprintf(stderr, "Tessaro: cannot build the root view: %s\n", qPrintable(component.errorString()));
-            delete root;
+            std::fprintf(stderr, "Tessaro: cannot build the root view: %s\n", qPrintable(error));
+            RepositoryProvider::install(nullptr);
             return 1;
         }
-        item->setParentItem(m_window.contentItem());
-        component.completeCreate();
         QObject::connect(&engine, &QQmlEngine::quit, QGuiApplication::instance(), &QGuiApplication::quit);
 
+        if (AppConfig::exitAfterFirstFrame())
+            QObject::connect(&m_window, &QQuickWindow::frameSwapped, QGuiApplication::instance(), &QGuiApplication::quit,
+                             Qt::QueuedConnection);
         m_window.show();
         exitCode = QGuiApplication::exec();
         // The views go before the engine that made them.

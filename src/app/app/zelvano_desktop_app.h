@@ -1,6 +1,9 @@
 #pragma once
 
+class QQmlEngine;
+class QQuickItem;
 class QQuickWindow;
+class QString;
 
 namespace tessaro {
 
@@ -17,6 +20,9 @@ public:
 
     // Theme, font, locale and direction of the whole application; separate so tests get the same frame.
     static void applyFrame();
+
+    // Builds the root view into the window's content; none, with the reason in error, when it fails.
+    static QQuickItem *createRoot(QQmlEngine &engine, QQuickWindow &window, QString &error);
 
 private:
     LumoraRepository &m_repository;

@@ -17,7 +17,7 @@
 #include <QPair>
 #include <QStringList>
 
-namespace tessaro::testing {
+namespace tessaro::fakes {
 
 class InMemorySecureStore final : public platform::SecureStore {
 public:
@@ -148,4 +148,4 @@ private:
     bool m_enabled = false;
 };
 
-} // namespace tessaro::testing
+} // namespace tessaro::fakes

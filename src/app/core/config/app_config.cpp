@@ -27,4 +27,9 @@ QString AppConfig::baseUrl()
     return value;
 }
 
+bool AppConfig::exitAfterFirstFrame()
+{
+    return TESSARO_DEV_OVERRIDES != 0 && qEnvironmentVariableIntValue("TESSARO_EXIT_AFTER_FIRST_FRAME") == 1;
+}
+
 } // namespace tessaro

@@ -11,6 +11,9 @@ public:
     // variable TESSARO_BASE_URL replace it so the program can be pointed at a local service.
     static QString baseUrl();
 
+    // Development builds only: quit once the window has shown its first frame (start-up benchmark).
+    static bool exitAfterFirstFrame();
+
     // The address as a build would see it with the given environment value (empty = unset).
     static QString resolveBaseUrl(const QString &builtIn, const QString &environmentValue, bool overridesAllowed);
 };

@@ -1,0 +1,28 @@
+// A Qt Quick window of Tessaro's size with one text, quitting after its first frame: what any Qt Quick
+// program pays before it shows anything.
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+int main(int argc, char *argv[])
+{
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
+    QGuiApplication application(argc, argv);
+    QQuickWindow window;
+    window.resize(1440, 900);
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick\nRectangle { anchors.fill: parent; color: '#050608'; Text { anchors.centerIn: parent; text: 'Tessaro'; color: 'white' } }",
+                      QUrl());
+    auto *item = qobject_cast<QQuickItem *>(component.create());
+    if (!item)
+        return 1;
+    item->setParentItem(window.contentItem());
+    QObject::connect(&window, &QQuickWindow::frameSwapped, &application, &QGuiApplication::quit, Qt::QueuedConnection);
+    window.show();
+    const int code = application.exec();
+    delete item;
+    return code;
+}
