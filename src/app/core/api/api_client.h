@@ -1,24 +1,74 @@
 #pragma once
 
+#include "core/api/http_types.h"
+
+#include <QCoroTask>
 #include <QString>
 
 namespace tessaro {
 
 class AuthStorage;
 
-// The REST client of the service: every request goes to the API root, the base URL followed by
-// "/wp-json", joined as text.
+// Time-outs and waits of the client; the defaults are the product's, tests pass short ones.
+struct ApiClientTiming {
+    int connectTimeoutMs = 15000;
+    int receiveTimeoutMs = 15000;
+    int idleConnectionMs = 3000;
+    // A GET retry waits (attempt + 1) times this before sending again.
+    int retryWaitUnitMs = 350;
+};
+
+// How a hedged GET races its attempts.
+struct HedgeOptions {
+    QueryParameters query = json::Json::object();
+    int attemptTimeoutMs = 8000;
+    int hedgeAfterMs = 1500;
+    int maxAttempts = 3;
+};
+
+// The numbers each hedged read uses.
+namespace hedge {
+inline constexpr int kPlayStream[] = {8000, 2000, 3};      // attemptTimeoutMs, hedgeAfterMs, maxAttempts
+inline constexpr int kSingle[] = {8000, 1500, 3};
+inline constexpr int kAdvancedSearch[] = {8000, 1500, 3};
+inline constexpr int kResumePosition[] = {4000, 1000, 2};
+inline constexpr int kPlayset[] = {4000, 1000, 2};
+inline constexpr int kHistoryFeed[] = {8000, 1500, 2};
+inline constexpr int kAccountRead[] = {8000, 1500, 2};
+inline constexpr int kArtistProfile[] = {10000, 1500, 2};
+inline constexpr int kImdbSearch[] = {12000, 1500, 2};
+// Options for one of the rows above with the given query.
+HedgeOptions options(const int (&numbers)[3], QueryParameters query = json::Json::object());
+} // namespace hedge
+
+// The REST client of the service. Requests go to the base URL followed by "/wp-json", joined as text;
+// session paths carry the stored session as Basic authorisation; failed GETs are retried for passing
+// network reasons. Every failure is raised as HttpFailure.
 class ApiClient {
 public:
-    ApiClient(AuthStorage &auth, QString baseUrl);
+    ApiClient(AuthStorage &storage, QString baseUrl, ApiClientTiming timing = {});
+    ~ApiClient();
+    ApiClient(const ApiClient &) = delete;
+    ApiClient &operator=(const ApiClient &) = delete;
 
-    [[nodiscard]] QString apiRoot() const { return m_baseUrl + QStringLiteral("/wp-json"); }
-    [[nodiscard]] const QString &baseUrl() const { return m_baseUrl; }
-    [[nodiscard]] AuthStorage &auth() const { return m_auth; }
+    [[nodiscard]] QString apiRoot() const;
+    [[nodiscard]] AuthStorage &storage() const;
+
+    QCoro::Task<HttpResponse> get(QString path, QueryParameters query = json::Json::object(),
+                                  json::Json extra = json::Json::object());
+    // No retry. `options` carries per-request settings (headers, time-out, cancel token, extra).
+    QCoro::Task<HttpResponse> post(QString path, std::optional<json::Json> body = std::nullopt,
+                                   RequestDescription options = {});
+    QCoro::Task<HttpResponse> put(QString path, json::Json body);
+    QCoro::Task<HttpResponse> del(QString path, QueryParameters query = json::Json::object());
+    // Races up to maxAttempts GETs started hedgeAfter apart; the first 2xx reply wins.
+    QCoro::Task<HttpResponse> getHedged(QString path, HedgeOptions options = {});
+    // Sends a request description through all hooks.
+    QCoro::Task<HttpResponse> send(RequestDescription request);
 
 private:
-    AuthStorage &m_auth;
-    QString m_baseUrl;
+    class Private;
+    std::unique_ptr<Private> d;
 };
 
 } // namespace tessaro

@@ -1,0 +1,40 @@
+#include "core/utils/text_rules.h"
+
+namespace tessaro {
+
+namespace {
+
+bool isSpaceSeparatorOrLineSeparator(char16_t c)
+{
+    return c == 0x1680 || (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F
+        || c == 0x205F || c == 0x3000;
+}
+
+bool isTrimmed(QChar qc)
+{
+    const char16_t c = qc.unicode();
+    return (c >= 0x0009 && c <= 0x000D) || c == 0x0020 || c == 0x0085 || c == 0x00A0 || c == 0xFEFF
+        || isSpaceSeparatorOrLineSeparator(c);
+}
+
+} // namespace
+
+QString trimWs(QStringView text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && isTrimmed(text[begin]))
+        ++begin;
+    while (end > begin && isTrimmed(text[end - 1]))
+        --end;
+    return text.sliced(begin, end - begin).toString();
+}
+
+bool isEcmaSpace(QChar qc)
+{
+    const char16_t c = qc.unicode();
+    return (c >= 0x0009 && c <= 0x000D) || c == 0x0020 || c == 0x00A0 || c == 0xFEFF
+        || isSpaceSeparatorOrLineSeparator(c);
+}
+
+} // namespace tessaro
