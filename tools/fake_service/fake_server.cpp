@@ -1,0 +1,147 @@
+#include "fake_server.h"
+
+#include "reply_source.h"
+
+#include <QHttpServerRequest>
+#include <QHttpServerResponder>
+#include <QTcpSocket>
+#include <QTimer>
+
+namespace tessaro::fake {
+
+namespace {
+
+const QString kApiPrefix = QStringLiteral("/wp-json/");
+
+} // namespace
+
+FakeServer::FakeServer(const ServiceOptions &options, QObject *parent)
+    : QAbstractHttpServer(parent)
+    , options_(options)
+    , fixtures_(options.fixturesDir)
+    , media_(options.mediaDir)
+    , control_(scripts_, log_, [this] { closeStalled(); })
+{
+}
+
+FakeServer::~FakeServer() = default;
+
+bool FakeServer::start(QString *error)
+{
+    if (!log_.open(options_.requestLogPath, error))
+        return false;
+    port_ = listen(QHostAddress::LocalHost, options_.port);
+    if (port_ == 0) {
+        *error = QStringLiteral("cannot listen on 127.0.0.1:%1").arg(options_.port);
+        return false;
+    }
+    fixtures_.setBaseUrl(baseUrl());
+    return true;
+}
+
+QString FakeServer::baseUrl() const
+{
+    return QStringLiteral("http://127.0.0.1:%1").arg(port_);
+}
+
+bool FakeServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *socket)
+{
+    const IncomingRequest incoming = IncomingRequest::from(request, *socket);
+    auto responder = std::make_shared<QHttpServerResponder>(makeResponder(request, socket));
+    if (ControlApi::handles(incoming)) {
+        writeReply(*responder, control_.answer(incoming), incoming.isHead());
+        return true;
+    }
+    const std::optional<ScriptStep> step = scripts_.take(incoming);
+    log_.record(incoming, step ? actionName(step->action) : QString());
+    act(incoming, step, responder, socket);
+    return true;
+}
+
+void FakeServer::missingHandler(const QHttpServerRequest &request, QTcpSocket *socket)
+{
+    // Every request is handled above; this only satisfies the base class.
+    QHttpServerResponder responder = makeResponder(request, socket);
+    writeReply(responder, errorReply(404, QStringLiteral("rest_no_route"), request.url().path()), false);
+}
+
+Reply FakeServer::usualAnswer(const IncomingRequest &request, qint64 *delayMs)
+{
+    if (MediaFiles::handles(request))
+        return media_.answer(request);
+    if (request.path.startsWith(kApiPrefix)) {
+        if (auto answer = fixtures_.answer(request)) {
+            *delayMs += answer->delayMs;
+            return answer->reply;
+        }
+    }
+    return errorReply(404, QStringLiteral("rest_no_route"),
+                      QStringLiteral("No fixture route matches %1 %2").arg(request.method, request.path));
+}
+
+void FakeServer::act(const IncomingRequest &request, const std::optional<ScriptStep> &step, Responder responder,
+                     QPointer<QTcpSocket> socket)
+{
+    qint64 delayMs = step ? step->delayMs : 0;
+    const ScriptAction action = step ? step->action : ScriptAction::Delay;
+
+    // The reply is made now, so a fixture's own delay adds to the script's.
+    Reply reply;
+    if (action == ScriptAction::Respond) {
+        try {
+            reply = replyFromEntry(step->entry, fixtures_.context(), QStringLiteral("script rule for %1").arg(request.path));
+        } catch (const FixtureError &error) {
+            reportFixtureError(QString::fromUtf8(error.what()));
+            reply = errorReply(500, QStringLiteral("fixture_error"), QString::fromUtf8(error.what()));
+        }
+    } else if (action == ScriptAction::Delay || action == ScriptAction::Cut) {
+        reply = usualAnswer(request, &delayMs);
+    }
+
+    const bool head = request.isHead();
+    const qint64 cutBytes = step ? step->cutBytes : 0;
+    auto finish = [this, action, reply, head, cutBytes, responder, socket] {
+        if (!socket)
+            return;
+        switch (action) {
+        case ScriptAction::Delay:
+        case ScriptAction::Respond:
+            writeReply(*responder, reply, head);
+            break;
+        case ScriptAction::Cut:
+            writeReply(*responder, reply, head, cutBytes);
+            socket->disconnectFromHost();
+            break;
+        case ScriptAction::Stall:
+            stall(responder, socket);
+            break;
+        case ScriptAction::Drop:
+            socket->abort();
+            break;
+        }
+    };
+    if (delayMs == 0)
+        finish();
+    else
+        QTimer::singleShot(std::chrono::milliseconds(delayMs), Qt::PreciseTimer, this, finish);
+}
+
+void FakeServer::stall(Responder responder, QPointer<QTcpSocket> socket)
+{
+    stalled_.push_back({socket, responder});
+    connect(socket.data(), &QTcpSocket::disconnected, this, [this, raw = socket.data()] {
+        std::erase_if(stalled_, [raw](const Stalled &entry) { return !entry.socket || entry.socket == raw; });
+    });
+}
+
+void FakeServer::closeStalled()
+{
+    std::vector<Stalled> stalled;
+    stalled.swap(stalled_);
+    for (const Stalled &entry : stalled) {
+        if (entry.socket)
+            entry.socket->abort();
+    }
+}
+
+} // namespace tessaro::fake
