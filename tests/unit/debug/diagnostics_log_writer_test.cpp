@@ -100,7 +100,7 @@ TEST_F(DiagnosticsLogWriterTest, ManyQuickCallsAreWrittenInCallOrder)
 
 struct SizeCase {
     const char *name;
-    qsizetype seedSize;
+    qsizetype earlierSize;
     bool emptied;
 };
 
@@ -110,15 +110,15 @@ TEST_P(DiagnosticsLogSizeTest, OldLogAboveTheLimitIsEmptiedAtFirstOpen)
 {
     const SizeCase &c = GetParam();
     ASSERT_TRUE(QDir().mkpath(folder()));
-    const QByteArray seed(c.seedSize, 's');
-    writeFile(logPath(), seed);
+    const QByteArray earlier(c.earlierSize, 's');
+    writeFile(logPath(), earlier);
 
     DiagnosticsLogWriter writer(folderProvider());
     writer.log(u"size"_s, u"first"_s);
     writer.log(u"size"_s, u"second"_s).waitForFinished();
 
     const QByteArray bytes = contents(logPath());
-    const QByteArray expectedStart = c.emptied ? QByteArray() : seed;
+    const QByteArray expectedStart = c.emptied ? QByteArray() : earlier;
     ASSERT_TRUE(bytes.startsWith(expectedStart));
     const QByteArray fresh = bytes.mid(expectedStart.size());
     EXPECT_FALSE(fresh.startsWith('s'));
