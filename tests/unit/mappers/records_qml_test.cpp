@@ -1,0 +1,67 @@
+#include "core/api/mappers/lumora_mappers.h"
+#include "core/models/catalog/search_filters.h"
+
+#include "unit/mappers/mapper_test_support.h"
+
+#include <QJSValue>
+#include <QQmlEngine>
+
+using mapper_test::fixture;
+using mapper_test::json;
+using tessaro::LumoraMappers;
+
+namespace {
+
+// Each expression must evaluate to true with the records bound as globals.
+class RecordsInQml : public ::testing::Test {
+protected:
+    template <typename T>
+    void bind(const char *name, const T &value)
+    {
+        engine.globalObject().setProperty(QLatin1String(name), engine.toScriptValue(value));
+    }
+
+    void expectTrue(const std::vector<const char *> &expressions)
+    {
+        for (const char *expression : expressions) {
+            const QJSValue result = engine.evaluate(QString::fromUtf8(expression));
+            EXPECT_TRUE(result.isBool() && result.toBool()) << expression << " gave " << result.toString().toStdString();
+        }
+    }
+
+    QQmlEngine engine;
+};
+
+TEST_F(RecordsInQml, AbsentFieldsReadAsNull)
+{
+    bind("item", LumoraMappers::fromQueryItem(json(R"({"post_id": 5, "title": "Heat", "year": 1995})")));
+    bind("filters", tessaro::SearchFilters());
+    expectTrue({
+        "item.id === '5'",
+        "item.cardTitleWithYear === 'Heat 1995'",
+        "item.year === 1995",
+        "item.logoUrl === null && item.titleFa === null && item.imdbRating === null && item.country === null",
+        "item.genres.length === 0",
+        "filters.advorderby === 'new' && filters.minImdb === null && filters.dubbed === false",
+    });
+}
+
+TEST_F(RecordsInQml, ListsAndNestedRecordsAreReadable)
+{
+    bind("page", LumoraMappers::homePageFromJson(fixture("home_page.json")));
+    bind("detail", LumoraMappers::fromSingleDetail(fixture("single_title.json")));
+    bind("seasons", LumoraMappers::seasonsFromSingle(fixture("single_title.json")));
+    expectTrue({
+        "page.heroItems.length === 3 && page.heroItems[0].backdropUrl.endsWith('/wp-content/w1.jpg')",
+        "page.sections[0].items[0].id === '10' && page.sections[0].layout === 1",
+        "page.sections[2].archiveLink === null && page.promo.hasContent",
+        "detail.item.id === '77' && detail.extra.season === 3 && detail.extra.episode === null",
+        "detail.cast[0].character === 'Director' && detail.related.length === 2",
+        "detail.downloadSeasons[0].groups[0].episodes[2].url.endsWith('s1e2b.mkv')",
+        "detail.moreInfoRows.length > 0 && detail.moreInfoRows[0].archiveKey === null",
+        "detail.trailerNeedsBrowser && detail.hasTrailer",
+        "seasons.length === 3 && seasons[0].episodes[1].title === 'قسمت 3'",
+    });
+}
+
+} // namespace
