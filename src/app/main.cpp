@@ -13,17 +13,6 @@
 // library.
 void qml_register_types_Tessaro();
 
-namespace {
-
-// The media engine's implementation of the simple video controller.
-class MediaEngineVideoPlayer final : public tessaro::platform::VideoPlayerBackend {
-public:
-    [[nodiscard]] QString backendName() const override { return QStringLiteral("libmpv"); }
-    [[nodiscard]] bool canPlay() const override { return true; }
-};
-
-} // namespace
-
 extern "C" __attribute__((visibility("default"))) int tessaro_app_main(tessaro::platform::HostContext *host)
 {
     using namespace tessaro;
@@ -45,8 +34,7 @@ extern "C" __attribute__((visibility("default"))) int tessaro_app_main(tessaro::
         std::fprintf(stderr, "Tessaro: %s\n", qPrintable(registry.mediaEngine->loadError()));
         return 2;
     }
-    static MediaEngineVideoPlayer videoPlayer;
-    registry.videoPlayer = &videoPlayer;
+    registry.videoPlayer = &registry.videoOutput->videoPlayer();
     const platform::PackageInfo package = registry.packageInformation->info();
     DiagnosticsLog::log(QStringLiteral("app"),
                         QStringLiteral("start %1 %2 (build %3)").arg(package.appName, package.version, package.buildNumber));

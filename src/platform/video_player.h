@@ -1,6 +1,10 @@
 #pragma once
 
+#include "platform/video_controller.h"
+
 #include <QString>
+
+#include <memory>
 
 namespace tessaro::platform {
 
@@ -11,16 +15,24 @@ class VideoPlayerBackend {
 public:
     virtual ~VideoPlayerBackend() = default;
     [[nodiscard]] virtual QString backendName() const = 0;
-    // False for the stand-in, which plays nothing.
+    // False for the stand-in, whose controllers fail to initialise.
     [[nodiscard]] virtual bool canPlay() const = 0;
+    // A controller for a video file on this machine, not yet initialised. Never fails here: a missing
+    // or unplayable file is reported by initialize().
+    [[nodiscard]] virtual std::unique_ptr<VideoController> createController(const QString &filePath) = 0;
+    // A controller for a file shipped with the application, named relative to the application's
+    // folder ("assets/branding/tessaro_3d_loop.mp4").
+    [[nodiscard]] virtual std::unique_ptr<VideoController> createForAsset(const QString &asset) = 0;
 };
 
-// The media engine's video output: makes its Qt Quick video item available to the views.
+// The media engine's video output: its video player and the Qt Quick item that draws it.
 class VideoOutput {
 public:
     virtual ~VideoOutput() = default;
     // QML module that holds the video item type.
     [[nodiscard]] virtual QString qmlModule() const = 0;
+    // The media engine's simple video player; its controllers work once the engine has loaded.
+    [[nodiscard]] virtual VideoPlayerBackend &videoPlayer() = 0;
 };
 
 } // namespace tessaro::platform

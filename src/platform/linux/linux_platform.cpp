@@ -4,18 +4,23 @@
 #include "platform/linux/json_file_preferences.h"
 #include "platform/linux/keychain_secure_store.h"
 #include "platform/linux/libmpv_media_engine.h"
+#include "platform/linux/mpv_video_output.h"
 #include "platform/linux/sqlite_database.h"
 #include "platform/linux/system_services.h"
 #include "platform/linux/video_stand_ins.h"
 
 #include <QStandardPaths>
 
+// The video item's QML module registers itself from a unit of the static library that the linker
+// would otherwise drop.
+void qml_register_types_Tessaro_Platform();
+
 namespace tessaro::platform {
 
 struct LinuxPlatform::Services {
     KeychainSecureStore secureStore;
     LibmpvMediaEngine mediaEngine;
-    MpvVideoOutput videoOutput;
+    MpvVideoOutput videoOutput{mediaEngine};
     DesktopFileOpener fileOpener;
     BuildPackageInformation packageInformation;
     JsonFilePreferences preferences{LinuxPlatform::preferencesFile()};
@@ -30,6 +35,8 @@ struct LinuxPlatform::Services {
 LinuxPlatform::LinuxPlatform()
     : m_services(std::make_unique<Services>())
 {
+    volatile auto registerVideoItem = &qml_register_types_Tessaro_Platform;
+    (void)registerVideoItem;
 }
 
 LinuxPlatform::~LinuxPlatform() = default;

@@ -1,0 +1,62 @@
+#include "platform/linux/mpv_options.h"
+
+#include "platform/linux/mpv_handle.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <utility>
+
+namespace tessaro::platform {
+
+namespace {
+
+bool hasSoundOutput()
+{
+    if (!QDir(QStringLiteral("/dev/snd")).entryList({QStringLiteral("pcmC*")}, QDir::System).isEmpty())
+        return true;
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    return !runtime.isEmpty()
+        && (QFileInfo::exists(runtime + QStringLiteral("/pulse/native")) || QFileInfo::exists(runtime + QStringLiteral("/pipewire-0")));
+}
+
+} // namespace
+
+QByteArray chooseAudioOutput()
+{
+    const QByteArray chosen = qgetenv(kAudioOutputVariable);
+    if (!chosen.isEmpty())
+        return chosen;
+    return hasSoundOutput() ? QByteArray() : QByteArrayLiteral("null");
+}
+
+QString applyStartOptions(const MpvHandle &handle)
+{
+    const auto set = [&handle](const char *name, const char *value) -> QString {
+        const int status = handle.api().setOptionString(handle.get(), name, value);
+        return status < 0 ? handle.errorText(QStringLiteral("the media engine refused the option %1").arg(QString::fromLatin1(name)), status)
+                          : QString();
+    };
+    const std::pair<const char *, const char *> options[] = {
+        // Frames go nowhere until a video item has made its render context; the item then switches
+        // the output to "libmpv". Opening a file with "libmpv" and no render context fails the video.
+        {"vo", "null"},
+        {"hwdec", "no"},
+        // The item has the size its view gives it; keeping the aspect ratio is the view's business.
+        {"keepaspect", "no"},
+        // At the end without looping, stay on the last picture instead of unloading the file.
+        {"keep-open", "yes"},
+        {"loop-file", "no"},
+        // Nothing plays before play(), so the volume can be set first.
+        {"pause", "yes"},
+        {"idle", "yes"},
+    };
+    for (const auto &[name, value] : options) {
+        if (QString error = set(name, value); !error.isEmpty())
+            return error;
+    }
+    const QByteArray audioOutput = chooseAudioOutput();
+    return audioOutput.isEmpty() ? QString() : set("ao", audioOutput.constData());
+}
+
+} // namespace tessaro::platform

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace tessaro::platform {
+
+class MpvHandle;
+
+// Names the variable that chooses the engine's audio output ("null", "pulse", ...).
+inline constexpr const char *kAudioOutputVariable = "TESSARO_MPV_AO";
+
+// The audio output to ask for: the variable's value when set, "null" when the machine has neither a
+// sound device nor a sound server (the engine would otherwise log a failure for each output it
+// tries), else empty for the engine's own choice.
+[[nodiscard]] QByteArray chooseAudioOutput();
+
+// The options of a new player, before it is initialised. Answers the engine's text of the first
+// option it refused, or empty.
+[[nodiscard]] QString applyStartOptions(const MpvHandle &handle);
+
+} // namespace tessaro::platform

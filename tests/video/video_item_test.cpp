@@ -1,0 +1,153 @@
+#include "video/video_test_support.h"
+
+#include <QImage>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSet>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using tessaro::platform::MpvController;
+using tessaro::platform::MpvHandle;
+using tessaro::platform::VideoController;
+using tessaro::platform::VideoPlayerBackend;
+using namespace tessaro::videotest;
+
+constexpr QRgb kBackground = 0xFF808080;
+
+// Distinct colours along the row at a fraction of the picture's height, at 4 bits per channel.
+// The test picture has a few plain bars in its upper part and a rainbow band near its bottom.
+qsizetype coloursInRow(const QImage &picture, double fraction)
+{
+    const int y = static_cast<int>(picture.height() * fraction);
+    QSet<int> colours;
+    for (int x = 0; x < picture.width(); ++x) {
+        const QRgb pixel = picture.pixel(x, y);
+        colours.insert((qRed(pixel) >> 4) << 8 | (qGreen(pixel) >> 4) << 4 | qBlue(pixel) >> 4);
+    }
+    return colours.size();
+}
+
+bool isOneColour(const QImage &picture, QRgb colour)
+{
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (picture.pixel(x, y) != colour)
+                return false;
+        }
+    }
+    return true;
+}
+
+void expectUprightTestPicture(const QImage &picture)
+{
+    ASSERT_FALSE(picture.isNull());
+    const qsizetype top = coloursInRow(picture, 0.2);
+    const qsizetype bottom = coloursInRow(picture, 0.8);
+    EXPECT_GT(bottom, 3 * top) << "colours at 20 % of the height: " << top << ", at 80 %: " << bottom;
+}
+
+class VideoItemTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL); }
+
+    void SetUp() override
+    {
+        VideoPlayerBackend *player = installed.load();
+        ASSERT_NE(player, nullptr);
+        controller = player->createController(testClip());
+        engine = engineSide(*controller);
+        ASSERT_NE(engine, nullptr);
+        // As the brand video's view does: the item comes once the clip plays.
+        finish(controller->initialize());
+        finish(controller->setLooping(true));
+        finish(controller->setVolume(0));
+        finish(controller->play());
+        QObject::connect(engine, &MpvController::failed, engine, [this](const QString &error) { failures << error; });
+
+        window.setColor(QColor::fromRgba(kBackground));
+        window.resize(320, 180);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+
+    void TearDown() override { EXPECT_TRUE(failures.isEmpty()) << failures.join(u'\n').toStdString(); }
+
+    // A video item made from QML, filling the window and drawing the controller.
+    std::unique_ptr<QQuickItem> showItem()
+    {
+        QQmlComponent component(&qml);
+        component.setData("import Tessaro.Platform\nVideoItem {}\n", QUrl(QStringLiteral("qrc:/video-test/Video.qml")));
+        std::unique_ptr<QQuickItem> item(qobject_cast<QQuickItem *>(component.create()));
+        EXPECT_NE(item, nullptr) << component.errorString().toStdString();
+        if (item) {
+            item->setParentItem(window.contentItem());
+            item->setSize(window.size());
+            item->setProperty("source", QVariant::fromValue(controller->videoSource()));
+        }
+        return item;
+    }
+
+    // The window's picture once the item draws the playing clip. The first picture comes a little
+    // after the item: the engine sets its output up then.
+    QImage drawnPicture()
+    {
+        QImage picture;
+        EXPECT_TRUE(waitUntil(engine, [&] {
+            picture = window.grabWindow();
+            return !isOneColour(picture, picture.pixel(0, 0));
+        })) << "nothing drawn";
+        return picture;
+    }
+
+    InstalledPlayer installed;
+    std::unique_ptr<VideoController> controller;
+    MpvController *engine = nullptr;
+    QStringList failures;
+    QQmlEngine qml;
+    QQuickWindow window;
+};
+
+TEST_F(VideoItemTest, DrawsTheClipUpright)
+{
+    const std::unique_ptr<QQuickItem> item = showItem();
+    ASSERT_NE(item, nullptr);
+    expectUprightTestPicture(drawnPicture());
+}
+
+// Every new view of a clip makes a new item; the clip goes on in it.
+TEST_F(VideoItemTest, AnotherItemTakesOverWhenTheFirstGoes)
+{
+    std::unique_ptr<QQuickItem> first = showItem();
+    ASSERT_NE(first, nullptr);
+    expectUprightTestPicture(drawnPicture());
+
+    first.reset();
+    const std::unique_ptr<QQuickItem> second = showItem();
+    ASSERT_NE(second, nullptr);
+    expectUprightTestPicture(drawnPicture());
+    EXPECT_FALSE(engine->isEndReached());
+}
+
+TEST_F(VideoItemTest, ReleasingTheControllerEmptiesTheItemAndFreesTheEngine)
+{
+    const std::unique_ptr<QQuickItem> item = showItem();
+    ASSERT_NE(item, nullptr);
+    expectUprightTestPicture(drawnPicture());
+
+    const std::weak_ptr<MpvHandle> instance = engine->handle();
+    finish(controller->release());
+    EXPECT_TRUE(isOneColour(window.grabWindow(), kBackground));
+    // The renderer hands the engine back to the GUI thread to be destroyed there.
+    QCoreApplication::sendPostedEvents();
+    EXPECT_TRUE(instance.expired());
+}
+
+} // namespace
