@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QColor>
+#include <QQuickPaintedItem>
+#include <QString>
+#include <QSvgRenderer>
+#include <qqmlregistration.h>
+
+namespace tessaro {
+
+// Draws one SVG asset fitted and centred in the item, every painted pixel in `color` (source-in: the
+// drawing's own colours are ignored, its transparency is kept). An asset that does not load draws
+// nothing; the item keeps its size either way.
+class SvgIconPainter : public QQuickPaintedItem {
+    Q_OBJECT
+    QML_ELEMENT
+    // The asset path inside the application, as "assets/icons/ic_bottom_home.svg".
+    Q_PROPERTY(QString asset READ asset WRITE setAsset NOTIFY assetChanged)
+    Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged)
+    Q_PROPERTY(bool loaded READ loaded NOTIFY assetChanged)
+
+public:
+    explicit SvgIconPainter(QQuickItem *parent = nullptr);
+
+    // The resource file of an asset path: "assets/x.svg" and "qrc:/assets/x.svg" give ":/assets/x.svg".
+    [[nodiscard]] static QString resourcePath(const QString &asset);
+
+    [[nodiscard]] QString asset() const { return m_asset; }
+    void setAsset(const QString &asset);
+    [[nodiscard]] QColor color() const { return m_color; }
+    void setColor(const QColor &color);
+    [[nodiscard]] bool loaded() const { return m_renderer.isValid(); }
+
+    void paint(QPainter *painter) override;
+
+signals:
+    void assetChanged();
+    void colorChanged();
+
+private:
+    QString m_asset;
+    QColor m_color = Qt::white;
+    QSvgRenderer m_renderer;
+};
+
+} // namespace tessaro

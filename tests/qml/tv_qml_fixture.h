@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+void qml_register_types_Tessaro();
+
+namespace tessaro::testing {
+
+// One QML scene of the App module in a small window (the TV forms), right to left when the scene asks.
+class TvQmlFixture : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { qml_register_types_Tessaro(); }
+
+    // Creates `body` (QML after the imports) and shows it; fails the test when it does not build.
+    void load(const QByteArray &body)
+    {
+        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        QQmlComponent component(&engine);
+        component.setData("import QtQuick\nimport Tessaro\n" + body, QUrl(QStringLiteral("qrc:/tests/Scene.qml")));
+        root.reset(qobject_cast<QQuickItem *>(component.create()));
+        ASSERT_NE(root, nullptr) << component.errorString().toStdString();
+        root->setParentItem(window.contentItem());
+        window.resize(800, 600);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        window.requestActivate();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+
+    // The item of that objectName in the visual tree (delegates of views are no QObject children).
+    [[nodiscard]] QQuickItem *item(const QString &name) const
+    {
+        QQuickItem *found = find(root.get(), name);
+        EXPECT_NE(found, nullptr) << name.toStdString();
+        return found;
+    }
+
+    [[nodiscard]] QPoint centreOf(const QQuickItem *target) const
+    {
+        return target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint();
+    }
+
+    // Waits until the window has drawn one more frame.
+    void renderFrame()
+    {
+        QSignalSpy frame(&window, &QQuickWindow::afterAnimating);
+        window.update();
+        ASSERT_TRUE(frame.wait(3000));
+    }
+
+    static QQuickItem *find(QQuickItem *from, const QString &name)
+    {
+        if (from->objectName() == name)
+            return from;
+        for (QQuickItem *child : from->childItems()) {
+            if (QQuickItem *found = find(child, name))
+                return found;
+        }
+        return nullptr;
+    }
+
+    QQmlEngine engine;
+    QQuickWindow window;
+    std::unique_ptr<QQuickItem> root;
+};
+
+} // namespace tessaro::testing
