@@ -1,6 +1,7 @@
 #include "app/zelvano_desktop_app.h"
 #include "core/debug/diagnostics_log.h"
 #include "core/repositories/create_repository.h"
+#include "core/widgets/network_image/network_image_cache.h"
 #include "platform/app_entry.h"
 #include "platform/platform_registry.h"
 
@@ -41,6 +42,7 @@ extern "C" __attribute__((visibility("default"))) int tessaro_app_main(tessaro::
 
     // 3. The service objects.
     LumoraRepository &repository = createRepository(*registry.secureStore);
+    NetworkImageCache::install(registry);
 
     // 4. The root view.
     return ZelvanoDesktopApp(repository, *host->window).run();

@@ -20,6 +20,9 @@ Item {
         focus: true
     }
 
+    // Short messages of the whole window, above dialogs.
+    MessageBar {}
+
     // Replaces the whole navigator with a named route, as the splash does when it is done.
     function replaceWithNamed(name) {
         const page = AppFrame.namedRoute(name)

@@ -3,6 +3,7 @@
 #include "app/app_frame.h"
 #include "app/repository_provider.h"
 #include "core/config/app_config.h"
+#include "core/widgets/network_image/network_image_provider.h"
 
 #include <QFont>
 #include <QFontDatabase>
@@ -74,6 +75,7 @@ void ZelvanoDesktopApp::applyFrame()
 QQuickItem *ZelvanoDesktopApp::createRoot(QQmlEngine &engine, QQuickWindow &window, QString &error)
 {
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    engine.addImageProvider(QString::fromLatin1(NetworkImageProvider::kId), new NetworkImageProvider);
     QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qt/qml/Tessaro/app/Main.qml")));
     QObject *root = component.beginCreate(engine.rootContext());
     auto *item = qobject_cast<QQuickItem *>(root);

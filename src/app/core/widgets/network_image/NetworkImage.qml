@@ -1,0 +1,70 @@
+import QtQuick
+import Tessaro
+
+// A picture from an image host through the disk cache. The placeholder shows while it loads, the error
+// view when it cannot be shown (no URL, not http(s), a failed or broken download), and the picture fades
+// in once it is decoded.
+Item {
+    id: view
+
+    property string url
+    property int fillMode: Image.PreserveAspectCrop
+    // Pictures are decoded no larger than needed to cover this size, in device pixels.
+    property size decodeSize: Qt.size(Math.ceil(width * Screen.devicePixelRatio),
+                                      Math.ceil(height * Screen.devicePixelRatio))
+    property int fadeDuration: 300
+    property Component placeholder: plainFill
+    property Component errorView: plainFill
+
+    readonly property bool ready: picture.status === Image.Ready
+    readonly property bool failed: url === "" || picture.status === Image.Error
+
+    Component {
+        id: plainFill
+        Rectangle { color: "#0F1014" }
+    }
+
+    Loader {
+        objectName: "networkImagePlaceholder"
+        anchors.fill: parent
+        // Stays under the picture until the fade is over.
+        active: !view.failed && (!view.ready || fadeIn.running)
+        sourceComponent: view.placeholder
+    }
+
+    Loader {
+        objectName: "networkImageError"
+        anchors.fill: parent
+        active: view.failed
+        sourceComponent: view.errorView
+    }
+
+    Image {
+        id: picture
+        objectName: "networkImagePicture"
+        anchors.fill: parent
+        asynchronous: true
+        fillMode: view.fillMode
+        sourceSize: view.decodeSize
+        source: view.url === "" ? "" : NetworkImageSources.sourceFor(view.url)
+        opacity: 0
+        onStatusChanged: {
+            if (status === Image.Ready) {
+                fadeIn.restart()
+            } else {
+                fadeIn.stop()
+                opacity = 0
+            }
+        }
+
+        NumberAnimation {
+            id: fadeIn
+            target: picture
+            property: "opacity"
+            from: 0
+            to: 1
+            duration: view.fadeDuration
+            easing.type: Easing.OutCubic
+        }
+    }
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "core/widgets/network_image/image_bytes.h"
+#include "core/widgets/network_image/image_download.h"
+#include "core/widgets/network_image/image_index.h"
+
+#include <QCoroTask>
+#include <QHash>
+#include <QNetworkAccessManager>
+#include <QObject>
+
+#include <memory>
+#include <optional>
+
+namespace tessaro::platform {
+class Database;
+class PlatformRegistry;
+} // namespace tessaro::platform
+
+namespace tessaro {
+
+// Where the cache keeps its index and its files.
+struct NetworkImageCacheLocation {
+    QString indexFile;
+    QString filesFolder;
+};
+
+struct NetworkImageCacheLimits {
+    // Least recently used pictures are removed from the disk beyond this total.
+    qint64 diskBudgetBytes = 256 * 1024 * 1024;
+    ImageDownloadLimits download;
+};
+
+// The pictures of the image hosts, kept on disk with an SQLite index. A picture is served from disk
+// only when its file is whole (the length and digest the index recorded); anything else is dropped and
+// fetched again. Only complete downloads are stored. Requests for a URL already on its way share that
+// one transfer. Only http and https URLs are fetched.
+class NetworkImageCache : public QObject {
+    Q_OBJECT
+
+public:
+    NetworkImageCache(platform::Database &database, NetworkImageCacheLocation location,
+                      NetworkImageCacheLimits limits = {}, QObject *parent = nullptr);
+    ~NetworkImageCache() override;
+
+    // Makes the process-wide cache (index in the support folder, files in the cache folder) and
+    // installs it. It lives until the process ends.
+    static NetworkImageCache &install(const platform::PlatformRegistry &registry);
+    // The process-wide cache, or none before install.
+    [[nodiscard]] static NetworkImageCache *instance();
+    static void setInstance(NetworkImageCache *cache);
+
+    [[nodiscard]] static bool isFetchable(const QString &url);
+
+    // The picture's bytes, from disk or from its host. Never raises.
+    QCoro::Task<ImageBytes> fetch(QString url);
+    // Forgets the stored picture, for one whose bytes turned out not to be a picture.
+    void drop(const QString &url);
+
+private:
+    [[nodiscard]] std::optional<ImageBytes> readStored(const QString &url);
+    std::shared_ptr<ImageDownload> download(const QString &url);
+    void store(const QString &url, const QByteArray &data);
+    void forget(const ImageIndexEntry &entry);
+    void removeStrayFiles();
+    [[nodiscard]] QString pathOf(const QString &fileName) const;
+
+    NetworkImageCacheLocation m_location;
+    NetworkImageCacheLimits m_limits;
+    ImageIndex m_index;
+    QNetworkAccessManager m_network;
+    QHash<QString, std::shared_ptr<ImageDownload>> m_downloads;
+};
+
+} // namespace tessaro

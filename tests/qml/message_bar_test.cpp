@@ -1,0 +1,141 @@
+#include "core/widgets/message_bar/message_bars.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+void qml_register_types_Tessaro();
+
+namespace {
+
+using tessaro::MessageBars;
+
+// Colours as names, so a failure says which one was there.
+const QString kBar = QStringLiteral("#2b2f36");
+const QString kDialog = QStringLiteral("#ff0000");
+
+// A window with the message bar, a full-window modal dialog and sheets that show a message and close.
+const char *kWindowContent = R"(
+import QtQuick
+import QtQuick.Controls
+import Tessaro
+
+Item {
+    id: rootItem
+    property int sheets: 0
+    width: 400
+    height: 300
+
+    MessageBar {}
+
+    Popup {
+        objectName: "dialog"
+        modal: true
+        width: 400
+        height: 300
+        background: Rectangle { color: "red" }
+    }
+
+    Component {
+        id: sheet
+        Popup {
+            modal: true
+            y: 150
+            width: 400
+            height: 150
+            background: Rectangle { color: "blue" }
+            Component.onCompleted: sheets++
+            Component.onDestruction: sheets--
+            onOpened: {
+                MessageBars.show("از ادامهٔ تماشا حذف شد.")
+                close()
+            }
+            onClosed: destroy()
+        }
+    }
+
+    function openSheet() { sheet.createObject(rootItem).open() }
+}
+)";
+
+class MessageBarTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { qml_register_types_Tessaro(); }
+
+    void SetUp() override
+    {
+        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        QQmlComponent component(&engine);
+        component.setData(kWindowContent, QUrl(QStringLiteral("qrc:/tests/MessageBarWindow.qml")));
+        root.reset(qobject_cast<QQuickItem *>(component.create()));
+        ASSERT_NE(root, nullptr) << component.errorString().toStdString();
+        root->setParentItem(window.contentItem());
+        window.resize(400, 300);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        bar = root->findChild<QObject *>(QStringLiteral("messageBar"));
+        ASSERT_NE(bar, nullptr);
+    }
+
+    void TearDown() override
+    {
+        // The bars belong to the process; the next test starts with none.
+        while (MessageBars::instance().showing())
+            MessageBars::instance().hideCurrent();
+    }
+
+    // Shown and done fading in.
+    bool waitForBar()
+    {
+        return QTest::qWaitFor([&] { return bar->property("opened").toBool() && bar->property("opacity").toReal() == 1.0; });
+    }
+
+    [[nodiscard]] QString colourAt(int x, int y) { return window.grabWindow().pixelColor(x, y).name(); }
+
+    QQmlEngine engine;
+    QQuickWindow window;
+    std::unique_ptr<QQuickItem> root;
+    QObject *bar = nullptr;
+};
+
+TEST_F(MessageBarTest, StaysAboveADialogOpenedBeforeOrAfterIt)
+{
+    QObject *dialog = root->findChild<QObject *>(QStringLiteral("dialog"));
+    for (const bool dialogFirst : {true, false}) {
+        SCOPED_TRACE(dialogFirst ? "dialog first" : "message first");
+        if (dialogFirst)
+            QMetaObject::invokeMethod(dialog, "open");
+        MessageBars::instance().show(QStringLiteral("کپی شد"));
+        if (!dialogFirst)
+            QMetaObject::invokeMethod(dialog, "open");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->property("opened").toBool(); }));
+        ASSERT_TRUE(waitForBar());
+
+        EXPECT_EQ(colourAt(4, 296), kBar);
+        EXPECT_EQ(colourAt(200, 100), kDialog);
+
+        QMetaObject::invokeMethod(dialog, "close");
+        MessageBars::instance().hideCurrent();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog->property("visible").toBool() && !bar->property("visible").toBool(); }));
+    }
+}
+
+TEST_F(MessageBarTest, OutlivesTheSheetThatShowedIt)
+{
+    QMetaObject::invokeMethod(root.get(), "openSheet");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return root->property("sheets").toInt() == 0; }));
+
+    ASSERT_TRUE(waitForBar());
+    EXPECT_EQ(MessageBars::instance().text(), QStringLiteral("از ادامهٔ تماشا حذف شد."));
+    EXPECT_EQ(colourAt(4, 296), kBar);
+
+    MessageBars::instance().hideCurrent();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !bar->property("visible").toBool(); }));
+    EXPECT_NE(colourAt(4, 296), kBar);
+}
+
+} // namespace

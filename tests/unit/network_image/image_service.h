@@ -1,0 +1,56 @@
+#pragma once
+
+// What the picture tests share: the fake service in this process serving a media folder of the test's
+// own, and a way to await a task.
+
+#include "fake_server.h"
+
+#include <QColor>
+#include <QCoroTask>
+#include <QObject>
+#include <QSize>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+
+namespace tessaro::testing {
+
+// Runs the event loop until the task ends; none (and a test failure) when it did not end in time.
+template <class T>
+std::optional<T> finish(QCoro::Task<T> task, int limitMs = 20000)
+{
+    auto out = std::make_shared<std::optional<T>>();
+    QObject context;
+    QCoro::connect(std::move(task), &context, [out](T value) { *out = std::move(value); });
+    if (!QTest::qWaitFor([&] { return out->has_value(); }, limitMs))
+        ADD_FAILURE() << "the task did not end within " << limitMs << " ms";
+    return *out;
+}
+
+// A PNG of one colour.
+QByteArray pngOf(QSize size, QColor colour = Qt::darkCyan);
+
+class ImageService {
+public:
+    ImageService();
+    ~ImageService();
+
+    // Puts a file under /media/images/.
+    void put(const QString &name, const QByteArray &bytes);
+    [[nodiscard]] QString urlOf(const QString &name) const;
+    [[nodiscard]] QString baseUrl() const;
+    // One script rule, a list of them or {"rules": [...]}.
+    void addRules(const char *json);
+    // Requests the service received for the picture, or for anything when no name is given.
+    [[nodiscard]] int requestsFor(const QString &name = QString()) const;
+
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<fake::FakeServer> m_server;
+};
+
+} // namespace tessaro::testing
