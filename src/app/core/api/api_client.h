@@ -5,6 +5,8 @@
 #include <QCoroTask>
 #include <QString>
 
+#include <memory>
+
 namespace tessaro {
 
 class AuthStorage;
@@ -42,8 +44,15 @@ HedgeOptions options(const int (&numbers)[3], QueryParameters query = json::Json
 } // namespace hedge
 
 // The REST client of the service. Requests go to the base URL followed by "/wp-json", joined as text;
-// session paths carry the stored session as Basic authorisation; failed GETs are retried for passing
-// network reasons. Every failure is raised as HttpFailure.
+// a path that is itself an http(s) URL is sent as it stands. Session paths of the service's own origin
+// carry the stored session as Basic authorisation, and such a request follows no redirect (a 3xx is a
+// badResponse). Failed GETs are retried for passing network reasons. Every failure of the request is
+// raised as HttpFailure. Requests in flight, retry waits included, run to their end even when the
+// caller's task or the client itself is gone.
+//
+// GCC 12 miscompiles brace-initialised temporaries inside a co_await expression
+// (`co_await api.get(path, Json{{"id", 1}})` does not compile; an aggregate like HedgeOptions{...} is
+// destroyed twice): build such arguments as named values first.
 class ApiClient {
 public:
     ApiClient(AuthStorage &storage, QString baseUrl, ApiClientTiming timing = {});
@@ -68,7 +77,8 @@ public:
 
 private:
     class Private;
-    std::unique_ptr<Private> d;
+    // Shared with the requests in flight, which may outlive the client.
+    std::shared_ptr<Private> d;
 };
 
 } // namespace tessaro

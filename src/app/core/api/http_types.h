@@ -46,7 +46,7 @@ private:
 // One request as the hooks see it, and as a retry sends it again.
 struct RequestDescription {
     QString method;              // "GET", "POST", "PUT", "DELETE"
-    QString path;                // relative to the API root, as the caller gave it
+    QString path;                // relative to the API root as the caller gave it, or an http(s) URL
     QueryParameters query = json::Json::object();
     QList<QPair<QByteArray, QByteArray>> headers;
     std::optional<json::Json> body; // sent as a JSON document

@@ -1,6 +1,11 @@
 #pragma once
 
+#include "core/api/http_types.h"
+#include "core/models/account_info.h"
 #include "core/repositories/content_repository.h"
+#include "core/repositories/title_json_cache.h"
+
+#include <optional>
 
 namespace tessaro {
 
@@ -8,6 +13,11 @@ class ApiClient;
 class AuthStorage;
 
 // The one object through which screens reach the service. One per process, never released.
+//
+// Caches: the only state kept between calls; none expires or has a size bound. Login and logout
+// empty the per-user ones (single titles and the account). A request that was in flight when they
+// were emptied still answers its caller, but its reply is not stored: each emptying starts a new
+// cache generation, and a reply is kept only when it belongs to the current one.
 class LumoraRepository final : public ContentRepository {
 public:
     LumoraRepository(ApiClient &api, AuthStorage &auth);
@@ -15,9 +25,67 @@ public:
     [[nodiscard]] ApiClient &api() const { return m_api; }
     [[nodiscard]] AuthStorage &auth() const { return m_auth; }
 
+    // The service's own message of a reply: the text form of the "message" key of an object body (an
+    // empty text stays empty); none for a null value, another body, or no body.
+    [[nodiscard]] static std::optional<QString> extractApiMessage(const json::Json &body);
+    // The one rule that turns an HTTP failure into Persian text: the service's trimmed message, then
+    // the texts for 401, 403, 429, 5xx, the time-outs and a failed connection, else the fallback.
+    [[nodiscard]] static QString failureMessage(const HttpFailure &failure, const QString &fallback);
+
+    QCoro::Task<AuthResult> login(QString username, QString password) override;
+    QCoro::Task<AuthResult> registerAccount(QString username, QString email, QString password,
+                                            std::optional<QString> mobile = std::nullopt) override;
+    QCoro::Task<void> logout() override;
+    QCoro::Task<AuthResult> requestPasswordCode(QString email) override;
+    QCoro::Task<PasswordCodeVerification> verifyPasswordCode(QString code, QString email) override;
+    QCoro::Task<AuthResult> resetPasswordWithCode(QString email, QString password, QString passwordConfirm,
+                                                  QString resetToken) override;
+    QCoro::Task<std::optional<QrLoginSession>> createQrLogin() override;
+    QCoro::Task<std::optional<AuthResult>> pollQrLogin(QString token) override;
+
+    QCoro::Task<AccountInfo> account(bool forceRefresh = false) override;
+
+    QCoro::Task<std::optional<HomePageData>> homePage() override;
+    QCoro::Task<QList<MediaItem>> search(QString keyword) override;
+    QCoro::Task<QList<MediaItem>> browseCatalog(SearchFilters filters, int page) override;
+    QCoro::Task<QList<MediaItem>> queryItems(QString keyword) override;
+    QCoro::Task<SearchFilterOptions> searchFilterOptions() override;
+
+    QCoro::Task<std::optional<MediaDetail>> mediaDetail(QString id) override;
+    QCoro::Task<QList<Season>> episodes(QString id) override;
+    QCoro::Task<std::optional<MediaItem>> findById(QString id) override;
+    QCoro::Task<WatchlistToggle> toggleWatchlist(QString id) override;
+    QCoro::Task<QList<MediaItem>> watchlistItems() override;
+
 private:
+    // Stores the session of a login reply's "data" object, empties the per-user caches and reads the
+    // account afresh. Every value is type-checked before the first write, so a wrong kind stores nothing.
+    QCoro::Task<AuthResult> saveAuthSession(json::Json data, QString fallbackUsername = {});
+    // A password-reset step answered as {"success", "message"}.
+    QCoro::Task<AuthResult> postForResult(QString path, json::Json body, QString fallback);
+    // The shared read of the account-data pages: a hedged GET with the account-read numbers. Catches nothing.
+    QCoro::Task<HttpResponse> read(QString path, QueryParameters query = json::Json::object());
+    // The one route behind search and browsing, hedged; writes its progress to standard output.
+    // Catches nothing.
+    QCoro::Task<QList<MediaItem>> fetchAdvancedSearch(QString queryText, int page = 1);
+    // The title's JSON object: the held one unless forceRefresh, else fetched (hedged) and kept.
+    // Catches nothing.
+    QCoro::Task<TitleJsonCache::Entry> fetchSingle(QString id, bool forceRefresh = false);
+
+    void clearUserCaches();
+    [[nodiscard]] quint64 cacheGeneration() const { return m_cacheGeneration; }
+    // For the title fetch: the held title JSON, and storing a reply of a request begun in `generation`.
+    [[nodiscard]] TitleJsonCache::Entry cachedSingle(const QString &id) const { return m_singleCache.find(id); }
+    void storeSingle(const QString &id, json::Json object, quint64 generation);
+
     ApiClient &m_api;
     AuthStorage &m_auth;
+    TitleJsonCache m_singleCache;
+    std::optional<AccountInfo> m_accountCache;
+    // homeCache belongs here with the home page: the page once it had content. It lives for the
+    // process and is not emptied at login or logout.
+    std::optional<HomePageData> m_homeCache;
+    quint64 m_cacheGeneration = 0;
 };
 
 } // namespace tessaro
