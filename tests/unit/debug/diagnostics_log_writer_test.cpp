@@ -75,17 +75,20 @@ TEST_F(DiagnosticsLogWriterTest, LineHasLocalTimeTagAndMessageInAsciiDigits)
 TEST_F(DiagnosticsLogWriterTest, ManyQuickCallsAreWrittenInCallOrder)
 {
     DiagnosticsLogWriter writer(folderProvider());
-    constexpr int count = 500;
+    constexpr int count = 3000;
     std::vector<QFuture<void>> futures;
     QByteArray expected;
     for (int i = 0; i < count; ++i) {
         const QString message = u"entry "_s + QString::number(i) + QString(i % 37, u'x');
         futures.push_back(writer.log(u"order"_s, message));
         expected += "[order] " + message.toUtf8() + '\n';
+        // Callers may wait on an entry while others are still being written.
+        if (i % 3 == 0)
+            futures.back().waitForFinished();
     }
     futures.back().waitForFinished();
 
-    // The last write ends the chain, so every earlier one has finished too.
+    // Writes run in call order, so once the last has finished every earlier one has too.
     for (const QFuture<void> &future : futures)
         EXPECT_TRUE(future.isFinished());
 

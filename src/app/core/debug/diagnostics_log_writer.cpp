@@ -11,20 +11,14 @@
 namespace tessaro {
 
 DiagnosticsLogWriter::DiagnosticsLogWriter(std::function<QString()> supportFolder)
-    : m_supportFolder(std::move(supportFolder)), m_queue(QtFuture::makeReadyFuture())
+    : m_supportFolder(std::move(supportFolder))
 {
-    // Each write is chained after the one before, so one thread is all the chain can use.
+    // One drain at a time keeps the lines in call order.
     m_pool.setMaxThreadCount(1);
 }
 
 DiagnosticsLogWriter::~DiagnosticsLogWriter()
 {
-    QFuture<void> last;
-    {
-        QMutexLocker lock(&m_chainMutex);
-        last = m_queue;
-    }
-    last.waitForFinished();
     m_pool.waitForDone();
 }
 
@@ -33,9 +27,13 @@ QFuture<void> DiagnosticsLogWriter::log(const QString &tag, const QString &messa
     if (!m_on.load())
         return QtFuture::makeReadyFuture();
 
-    const QByteArray line = diagnosticsLine(std::chrono::system_clock::now(), tag, message);
+    // Each entry gets a promise of its own rather than a link in a QFuture::then chain: waiting on a
+    // chained future lets Qt run that link on the waiting thread, beside the pool's.
+    Entry entry{diagnosticsLine(std::chrono::system_clock::now(), tag, message), std::make_shared<QPromise<void>>()};
+    entry.done->start();
+    QFuture<void> future = entry.done->future();
 
-    QMutexLocker lock(&m_chainMutex);
+    QMutexLocker lock(&m_queueMutex);
     if (!m_folder) {
         try {
             m_folder = m_supportFolder ? m_supportFolder() : QString();
@@ -43,8 +41,33 @@ QFuture<void> DiagnosticsLogWriter::log(const QString &tag, const QString &messa
             m_folder = QString();
         }
     }
-    m_queue = m_queue.then(&m_pool, [this, folder = *m_folder, line] { write(folder, line); });
-    return m_queue;
+    m_queue.push_back(std::move(entry));
+    if (!m_draining) {
+        m_draining = true;
+        m_pool.start([this] { drain(); });
+    }
+    return future;
+}
+
+void DiagnosticsLogWriter::drain()
+{
+    for (;;) {
+        Entry entry;
+        QString folder;
+        {
+            QMutexLocker lock(&m_queueMutex);
+            if (m_queue.empty()) {
+                m_draining = false;
+                return;
+            }
+            entry = std::move(m_queue.front());
+            m_queue.pop_front();
+            folder = *m_folder;
+        }
+        // Entries queued before the log turned off still try, as the open file may serve them.
+        write(folder, entry.line);
+        entry.done->finish();
+    }
 }
 
 void DiagnosticsLogWriter::write(const QString &folder, const QByteArray &line)

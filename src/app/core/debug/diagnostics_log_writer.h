@@ -2,10 +2,12 @@
 
 #include <QFuture>
 #include <QMutex>
+#include <QPromise>
 #include <QString>
 #include <QThreadPool>
 
 #include <atomic>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -39,17 +41,25 @@ public:
     [[nodiscard]] bool isOn() const { return m_on.load(); }
 
 private:
+    struct Entry {
+        QByteArray line;
+        std::shared_ptr<QPromise<void>> done;
+    };
+
+    // Runs on the pool, one at a time: writes queued entries in order until the queue is empty.
+    void drain();
     void write(const QString &folder, const QByteArray &line);
     QFile *openFile(const QString &folder);
 
     std::function<QString()> m_supportFolder;
     std::atomic<bool> m_on{true};
 
-    QMutex m_chainMutex;
+    QMutex m_queueMutex;
     std::optional<QString> m_folder;
-    QFuture<void> m_queue;
+    std::deque<Entry> m_queue;
+    bool m_draining = false;
 
-    // Touched only by the chained writes, which never overlap.
+    // Touched only by drain(), which never runs twice at once.
     std::unique_ptr<QFile> m_file;
 
     QThreadPool m_pool;
