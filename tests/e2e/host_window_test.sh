@@ -6,6 +6,7 @@ tessaro=$1 probe=$2
 . "$(dirname "$0")/lib.sh"
 e2e_sandbox
 e2e_start_xvfb
+e2e_start_session_bus
 export TESSARO_BASE_URL=http://127.0.0.1:9
 
 "$tessaro" >"$E2E_DIR/out.log" 2>&1 &
@@ -19,7 +20,10 @@ minimum=$("$probe" min-size "$window")
 [ "$minimum" = "1000x650" ] || e2e_fail "minimum size is $minimum, expected 1000x650"
 
 "$probe" close "$window"
-e2e_wait_exit "$pid" 20 || e2e_fail "the process did not end after its window was closed"
+if ! e2e_wait_exit "$pid" 20; then
+  e2e_report_stuck "$pid" "$E2E_DIR/out.log"
+  e2e_fail "the process did not end after its window was closed"
+fi
 [ "$E2E_EXIT_CODE" = "0" ] || e2e_fail "exit code $E2E_EXIT_CODE after closing; output: $(cat "$E2E_DIR/out.log")"
 
 log="$XDG_DATA_HOME/Tessaro/diagnostics.log"

@@ -21,6 +21,26 @@ e2e_cleanup() {
   rm -rf "$E2E_DIR"
 }
 
+# Starts a private session bus, so the program never autolaunches one or talks to the user's.
+e2e_start_session_bus() {
+  local address="$E2E_DIR/bus-address" pidfile="$E2E_DIR/bus-pid"
+  dbus-daemon --session --fork --print-address=3 --print-pid=4 3>"$address" 4>"$pidfile" \
+    || e2e_fail "dbus-daemon did not start"
+  export DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$address")
+  E2E_PIDS+=($(head -n1 "$pidfile"))
+}
+
+# Prints what a stuck process is doing: its output and every thread's stack.
+e2e_report_stuck() {
+  local pid=$1 output=$2
+  echo "--- output of the process:" >&2
+  cat "$output" >&2
+  if command -v gdb >/dev/null; then
+    echo "--- stacks:" >&2
+    gdb -batch -p "$pid" -ex 'thread apply all bt 25' 2>&1 | grep -E '^(Thread|#)' | head -n 120 >&2
+  fi
+}
+
 # Starts Xvfb on a free display and exports DISPLAY.
 e2e_start_xvfb() {
   local fdfile="$E2E_DIR/display"

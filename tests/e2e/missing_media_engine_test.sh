@@ -6,6 +6,7 @@ tessaro=$1 probe=$2
 . "$(dirname "$0")/lib.sh"
 e2e_sandbox
 e2e_start_xvfb
+e2e_start_session_bus
 
 LIBMPV_LIBRARY_PATH=/nonexistent/libmpv.so.2 "$tessaro" >"$E2E_DIR/out.log" 2>"$E2E_DIR/err.log" &
 pid=$!
