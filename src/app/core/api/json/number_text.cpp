@@ -61,6 +61,16 @@ bool isBelowDoubleRange(std::string_view unsignedText)
     return power + exponent < 0;
 }
 
+// Removes a leading "+" or "-"; true for "-".
+bool takeSign(std::string_view &text)
+{
+    if (text.empty() || (text.front() != '-' && text.front() != '+'))
+        return false;
+    const bool negative = text.front() == '-';
+    text.remove_prefix(1);
+    return negative;
+}
+
 } // namespace
 
 std::optional<qint64> integerText(QStringView text, bool allowHexPrefix)
@@ -69,9 +79,7 @@ std::optional<qint64> integerText(QStringView text, bool allowHexPrefix)
     if (!ascii)
         return std::nullopt;
     std::string_view rest = *ascii;
-    const bool negative = !rest.empty() && rest.front() == '-';
-    if (!rest.empty() && (rest.front() == '-' || rest.front() == '+'))
-        rest.remove_prefix(1);
+    const bool negative = takeSign(rest);
     int base = 10;
     if (allowHexPrefix && rest.size() > 2 && rest[0] == '0' && (rest[1] == 'x' || rest[1] == 'X')) {
         base = 16;
@@ -95,9 +103,7 @@ std::optional<double> realText(QStringView text)
     if (!ascii)
         return std::nullopt;
     std::string_view rest = *ascii;
-    const bool negative = !rest.empty() && rest.front() == '-';
-    if (!rest.empty() && (rest.front() == '-' || rest.front() == '+'))
-        rest.remove_prefix(1);
+    const bool negative = takeSign(rest);
     // from_chars would also read "inf" and "nan"; a decimal text starts with a digit or a point.
     if (rest.empty() || !(isDigit(rest.front()) || rest.front() == '.'))
         return std::nullopt;
