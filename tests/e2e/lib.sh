@@ -37,7 +37,8 @@ e2e_report_stuck() {
   cat "$output" >&2
   if command -v gdb >/dev/null; then
     echo "--- stacks:" >&2
-    gdb -batch -p "$pid" -ex 'thread apply all bt 25' 2>&1 | grep -E '^(Thread|#)' | head -n 120 >&2
+    # The main thread first: it is the one that should have ended the process.
+    gdb -batch -p "$pid" -ex 'thread apply 1 bt 40' -ex 'thread apply all bt 12' 2>&1 | grep -E '^(Thread|#)' | head -n 200 >&2
   fi
 }
 
