@@ -70,6 +70,11 @@ public:
     virtual QCoro::Task<WatchlistToggle> toggleWatchlist(QString id) = 0;
     // Empty without a session or without a reply.
     virtual QCoro::Task<QList<MediaItem>> watchlistItems() = 0;
+
+    // --- playback and user data: comments, votes, streams, progress, history, playback settings, charts,
+    //     artists, FAQ ---
+
+    // --- account data: profile, lists, content requests, own comments, tickets, payments ---
 };
 
 } // namespace tessaro

@@ -57,6 +57,11 @@ public:
     QCoro::Task<WatchlistToggle> toggleWatchlist(QString id) override;
     QCoro::Task<QList<MediaItem>> watchlistItems() override;
 
+    // --- playback and user data: comments, votes, streams, progress, history, playback settings, charts,
+    //     artists, FAQ ---
+
+    // --- account data: profile, lists, content requests, own comments, tickets, payments ---
+
 private:
     // Stores the session of a login reply's "data" object, empties the per-user caches and reads the
     // account afresh. Every value is type-checked before the first write, so a wrong kind stores nothing.
