@@ -1,3 +1,4 @@
+#include "app/platform_services.h"
 #include "app/zelvano_desktop_app.h"
 #include "core/debug/diagnostics_log.h"
 #include "core/repositories/create_repository.h"
@@ -23,6 +24,7 @@ extern "C" __attribute__((visibility("default"))) int tessaro_app_main(tessaro::
         return 1;
     }
     platform::PlatformRegistry &registry = *host->registry;
+    PlatformServices::install(registry);
     platform::StandardFolders *folders = registry.standardFolders;
     DiagnosticsLog::setSupportFolderProvider([folders] { return folders->applicationSupport(); });
     volatile auto registerTypes = &qml_register_types_Tessaro;
