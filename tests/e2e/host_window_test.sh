@@ -19,8 +19,6 @@ size=$("$probe" size "$window")
 minimum=$("$probe" min-size "$window")
 [ "$minimum" = "1000x650" ] || e2e_fail "minimum size is $minimum, expected 1000x650"
 
-# A close in the program's first moments after mapping is lost (seen under load); let start-up settle.
-sleep 2
 "$probe" close "$window"
 if ! e2e_wait_exit "$pid" 20; then
   e2e_report_stuck "$pid" "$E2E_DIR/out.log"

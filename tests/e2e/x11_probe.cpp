@@ -35,6 +35,13 @@ long windowPid(Display *display, Window window)
     return pid;
 }
 
+// Windows come and go while a program starts; a window that vanished between two requests is skipped,
+// not a reason to stop.
+int ignoreXError(Display *, XErrorEvent *)
+{
+    return 0;
+}
+
 Window findWindow(Display *display, long pid)
 {
     Window root = DefaultRootWindow(display), parent = 0, *children = nullptr;
@@ -77,6 +84,7 @@ int main(int argc, char **argv)
         std::fputs("x11_probe: cannot open the display\n", stderr);
         return 1;
     }
+    XSetErrorHandler(ignoreXError);
     const char *command = argv[1];
     if (std::strcmp(command, "find") == 0 && argc == 4) {
         const long pid = std::atol(argv[2]);
@@ -116,7 +124,9 @@ int main(int argc, char **argv)
         event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
         event.xclient.data.l[1] = CurrentTime;
         XSendEvent(display, window, False, NoEventMask, &event);
-        XFlush(display);
+        // A round trip, so the server has delivered the message before this process lets go of the display.
+        XSync(display, False);
+        XCloseDisplay(display);
         return 0;
     }
     return usage();
