@@ -43,7 +43,7 @@ extern "C" __attribute__((visibility("default"))) int tessaro_app_main(tessaro::
                         QStringLiteral("start %1 %2 (build %3)").arg(package.appName, package.version, package.buildNumber));
 
     // 3. The service objects.
-    LumoraRepository &repository = createRepository(*registry.secureStore);
+    LumoraRepository &repository = createRepository(*registry.secureStore, *registry.preferences);
     NetworkImageCache::install(registry);
 
     // 4. The root view.

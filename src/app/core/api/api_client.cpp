@@ -133,6 +133,17 @@ QCoro::Task<HttpResponse> ApiClient::send(RequestDescription request)
     return Private::send(d, std::move(request));
 }
 
+QCoro::Task<HttpResponse> ApiClient::download(QString url, std::shared_ptr<QFileDevice> file,
+                                              std::function<void(qint64, qint64)> onProgress)
+{
+    RequestDescription request = describe(QStringLiteral("GET"), std::move(url), json::Json::object());
+    // Qt would decompress a compressed body and drop its length, leaving the total unknown.
+    request.headers.append({QByteArrayLiteral("Accept-Encoding"), QByteArrayLiteral("identity")});
+    request.followRedirects = false;
+    request.download = std::make_shared<DownloadTarget>(DownloadTarget{std::move(file), std::move(onProgress)});
+    return Private::send(d, std::move(request));
+}
+
 QCoro::Task<HttpResponse> ApiClient::getHedged(QString path, HedgeOptions options)
 {
     std::shared_ptr<Private> shared = d;

@@ -74,6 +74,12 @@ public:
     QCoro::Task<HttpResponse> getHedged(QString path, HedgeOptions options = {});
     // Sends a request description through all hooks.
     QCoro::Task<HttpResponse> send(RequestDescription request);
+    // A GET through all hooks, the GET retry included, whose 2xx body is written into the open file as
+    // it arrives (every attempt from the file's start), calling onProgress with the bytes received and the
+    // total (0 or less when unknown). Redirects are not followed: a 3xx fails like any status outside
+    // 2xx. The response's body is null; the file is left open for the caller.
+    QCoro::Task<HttpResponse> download(QString url, std::shared_ptr<QFileDevice> file,
+                                       std::function<void(qint64, qint64)> onProgress = {});
 
 private:
     class Private;

@@ -7,8 +7,11 @@
 #include <QString>
 
 #include <exception>
+#include <functional>
 #include <memory>
 #include <optional>
+
+class QFileDevice;
 
 namespace tessaro {
 
@@ -43,6 +46,14 @@ private:
     QString m_reason;
 };
 
+// Where a file download's body goes. The body of a 2xx reply is written into the open file as it
+// arrives, every attempt from the file's start, and progress hears of it: bytes received so far and
+// the total, 0 or less when unknown.
+struct DownloadTarget {
+    std::shared_ptr<QFileDevice> file;
+    std::function<void(qint64, qint64)> progress;
+};
+
 // One request as the hooks see it, and as a retry sends it again.
 struct RequestDescription {
     QString method;              // "GET", "POST", "PUT", "DELETE"
@@ -52,6 +63,10 @@ struct RequestDescription {
     std::optional<json::Json> body; // sent as a JSON document
     std::optional<int> receiveTimeoutMs; // none: the client's default
     std::shared_ptr<CancelToken> cancelToken;
+    // False: a redirect is not followed, so its 3xx fails like any status outside 2xx.
+    bool followRedirects = true;
+    // Set for a file download: a 2xx body goes there, and the response's body is null.
+    std::shared_ptr<DownloadTarget> download;
     // Values that travel with the request through the hooks: "t0", "retryAttempt", "noRetry".
     json::Json extra = json::Json::object();
 };

@@ -2,6 +2,8 @@
 
 #include "core/config/build_config.h"
 
+#include <QUrl>
+
 namespace tessaro {
 
 namespace {
@@ -10,6 +12,11 @@ QString withoutTrailingSlashes(QString url)
     while (url.endsWith(QLatin1Char('/')))
         url.chop(1);
     return url;
+}
+
+QString hostOf(const QString &url)
+{
+    return QUrl(url).host().toLower();
 }
 } // namespace
 
@@ -24,6 +31,17 @@ QString AppConfig::baseUrl()
     static const QString value = resolveBaseUrl(QStringLiteral(TESSARO_BUILTIN_BASE_URL),
                                                 qEnvironmentVariable("TESSARO_BASE_URL"),
                                                 TESSARO_DEV_OVERRIDES != 0);
+    return value;
+}
+
+QString AppConfig::resolveOwnWebHost(const QString &builtIn, const QString &environmentValue, bool overridesAllowed)
+{
+    return hostOf(resolveBaseUrl(builtIn, environmentValue, overridesAllowed));
+}
+
+QString AppConfig::ownWebHost()
+{
+    static const QString value = hostOf(baseUrl());
     return value;
 }
 

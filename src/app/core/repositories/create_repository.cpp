@@ -7,12 +7,12 @@
 
 namespace tessaro {
 
-LumoraRepository &createRepository(platform::SecureStore &secureStore)
+LumoraRepository &createRepository(platform::SecureStore &secureStore, platform::Preferences &preferences)
 {
     // Deliberately never deleted: nothing is flushed or closed at quit.
     auto *auth = new AuthStorage(secureStore);
     auto *api = new ApiClient(*auth, AppConfig::baseUrl());
-    return *new LumoraRepository(*api, *auth);
+    return *new LumoraRepository(*api, *auth, preferences);
 }
 
 } // namespace tessaro

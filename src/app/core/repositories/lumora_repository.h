@@ -3,6 +3,7 @@
 #include "core/api/http_types.h"
 #include "core/models/account_info.h"
 #include "core/repositories/content_repository.h"
+#include "core/repositories/local_watch_history.h"
 #include "core/repositories/title_json_cache.h"
 
 #include <optional>
@@ -59,8 +60,71 @@ public:
 
     // --- playback and user data: comments, votes, streams, progress, history, playback settings, charts,
     //     artists, FAQ ---
+    // With the preferences store that keeps the local watch history; without one (the constructor
+    // above) the local history reads empty and keeps nothing.
+    LumoraRepository(ApiClient &api, AuthStorage &auth, platform::Preferences &preferences);
+
+    // The failure a refused play link reply gives: the body's own code, and its trimmed message, where
+    // it has them (each on its own), else those of the status.
+    [[nodiscard]] static PlaybackException playbackFailure(const json::Json &body, std::optional<int> status);
+    // The failure an HTTP failure of the play link gives: from its reply when one came, else time-out
+    // or network.
+    [[nodiscard]] static PlaybackException playbackFailure(const HttpFailure &failure);
+    // A vote figure: a number truncated toward zero, another value's text form (null reads "null") as a
+    // decimal integer, else 0.
+    [[nodiscard]] static qint64 voteInt(const json::Json *value);
+
+    QCoro::Task<CommentsPage> comments(QString id, qint64 page, QString sort) override;
+    QCoro::Task<std::optional<CommentItem>> postComment(QString content, qint64 parentId, QString id) override;
+    QCoro::Task<std::optional<qint64>> rateComment(qint64 commentId, QString type) override;
+    QCoro::Task<std::optional<PostVoteResult>> ratePost(QString id, QString previousType, QString type) override;
+
+    QCoro::Task<PlayerStream> playStream(QString id, qint64 season = 0, qint64 episode = 0) override;
+
+    QCoro::Task<void> saveProgress(QString id, qint64 season, qint64 episode, QString title, QString posterUrl,
+                                   double positionMs, double durationMs) override;
+    QCoro::Task<qint64> resumePosition(QString id, qint64 season, qint64 episode) override;
+
+    QCoro::Task<QList<WatchHistoryItem>> watchHistory() override;
+    QCoro::Task<bool> deleteWatchHistoryItem(QString id, bool all = false, qint64 season = 0, qint64 episode = 0) override;
+
+    QCoro::Task<UserPlayset> playset() override;
+    QCoro::Task<UserPlayset> savePlayset(UserPlayset settings) override;
+
+    QCoro::Task<TopChartPage> topChart(QString kind, qint64 page) override;
+    QCoro::Task<ArtistPage> artists(QString career, QString gender, qint64 page, QString search) override;
+    QCoro::Task<std::optional<ArtistProfile>> artistProfile(QString termId, QString name, qint64 page = 1) override;
+    QCoro::Task<QList<FaqEntry>> faqs() override;
 
     // --- account data: profile, lists, content requests, own comments, tickets, payments ---
+    QCoro::Task<UserProfile> userProfile() override;
+    QCoro::Task<AccountInfo> updateProfile(ProfileUpdate changes) override;
+
+    QCoro::Task<QList<UserListItem>> userLists(QString archivedFilter) override;
+    QCoro::Task<std::optional<UserListDetail>> userListDetail(QString id) override;
+    QCoro::Task<std::optional<QString>> createUserList(QString title, QString type, QString description) override;
+    QCoro::Task<bool> updateUserList(QString id, QString title, QString type, QString description) override;
+    QCoro::Task<bool> archiveUserList(QString id, bool archived) override;
+    QCoro::Task<bool> deleteUserList(QString id) override;
+    QCoro::Task<bool> addToUserList(QString listId, QString titleId) override;
+    QCoro::Task<bool> removeFromUserList(QString listId, QString titleId) override;
+
+    QCoro::Task<QList<ContentRequestItem>> contentRequests() override;
+    QCoro::Task<std::optional<QString>> createContentRequest(ContentRequestDraft request) override;
+    QCoro::Task<QList<ImdbTitleSuggestion>> searchImdbTitles(QString text) override;
+    QCoro::Task<QList<MyCommentEntry>> myComments() override;
+
+    QCoro::Task<QList<SupportTicket>> supportTickets() override;
+    QCoro::Task<std::optional<SupportTicket>> supportTicket(QString id) override;
+    QCoro::Task<std::optional<QString>> createSupportTicket(QString subject, QString message,
+                                                            std::optional<QString> category) override;
+    QCoro::Task<std::optional<SupportTicket>> replySupportTicket(QString id, QString message) override;
+
+    QCoro::Task<QList<PaymentTransaction>> transactions() override;
+    QCoro::Task<QList<SubscriptionPlan>> subscriptionPlans() override;
+    QCoro::Task<std::optional<DiscountValidation>> validateDiscount(QString code, QString planId) override;
+    QCoro::Task<std::optional<SubscriptionStartResult>> startSubscription(QString planId, QString discountCode,
+                                                                          QString gateway) override;
 
 private:
     // Stores the session of a login reply's "data" object, empties the per-user caches and reads the
@@ -77,6 +141,11 @@ private:
     // Catches nothing.
     QCoro::Task<TitleJsonCache::Entry> fetchSingle(QString id, bool forceRefresh = false);
 
+    // --- account data ---
+    // Empties the account summary after a profile save. Starts a new cache generation, so a summary
+    // (or title) read begun before it is not kept.
+    void dropAccountCache();
+
     void clearUserCaches();
     [[nodiscard]] quint64 cacheGeneration() const { return m_cacheGeneration; }
     // For the title fetch: the held title JSON, and storing a reply of a request begun in `generation`.
@@ -91,6 +160,13 @@ private:
     // process and is not emptied at login or logout.
     std::optional<HomePageData> m_homeCache;
     quint64 m_cacheGeneration = 0;
+
+    // --- playback and user data ---
+    // One feed of the watch history; empty on any failure, a row that fails to map left out.
+    QCoro::Task<QList<WatchHistoryItem>> historyFeed(QString path);
+    // The artist page asked for by one query key; none unless the service answered with one.
+    QCoro::Task<std::optional<ArtistProfile>> fetchArtistProfile(std::string key, QString value, qint64 page);
+    LocalWatchHistory m_localHistory{m_auth};
 };
 
 } // namespace tessaro

@@ -1,9 +1,86 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Layouts
 import Tessaro
 
-// The main frame of the application, reached through the named route "/tv-shell".
-Page {
+// The main frame after start-up, the root navigator's route "/tv-shell": the header across the top, the
+// rail at the right edge and the content navigator beside it. TvShellState decides; this file lays out
+// and forwards.
+FocusScope {
+    id: shell
     objectName: "tvShell"
-    background: Rectangle { color: AppFrame.background }
+
+    // The root navigator asks this on a back request while the shell is its current route.
+    function willPop() {
+        return shellState.onWillPop()
+    }
+
+    TvShellState {
+        id: shellState
+        objectName: "tvShellState"
+        view: shell
+        contentNavigator: navigator
+        menuScope: menuScope
+        provider: RepositoryProvider
+
+        onDialogRequested: (page, properties) => {
+            const rootNavigator = shell.StackView.view
+            const dialog = rootNavigator ? rootNavigator.showDialog(page.toString(), properties) : null
+            if (dialog)
+                shellState.wireDialog(dialog)
+        }
+    }
+
+    Component.onCompleted: shellState.start()
+
+    Rectangle {
+        anchors.fill: parent
+        color: "#FF050608"
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        DesktopHeader {
+            Layout.fillWidth: true
+            backShown: shellState.headerBackShown
+            onBack: shellState.headerBack()
+            onSearch: shellState.openSearch()
+            onCategories: shellState.openCategories()
+            onPurchase: shellState.openPurchase()
+        }
+
+        // Laid out right to left: the rail first, so it sits at the right edge.
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            spacing: 0
+
+            // The menu's focus scope: the keyboard focus is in the rail while the menu is open.
+            FocusScope {
+                id: menuScope
+                objectName: "menuScope"
+                Layout.fillHeight: true
+                Layout.preferredWidth: rail.width
+                TvFocusTraversal.route: true
+
+                DesktopRail {
+                    id: rail
+                    height: parent.height
+                    currentTab: shellState.currentTab
+                    loggedIn: shellState.loggedIn
+                    onSelect: item => shellState.navigateFromMenu(item)
+                }
+            }
+
+            ShellContentNavigator {
+                id: navigator
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                clip: true
+                focus: true
+            }
+        }
+    }
 }

@@ -1,5 +1,6 @@
 #include "core/api/http/network_exchange.h"
 
+#include "core/api/http/download_stream.h"
 #include "core/api/http_types.h"
 
 #include <QCoroNetworkReply>
@@ -112,22 +113,29 @@ QCoro::Task<std::variant<RawReply, TransportFailure>> exchange(std::shared_ptr<Q
                                                                QNetworkRequest request,
                                                                QByteArray verb, std::optional<QByteArray> body,
                                                                ExchangeTimeouts timeouts,
-                                                               std::shared_ptr<CancelToken> cancelToken)
+                                                               std::shared_ptr<CancelToken> cancelToken,
+                                                               std::shared_ptr<DownloadTarget> download)
 {
     QNetworkReply *reply = start(manager.get(), request, verb, body);
     // Deleted from the event loop: the timers that abort it are its children and may be running this.
     const std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> owner(reply,
                                                                           [](QNetworkReply *r) { r->deleteLater(); });
     auto *watch = new ReplyWatch(reply, timeouts, cancelToken);
+    auto *stream = download ? new DownloadStream(reply, std::move(download)) : nullptr;
 
     co_await reply;
 
+    if (stream && stream->failure())
+        co_return *stream->failure();
     if (watch->abortedFor())
         co_return *watch->abortedFor();
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     const QNetworkReply::NetworkError error = reply->error();
-    if (status.isValid() && (error == QNetworkReply::NoError || isStatusError(error)))
+    if (status.isValid() && (error == QNetworkReply::NoError || isStatusError(error))) {
+        if (stream && !stream->finish())
+            co_return *stream->failure();
         co_return RawReply{status.toInt(), reply->rawHeader("Content-Type"), reply->readAll()};
+    }
     co_return transportFailure(error);
 }
 

@@ -14,6 +14,7 @@ class QNetworkAccessManager;
 
 namespace tessaro {
 class CancelToken;
+struct DownloadTarget;
 }
 
 namespace tessaro::http {
@@ -35,11 +36,13 @@ struct ExchangeTimeouts {
 
 // One request on the wire, without hooks. The time-outs and the cancel token are told apart by our own
 // flags: Qt ends a reply the same way for all of them. A cancel token abort happens from the event loop,
-// never inside CancelToken::cancel itself.
+// never inside CancelToken::cancel itself. With a download target, a 2xx body goes into its file
+// instead of into the raw reply.
 QCoro::Task<std::variant<RawReply, TransportFailure>> exchange(std::shared_ptr<QNetworkAccessManager> manager,
                                                                QNetworkRequest request,
                                                                QByteArray verb, std::optional<QByteArray> body,
                                                                ExchangeTimeouts timeouts,
-                                                               std::shared_ptr<CancelToken> cancelToken);
+                                                               std::shared_ptr<CancelToken> cancelToken,
+                                                               std::shared_ptr<DownloadTarget> download);
 
 } // namespace tessaro::http

@@ -27,9 +27,9 @@ QNetworkRequest outgoingRequest(const QUrl &url, const RequestDescription &reque
     if (authorization)
         built.setRawHeader("Authorization", authorization->toUtf8());
     // Qt would carry every header, the session included, to wherever a redirect points.
+    const bool stayPut = !request.followRedirects || authorization || carriesAuthorization(request);
     built.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                       authorization || carriesAuthorization(request) ? QNetworkRequest::ManualRedirectPolicy
-                                                                      : QNetworkRequest::NoLessSafeRedirectPolicy);
+                       stayPut ? QNetworkRequest::ManualRedirectPolicy : QNetworkRequest::NoLessSafeRedirectPolicy);
     // One HTTP/2 connection would carry every attempt of a hedged GET, stalled or not.
     built.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
     // Qt's default keeps idle connections for minutes.

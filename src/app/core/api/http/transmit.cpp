@@ -5,13 +5,30 @@
 #include "core/api/http/outgoing_request.h"
 #include "core/api/http/reply_body.h"
 
+#include <QFileDevice>
+
 namespace tessaro::http {
+
+namespace {
+
+bool startOver(QFileDevice &file)
+{
+    return file.seek(0) && file.resize(0);
+}
+
+} // namespace
 
 QCoro::Task<HttpResponse> transmit(ConnectionPool &pool, ApiClientTiming timing,
                                    const RequestDescription &request, QUrl url, std::optional<QString> authorization)
 {
     if (request.cancelToken && request.cancelToken->isCancelled())
         throw HttpFailure(HttpFailureKind::cancel, std::nullopt, request.cancelToken->reason(), request);
+    // A retry writes the file again from its start rather than after the broken first part.
+    if (request.download && !startOver(*request.download->file)) {
+        const QString why = request.download->file->errorString();
+        throw HttpFailure(HttpFailureKind::unknown, std::nullopt,
+                          QStringLiteral("The download file could not be emptied: ") + why, request);
+    }
     std::optional<QByteArray> body;
     if (request.body)
         body = encodeRequestBody(*request.body);
@@ -22,7 +39,7 @@ QCoro::Task<HttpResponse> transmit(ConnectionPool &pool, ApiClientTiming timing,
     QByteArray verb = request.method.toUpper().toLatin1();
     const std::shared_ptr<QNetworkAccessManager> manager = pool.current();
     const auto outcome = co_await exchange(manager, std::move(outgoing), std::move(verb), std::move(body), timeouts,
-                                           request.cancelToken);
+                                           request.cancelToken, request.download);
     if (const auto *failure = std::get_if<TransportFailure>(&outcome)) {
         if (failure->kind == HttpFailureKind::connectionTimeout)
             pool.replace(manager);
@@ -31,6 +48,11 @@ QCoro::Task<HttpResponse> transmit(ConnectionPool &pool, ApiClientTiming timing,
 
     const RawReply &raw = std::get<RawReply>(outcome);
     const bool success = raw.status >= 200 && raw.status <= 299;
+    if (success && request.download) {
+        // The body went into the file.
+        HttpResponse downloaded{raw.status, json::Json(), request};
+        co_return downloaded;
+    }
     std::optional<json::Json> decoded = decodeReplyBody(raw.contentType, raw.body);
     if (!decoded && success) {
         throw HttpFailure(HttpFailureKind::unknown, std::nullopt,

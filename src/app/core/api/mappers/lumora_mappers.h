@@ -68,6 +68,9 @@ public:
 private:
     using Keys = std::initializer_list<std::string_view>;
 
+    // The playback, history and chart mappers read with the same rules.
+    friend class PlaybackMappers;
+
     // Shared reading rules of the mappers.
     static QString postId(const Json &object);
     static std::optional<QString> pickString(const Json &object, Keys keys);

@@ -1,0 +1,179 @@
+#include "tv_history_screen_state.h"
+
+#include "core/models/playback/playback_exception.h"
+#include "core/models/playback/player_stream.h"
+#include "core/repositories/content_repository.h"
+#include "core/repositories/lumora_repository.h"
+#include "core/widgets/message_bar/message_bars.h"
+#include "history_texts.h"
+
+#include <QMetaMethod>
+
+#include <stdexcept>
+
+namespace tessaro {
+
+TvHistoryScreenState::TvHistoryScreenState(QObject *parent)
+    : QObject(parent)
+{
+}
+
+void TvHistoryScreenState::setProvider(RepositoryProvider *provider)
+{
+    if (m_provider == provider)
+        return;
+    m_provider = provider;
+    emit providerChanged();
+}
+
+ContentRepository *TvHistoryScreenState::repository() const
+{
+    if (m_repository)
+        return m_repository;
+    if (m_provider)
+        return &m_provider->repository();
+    throw std::logic_error("no repository above the history tab");
+}
+
+void TvHistoryScreenState::load()
+{
+    reload(); // runs on by itself
+}
+
+void TvHistoryScreenState::resume(int row)
+{
+    if (const std::optional<WatchHistoryItem> item = m_items.at(row))
+        resumeItem(*item);
+}
+
+void TvHistoryScreenState::open(int row)
+{
+    if (const std::optional<WatchHistoryItem> item = m_items.at(row))
+        openItem(*item);
+}
+
+void TvHistoryScreenState::remove(int row)
+{
+    if (const std::optional<WatchHistoryItem> item = m_items.at(row))
+        deleteItem(*item);
+}
+
+QCoro::Task<void> TvHistoryScreenState::reload()
+{
+    QPointer<TvHistoryScreenState> self(this);
+    QList<WatchHistoryItem> rows;
+    try {
+        QCoro::Task<QList<WatchHistoryItem>> request = repository()->watchHistory();
+        rows = co_await std::move(request);
+    } catch (...) {
+        // A history that cannot be read shows as an empty one.
+        rows.clear();
+    }
+    if (!self)
+        co_return;
+    // The old entries stay on screen until this answer replaces them.
+    m_items.replace(rows);
+    m_loaded = true;
+    emit itemsChanged();
+}
+
+QCoro::Task<QString> TvHistoryScreenState::ask(PendingAnswer *answer, bool heard)
+{
+    if (!heard)
+        answer->finish();
+    QCoro::Task<QString> waiting = answer->result();
+    co_return co_await std::move(waiting);
+}
+
+QCoro::Task<void> TvHistoryScreenState::resumeItem(WatchHistoryItem item)
+{
+    if (m_busy)
+        co_return;
+    setBusy(true);
+    QPointer<TvHistoryScreenState> self(this);
+    std::optional<QString> failure;
+    try {
+        QCoro::Task<PlayerStream> request = repository()->playStream(item.postId(), item.season(), item.episode());
+        const PlayerStream stream = co_await std::move(request);
+        if (self) {
+            const PendingAnswer::Pointer closed = PendingAnswer::make();
+            emit playerRequested(QVariant::fromValue(stream), item.postId(), closed.get());
+            const bool heard = isSignalConnected(QMetaMethod::fromSignal(&TvHistoryScreenState::playerRequested));
+            QCoro::Task<QString> playing = ask(closed.get(), heard);
+            co_await std::move(playing);
+        }
+    } catch (const PlaybackException &error) {
+        failure = error.message();
+    } catch (...) {
+        failure = history::kPlayFailed;
+    }
+    if (!self)
+        co_return;
+    if (failure)
+        MessageBars::instance().show(*failure);
+    setBusy(false);
+}
+
+QCoro::Task<void> TvHistoryScreenState::openItem(WatchHistoryItem item)
+{
+    QPointer<TvHistoryScreenState> self(this);
+    const PendingAnswer::Pointer answer = PendingAnswer::make();
+    emit actionChoiceRequested(item.title(), answer.get());
+    const bool heard = isSignalConnected(QMetaMethod::fromSignal(&TvHistoryScreenState::actionChoiceRequested));
+    QCoro::Task<QString> asking = ask(answer.get(), heard);
+    const QString choice = co_await std::move(asking);
+    if (!self)
+        co_return;
+    if (choice == history::kChoiceContinue) {
+        emit detailRequested(item.postId());
+    } else if (choice == history::kChoiceDelete) {
+        QCoro::Task<void> removing = deleteItem(item);
+        co_await std::move(removing);
+    }
+}
+
+QCoro::Task<void> TvHistoryScreenState::deleteItem(WatchHistoryItem item)
+{
+    QPointer<TvHistoryScreenState> self(this);
+    const bool episode = item.episode() > 0;
+    QVariantMap question;
+    question.insert(QStringLiteral("text"), history::deleteQuestion(item.title(), item.season(), item.episode()));
+    question.insert(QStringLiteral("episode"), episode);
+    question.insert(QStringLiteral("confirmLabel"), episode ? history::kDeleteEpisode : history::kDelete);
+
+    const PendingAnswer::Pointer answer = PendingAnswer::make();
+    emit deleteConfirmationRequested(question, answer.get());
+    const bool heard =
+        isSignalConnected(QMetaMethod::fromSignal(&TvHistoryScreenState::deleteConfirmationRequested));
+    QCoro::Task<QString> asking = ask(answer.get(), heard);
+    const QString choice = co_await std::move(asking);
+    if (!self)
+        co_return;
+    const bool all = choice == history::kChoiceAll && episode;
+    if (!all && choice != history::kChoiceOne)
+        co_return;
+
+    bool removed = false;
+    try {
+        QCoro::Task<bool> request =
+            repository()->deleteWatchHistoryItem(item.postId(), all, item.season(), item.episode());
+        removed = co_await std::move(request);
+    } catch (...) {
+        removed = false;
+    }
+    if (!self)
+        co_return;
+    if (!removed) {
+        MessageBars::instance().show(history::kDeleteFailed);
+        co_return;
+    }
+    std::optional<std::pair<qint64, qint64>> which;
+    if (!all)
+        which = std::make_pair(item.season(), item.episode());
+    m_items.removeMatching(item.postId(), which);
+    emit itemsChanged();
+    MessageBars::instance().show(history::kDeleted);
+    load();
+}
+
+} // namespace tessaro

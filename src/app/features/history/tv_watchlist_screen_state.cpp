@@ -1,0 +1,81 @@
+#include "tv_watchlist_screen_state.h"
+
+#include "core/repositories/content_repository.h"
+#include "core/repositories/lumora_repository.h"
+
+#include <stdexcept>
+
+namespace tessaro {
+
+TvWatchlistScreenState::TvWatchlistScreenState(QObject *parent)
+    : QObject(parent)
+{
+}
+
+void TvWatchlistScreenState::setProvider(RepositoryProvider *provider)
+{
+    if (m_provider == provider)
+        return;
+    m_provider = provider;
+    emit providerChanged();
+}
+
+ContentRepository *TvWatchlistScreenState::repository() const
+{
+    if (m_repository)
+        return m_repository;
+    if (m_provider)
+        return &m_provider->repository();
+    throw std::logic_error("no repository above the watchlist tab");
+}
+
+void TvWatchlistScreenState::load()
+{
+    reload(); // runs on by itself
+}
+
+void TvWatchlistScreenState::refresh()
+{
+    refreshItems();
+}
+
+void TvWatchlistScreenState::reloadWhenGone(QObject *page)
+{
+    if (!page) {
+        load();
+        return;
+    }
+    connect(page, &QObject::destroyed, this, &TvWatchlistScreenState::load);
+}
+
+QCoro::Task<void> TvWatchlistScreenState::reload()
+{
+    QPointer<TvWatchlistScreenState> self(this);
+    QList<MediaItem> titles;
+    try {
+        QCoro::Task<QList<MediaItem>> request = repository()->watchlistItems();
+        titles = co_await std::move(request);
+    } catch (...) {
+        titles.clear();
+    }
+    if (!self)
+        co_return;
+    m_items.replace(titles);
+    m_loaded = true;
+    emit itemsChanged();
+}
+
+QCoro::Task<void> TvWatchlistScreenState::refreshItems()
+{
+    QPointer<TvWatchlistScreenState> self(this);
+    ++m_refreshing;
+    emit refreshingChanged();
+    QCoro::Task<void> loading = reload();
+    co_await std::move(loading);
+    if (!self)
+        co_return;
+    --m_refreshing;
+    emit refreshingChanged();
+}
+
+} // namespace tessaro

@@ -1,0 +1,39 @@
+import QtQuick
+import Tessaro
+
+// The promo banner under the hero: a gold strip with the home page's promo text. Display only.
+Item {
+    id: banner
+    objectName: "promoBanner"
+
+    property string text
+
+    implicitHeight: 36 + 58 + 16
+
+    Rectangle {
+        x: 14
+        y: 36
+        width: banner.width - 28
+        height: 58
+        radius: 20
+        color: "#FFF5AD11"
+
+        Text {
+            objectName: "promoText"
+            anchors.fill: parent
+            anchors.leftMargin: 24
+            anchors.rightMargin: 24
+            text: banner.text
+            textFormat: Text.PlainText
+            color: "#FF161A1D"
+            font.family: "IRANSansX"
+            font.pixelSize: 15
+            font.weight: Font.Bold
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
+            elide: Text.ElideRight
+        }
+    }
+}

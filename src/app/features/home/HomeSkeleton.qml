@@ -1,0 +1,76 @@
+import QtQuick
+import Tessaro
+
+// The placeholder page while the home page loads: the hero's block and two rows of eight poster
+// blocks, all under the home shimmer.
+HomeShimmer {
+    id: skeleton
+    objectName: "homeSkeleton"
+
+    required property var dims
+    readonly property real inset: Math.max(dims.sideInset, 28)
+
+    clip: true
+
+    Column {
+        width: skeleton.width
+
+        ShimmerShape {
+            objectName: "skeletonHero"
+            width: parent.width
+            height: Math.min(Math.max(0.46 * skeleton.Window.height, 390), 500)
+            area: skeleton
+            phase: skeleton.phase
+        }
+
+        Item { width: 1; height: 20 }
+
+        Repeater {
+            model: 2
+
+            Column {
+                objectName: "skeletonRow"
+                width: skeleton.width
+
+                Item {
+                    width: parent.width
+                    height: 19
+                    ShimmerShape {
+                        anchors.left: parent.left
+                        anchors.leftMargin: skeleton.inset
+                        width: 160
+                        height: 19
+                        area: skeleton
+                        phase: skeleton.phase
+                    }
+                }
+
+                Item { width: 1; height: 10 }
+
+                Item {
+                    width: parent.width
+                    height: skeleton.dims.posterHeight + 42
+                    clip: true
+
+                    Row {
+                        anchors.left: parent.left
+                        anchors.leftMargin: skeleton.inset
+                        spacing: 12
+
+                        Repeater {
+                            model: 8
+                            ShimmerShape {
+                                objectName: "skeletonBlock"
+                                width: skeleton.dims.posterWidth
+                                height: skeleton.dims.posterHeight
+                                radius: 12
+                                area: skeleton
+                                phase: skeleton.phase
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

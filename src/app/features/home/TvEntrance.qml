@@ -1,0 +1,56 @@
+import QtQuick
+import Tessaro
+
+// The delayed fade, rise and grow-in of the hero's panels and the TV-form rows. The child keeps its
+// place in the layout while it is invisible. The delay and the duration are read once, when the
+// entrance is made; the offset and the start scale follow their current values.
+Item {
+    id: entrance
+
+    property int delayMs: 0
+    property int durationMs: 270
+    // Pixels the child starts below its place.
+    property real offsetY: 10
+    property real beginScale: 1
+    // 0 before the start, 1 once done; decelerating.
+    property real progress: 0
+    default property alias content: holder.data
+
+    implicitWidth: holder.childrenRect.width
+    implicitHeight: holder.childrenRect.height
+
+    Item {
+        id: holder
+        width: entrance.width
+        height: entrance.height
+        opacity: entrance.progress
+        transform: [
+            Scale {
+                origin.x: holder.width / 2
+                origin.y: holder.height / 2
+                xScale: entrance.beginScale + (1 - entrance.beginScale) * entrance.progress
+                yScale: xScale
+            },
+            Translate { y: entrance.offsetY * (1 - entrance.progress) }
+        ]
+    }
+
+    SequentialAnimation {
+        id: run
+        PauseAnimation { id: wait }
+        NumberAnimation {
+            id: grow
+            target: entrance
+            property: "progress"
+            from: 0
+            to: 1
+            easing.type: Easing.OutQuad
+        }
+    }
+
+    Component.onCompleted: {
+        wait.duration = delayMs
+        grow.duration = durationMs
+        run.start()
+    }
+}

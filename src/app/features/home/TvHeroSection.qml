@@ -1,0 +1,312 @@
+import QtQuick
+import Tessaro
+
+// The first entry of the home tab: the current hero title as a banner (backdrop, logo, titles, pills,
+// plot) above a left-to-right strip of its cards. The current title follows the pointer over the strip.
+// Laid out by physical edges, whatever the reading direction.
+Item {
+    id: hero
+    objectName: "heroSection"
+
+    property HomeCardModel cards
+    // TvHomeDimens of the home tab.
+    property var dims
+    // function(): the shell's menu, given to the first card.
+    property var openMenu: null
+    // function(item): opens a title.
+    property var openItem: null
+
+    readonly property alias heroState: heroState
+    readonly property real heroHeight: Math.min(Math.max(0.46 * Window.height, 390), 500)
+    readonly property real designWidth: dims.width
+    readonly property real side: dims.sideInset
+    readonly property real stripHeight: dims.heroPosterHeight + 24
+    readonly property real infoTop: Math.min(Math.max(heroHeight - 24 - stripHeight, 0.12 * heroHeight),
+                                             0.45 * heroHeight)
+    // The info column's factor, and the strip cards' own.
+    readonly property real s: Math.min(Math.max(designWidth / 1900, 0.6), 1.15)
+    readonly property real cardScale: designWidth / 1900
+
+    implicitHeight: heroHeight
+    LayoutMirroring.enabled: false
+    LayoutMirroring.childrenInherit: true
+
+    HeroSectionState {
+        id: heroState
+        view: hero
+        items: hero.cards
+        provider: RepositoryProvider
+    }
+
+    // 1. The background, cross-fading when the current title changes.
+    Item {
+        id: backdrop
+        anchors.fill: parent
+        clip: true
+
+        property string shownKey: ""
+        property var front: imageA
+
+        NetworkImage {
+            id: imageA
+            objectName: "heroBackgroundA"
+            anchors.fill: parent
+        }
+        NetworkImage {
+            id: imageB
+            objectName: "heroBackgroundB"
+            anchors.fill: parent
+            opacity: 0
+        }
+
+        ParallelAnimation {
+            id: crossFade
+            NumberAnimation { id: fadeIn; property: "opacity"; from: 0; to: 1; duration: 420; easing.type: Easing.OutQuad }
+            NumberAnimation { id: growIn; property: "scale"; from: 1.05; to: 1; duration: 420; easing.type: Easing.OutQuad }
+            NumberAnimation { id: fadeOut; property: "opacity"; from: 1; to: 0; duration: 420; easing.type: Easing.InQuad }
+            NumberAnimation { id: growOut; property: "scale"; from: 1; to: 1.05; duration: 420; easing.type: Easing.InQuad }
+        }
+
+        function show(key, url) {
+            if (shownKey === "") {
+                front.url = url
+                shownKey = key
+                return
+            }
+            if (key === shownKey) {
+                front.url = url
+                return
+            }
+            crossFade.complete()
+            const incoming = front === imageA ? imageB : imageA
+            const outgoing = front
+            incoming.url = url
+            incoming.z = 1
+            outgoing.z = 0
+            fadeIn.target = incoming
+            growIn.target = incoming
+            fadeOut.target = outgoing
+            growOut.target = outgoing
+            front = incoming
+            shownKey = key
+            crossFade.restart()
+        }
+
+        Connections {
+            target: heroState
+            function onCurrentChanged() { backdrop.show(heroState.backgroundKey, heroState.backgroundUrl) }
+        }
+        Component.onCompleted: show(heroState.backgroundKey, heroState.backgroundUrl)
+    }
+
+    // 2. The scrims: dark towards the right edge and towards the top.
+    Rectangle {
+        anchors.fill: parent
+        gradient: Gradient {
+            orientation: Gradient.Horizontal
+            GradientStop { position: 0; color: "#10070B10" }
+            GradientStop { position: 0.44; color: "#A6070B10" }
+            GradientStop { position: 1; color: "#F2070B10" }
+        }
+    }
+    Rectangle {
+        anchors.fill: parent
+        gradient: Gradient {
+            GradientStop { position: 0; color: "#F2070B10" }
+            GradientStop { position: 0.7; color: "#26070B10" }
+            GradientStop { position: 1; color: "#00070B10" }
+        }
+    }
+
+    // 3. The info panel on the right, scaled down (never up) when its column is taller than the panel.
+    TvEntrance {
+        id: panel
+        objectName: "heroInfo"
+        x: hero.width - 0.5 * hero.designWidth + hero.side
+        y: hero.infoTop
+        width: 0.5 * hero.designWidth - 2 * hero.side
+        height: hero.heroHeight - hero.infoTop
+        delayMs: 32
+        durationMs: 320
+        offsetY: 18
+        beginScale: 0.988
+
+        Column {
+            id: info
+            width: panel.width
+            scale: implicitHeight > panel.height ? panel.height / implicitHeight : 1
+            transformOrigin: Item.TopRight
+
+            Image {
+                id: logo
+                objectName: "heroLogo"
+                readonly property real maxWidth: 420 * hero.s + 60
+                readonly property real maxHeight: 96 * hero.s + 14
+                readonly property real fit: implicitWidth > 0 && implicitHeight > 0
+                                            ? Math.min(1, maxWidth / implicitWidth, maxHeight / implicitHeight) : 0
+                visible: heroState.logoUrl !== ""
+                anchors.right: parent.right
+                width: status === Image.Ready ? implicitWidth * fit : 0
+                height: status === Image.Ready ? implicitHeight * fit : 0
+                asynchronous: true
+                fillMode: Image.PreserveAspectFit
+                horizontalAlignment: Image.AlignRight
+                verticalAlignment: Image.AlignVCenter
+                source: heroState.logoUrl === "" ? "" : NetworkImageSources.sourceFor(heroState.logoUrl)
+                opacity: 0
+                onStatusChanged: {
+                    if (status === Image.Ready) {
+                        logoFade.restart()
+                    } else {
+                        logoFade.stop()
+                        opacity = 0
+                    }
+                }
+                NumberAnimation { id: logoFade; target: logo; property: "opacity"; from: 0; to: 1; duration: 200 }
+            }
+            Item {
+                visible: heroState.logoUrl !== ""
+                width: 1
+                height: 12 * hero.s
+            }
+
+            Text {
+                objectName: "heroTitle"
+                width: info.width
+                text: heroState.title
+                textFormat: Text.PlainText
+                color: "white"
+                font.family: "IRANSansX"
+                font.pixelSize: Math.min(Math.max(38 * hero.s, 24), 40)
+                font.weight: Font.ExtraBold
+                lineHeightMode: Text.FixedHeight
+                lineHeight: font.pixelSize * 1.12
+                horizontalAlignment: Text.AlignRight
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
+                elide: Text.ElideRight
+            }
+
+            Item {
+                visible: heroState.titleFa !== ""
+                width: 1
+                height: 8 * hero.s
+            }
+            Text {
+                objectName: "heroTitleFa"
+                visible: heroState.titleFa !== ""
+                width: info.width
+                text: heroState.titleFa
+                textFormat: Text.PlainText
+                color: "#B8C8D0DA"
+                font.family: "IRANSansX"
+                font.pixelSize: Math.min(Math.max(24 * hero.s, 15), 24)
+                font.weight: Font.Medium
+                lineHeightMode: Text.FixedHeight
+                lineHeight: font.pixelSize * 1.2
+                horizontalAlignment: Text.AlignRight
+                maximumLineCount: 1
+                elide: Text.ElideRight
+            }
+
+            Item { width: 1; height: 16 * hero.s }
+
+            Flow {
+                objectName: "heroPills"
+                width: info.width
+                layoutDirection: Qt.RightToLeft
+                // 8 between lines; each pill carries 2 more beside it, so pills stand 10 apart.
+                spacing: 8 * hero.s
+                Repeater {
+                    model: heroState.pills
+                    Item {
+                        required property string modelData
+                        width: pill.implicitWidth + 2 * hero.s
+                        height: pill.implicitHeight
+                        HeroPill {
+                            id: pill
+                            anchors.right: parent.right
+                            label: modelData
+                            scaleFactor: hero.s
+                        }
+                    }
+                }
+            }
+
+            Item {
+                visible: heroState.plot !== ""
+                width: 1
+                height: 18 * hero.s
+            }
+            Text {
+                objectName: "heroPlot"
+                visible: heroState.plot !== ""
+                width: info.width
+                text: heroState.plot
+                textFormat: Text.PlainText
+                color: "#DDDEE5EC"
+                font.family: "IRANSansX"
+                font.pixelSize: Math.min(Math.max(19 * hero.s, 13), 19)
+                lineHeightMode: Text.FixedHeight
+                lineHeight: font.pixelSize * 1.65
+                horizontalAlignment: Text.AlignRight
+                wrapMode: Text.Wrap
+                maximumLineCount: heroState.plotMaxLines
+                elide: Text.ElideRight
+            }
+        }
+    }
+
+    // 4. The strip of hero cards, left to right, from the left edge to 0.29 of the width short of the
+    // right one. The list runs down to the hero's bottom, so the titles under the posters are not cut.
+    TvEntrance {
+        id: strip
+        objectName: "heroStrip"
+        x: 0
+        y: hero.heroHeight - 24 - hero.stripHeight
+        width: hero.width - 0.29 * hero.designWidth
+        height: hero.stripHeight
+        delayMs: 120
+        durationMs: 340
+        offsetY: 22
+        beginScale: 0.988
+
+        ListView {
+            id: stripList
+            objectName: "heroStripList"
+            x: hero.side
+            width: strip.width - 2 * hero.side
+            height: hero.stripHeight + 24
+            orientation: ListView.Horizontal
+            spacing: 12
+            clip: true
+            keyNavigationEnabled: false
+            boundsBehavior: Flickable.StopAtBounds
+            model: hero.cards
+
+            delegate: TvPosterCard {
+                id: card
+                required property int index
+                required item
+                objectName: "heroCard" + index
+                cardWidth: hero.dims.heroPosterWidth
+                imageHeight: hero.dims.heroPosterHeight
+                scaled: true
+                scaleFactor: hero.cardScale
+                showTitle: true
+                titleSize: Math.min(Math.max(hero.designWidth * 17 / 1900, 12), 17)
+                compact: true
+                selected: index === heroState.index
+                useBackdrop: false
+                rightToLeft: false
+                autofocus: index === 0
+                leftEdgeHandler: index === 0 ? hero.openMenu : null
+                selectHandler: () => hero.openItem(card.item)
+                onHoverChanged: hovering => {
+                    if (hovering)
+                        heroState.hover(card.index)
+                }
+            }
+        }
+    }
+}

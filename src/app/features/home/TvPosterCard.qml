@@ -1,0 +1,256 @@
+import QtQuick
+import Tessaro
+
+// The focusable card of one title: its poster or backdrop with badges and rating, and, as its uses ask,
+// the title and a year-and-genre line below. Exactly `cardWidth` wide.
+TvFocusable {
+    id: card
+
+    // The MediaItem shown.
+    property var item
+    property real cardWidth: 130
+    // Height of the image box; the texts are added below it.
+    property real imageHeight: 195
+    // The wide-screen look: sizes follow `scaleFactor`, no meta line.
+    property bool scaled: false
+    property real scaleFactor: 1
+    // In the wide-screen look, whether the title shows.
+    property bool showTitle: true
+    property real titleSize: 12.5
+    // No meta line, the bottom scrim always.
+    property bool compact: false
+    // The gold border even without focus or hover.
+    property bool selected: false
+    property bool useBackdrop: false
+    // function(), called on arrow-left at the start of the list; null for none.
+    property var leftEdgeHandler: null
+
+    readonly property real radius: scaled ? Math.min(Math.max(scaleFactor, 0.8), 1.2) * 14 : 12
+    readonly property bool titleShown: !scaled || showTitle
+    readonly property bool metaShown: !compact && !scaled
+    // The direction of the list that holds the card: badges line up on its reading end.
+    property bool rightToLeft: true
+
+    width: cardWidth
+    implicitHeight: face.implicitHeight
+    ensureVisible: true
+    alignment: 0.5
+    trackContent: true
+    keyHandler: (event, node) => cardState.leftEdgeKey(event.key, event.modifiers, event.phase, node)
+
+    TvPosterCardState {
+        id: cardState
+        item: card.item
+        useBackdrop: card.useBackdrop
+        compact: card.compact
+        leftEdgeHandler: card.leftEdgeHandler
+    }
+
+    Column {
+        id: face
+        width: card.cardWidth
+
+        Item {
+            id: imageBox
+            objectName: "posterImageBox"
+            width: card.cardWidth
+            height: card.imageHeight
+            // Placed by the physical edges the card's look names.
+            LayoutMirroring.enabled: false
+            LayoutMirroring.childrenInherit: true
+
+            Rectangle {
+                anchors.fill: parent
+                radius: card.radius
+                color: "#FF0F1014"
+            }
+
+            HomeShimmer {
+                id: placeholder
+                anchors.fill: parent
+                visible: picture.status === RoundedNetworkPicture.Loading || pictureFade.running
+                ShimmerShape {
+                    anchors.fill: parent
+                    radius: card.radius
+                    area: placeholder
+                    phase: placeholder.phase
+                }
+            }
+
+            RoundedNetworkPicture {
+                id: picture
+                anchors.fill: parent
+                url: cardState.imageUrl
+                radius: card.radius
+                opacity: 0
+                onStatusChanged: {
+                    if (status === RoundedNetworkPicture.Ready) {
+                        pictureFade.restart()
+                    } else {
+                        pictureFade.stop()
+                        opacity = 0
+                    }
+                }
+                NumberAnimation {
+                    id: pictureFade
+                    target: picture
+                    property: "opacity"
+                    from: 0
+                    to: 1
+                    duration: 300
+                    easing.type: Easing.OutCubic
+                }
+            }
+
+            Rectangle {
+                anchors.fill: parent
+                visible: cardState.showScrim
+                radius: card.radius
+                gradient: Gradient {
+                    GradientStop { position: 0; color: "#00000000" }
+                    GradientStop { position: 0.72; color: "#22000000" }
+                    GradientStop { position: 1; color: "#CC000000" }
+                }
+            }
+
+            Column {
+                anchors.top: parent.top
+                anchors.topMargin: 10
+                anchors.right: parent.right
+                anchors.rightMargin: 10
+
+                PosterBadge {
+                    id: partBadge
+                    visible: cardState.partBadge !== ""
+                    anchors.left: card.rightToLeft ? parent.left : undefined
+                    anchors.right: card.rightToLeft ? undefined : parent.right
+                    label: cardState.partBadge
+                    color: "#FFF5AD11"
+                    foreground: "#FF1A1A1A"
+                }
+                Item {
+                    visible: cardState.seasonBadge !== ""
+                    width: 1
+                    height: 6
+                }
+                PosterBadge {
+                    visible: cardState.seasonBadge !== ""
+                    anchors.left: card.rightToLeft ? parent.left : undefined
+                    anchors.right: card.rightToLeft ? undefined : parent.right
+                    label: cardState.seasonBadge
+                    color: "#FF0F1014"
+                    foreground: "white"
+                }
+            }
+
+            Text {
+                objectName: "posterRating"
+                visible: !card.scaled && cardState.rating !== ""
+                anchors.left: parent.left
+                anchors.leftMargin: 10
+                anchors.bottom: parent.bottom
+                text: cardState.rating
+                color: "white"
+                font.family: "IRANSansX"
+                font.pixelSize: 16
+                font.weight: Font.Bold
+                lineHeightMode: Text.FixedHeight
+                lineHeight: 16 * 1.2
+                style: Text.Raised
+                styleColor: "#99000000"
+            }
+
+            Item {
+                objectName: "posterScaledRating"
+                visible: card.scaled && cardState.rating !== ""
+                anchors.left: parent.left
+                anchors.leftMargin: 14 * card.scaleFactor
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: 8 * card.scaleFactor
+                width: ratingValue.width + ratingScale.width
+                height: ratingValue.height
+
+                Text {
+                    id: ratingValue
+                    text: cardState.rating
+                    color: "white"
+                    font.family: "IRANSansX"
+                    font.pixelSize: 26 * card.scaleFactor
+                    font.weight: Font.ExtraBold
+                    lineHeightMode: Text.FixedHeight
+                    lineHeight: font.pixelSize * 1.2
+                    style: Text.Raised
+                    styleColor: "#99000000"
+                }
+                Text {
+                    id: ratingScale
+                    x: ratingValue.width
+                    anchors.baseline: ratingValue.baseline
+                    text: "/10"
+                    color: "white"
+                    font.family: "IRANSansX"
+                    font.pixelSize: 17 * card.scaleFactor
+                    font.weight: Font.DemiBold
+                    style: Text.Raised
+                    styleColor: "#99000000"
+                }
+            }
+
+            Rectangle {
+                objectName: "posterBorder"
+                anchors.fill: parent
+                visible: card.active || card.selected
+                radius: card.radius
+                color: "transparent"
+                border.width: 1.5
+                border.color: "#FFF5AD11"
+            }
+        }
+
+        Item {
+            visible: card.titleShown
+            width: 1
+            height: card.scaled ? 14 * card.scaleFactor : 8
+        }
+
+        Text {
+            objectName: "posterTitle"
+            visible: card.titleShown
+            width: card.cardWidth
+            text: cardState.title
+            textFormat: Text.PlainText
+            color: "white"
+            font.family: "IRANSansX"
+            font.pixelSize: card.scaled ? card.titleSize : 12.5
+            font.weight: card.scaled ? Font.Bold : Font.DemiBold
+            lineHeightMode: Text.FixedHeight
+            lineHeight: font.pixelSize * 1.1
+            horizontalAlignment: Text.AlignHCenter
+            maximumLineCount: 1
+            elide: Text.ElideRight
+        }
+
+        Item {
+            visible: card.metaShown
+            width: 1
+            height: 4
+        }
+
+        Text {
+            objectName: "posterMeta"
+            visible: card.metaShown
+            width: card.cardWidth
+            height: 12 * 1.1
+            text: cardState.metaLine
+            textFormat: Text.PlainText
+            color: "#FFBFD8E2"
+            font.family: "IRANSansX"
+            font.pixelSize: 12
+            lineHeightMode: Text.FixedHeight
+            lineHeight: 12 * 1.1
+            horizontalAlignment: Text.AlignHCenter
+            maximumLineCount: 1
+            elide: Text.ElideRight
+        }
+    }
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QPointer>
+#include <QQuickPaintedItem>
+#include <qqmlregistration.h>
+
+namespace tessaro {
+
+// One shape under the home shimmer: a rounded box painted with the part of the shimmer's moving band
+// that lies over it, so shapes side by side show one continuous sweep across the shimmer's area.
+class ShimmerShape : public QQuickPaintedItem {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(double radius READ radius WRITE setRadius NOTIFY radiusChanged)
+    // The item the band sweeps across (the shimmer's area); this shape itself when null.
+    Q_PROPERTY(QQuickItem *area READ area WRITE setArea NOTIFY areaChanged)
+    // Where the sweep is, from 0 (band left of the area) to 1 (band right of it).
+    Q_PROPERTY(double phase READ phase WRITE setPhase NOTIFY phaseChanged)
+
+public:
+    static constexpr QRgb kBase = 0xFF14181C;
+    static constexpr QRgb kHighlight = 0xFF1E242A;
+    static constexpr int kPeriodMs = 1500;
+
+    explicit ShimmerShape(QQuickItem *parent = nullptr);
+
+    [[nodiscard]] double radius() const { return m_radius; }
+    void setRadius(double radius);
+    [[nodiscard]] QQuickItem *area() const { return m_area; }
+    void setArea(QQuickItem *area);
+    [[nodiscard]] double phase() const { return m_phase; }
+    void setPhase(double phase);
+
+    // The band's gradient line in the area's coordinates at `phase`: from the top left corner of a rect
+    // three areas wide towards the middle of its right edge, the rect sliding from one area width left
+    // of the area to one width right of it.
+    [[nodiscard]] static QLineF bandLine(QSizeF area, double phase);
+
+    void paint(QPainter *painter) override;
+
+signals:
+    void radiusChanged();
+    void areaChanged();
+    void phaseChanged();
+
+private:
+    QPointer<QQuickItem> m_area;
+    double m_radius = 0;
+    double m_phase = 0;
+};
+
+} // namespace tessaro

@@ -1,0 +1,87 @@
+#include "tv_home_screen_state.h"
+
+#include "app/repository_provider.h"
+#include "core/repositories/content_repository.h"
+#include "core/repositories/lumora_repository.h"
+#include "home_texts.h"
+
+namespace tessaro {
+
+TvHomeScreenState::TvHomeScreenState(QObject *parent)
+    : QObject(parent)
+{
+}
+
+void TvHomeScreenState::setProvider(RepositoryProvider *provider)
+{
+    if (m_provider == provider)
+        return;
+    m_provider = provider;
+    emit providerChanged();
+}
+
+ContentRepository *TvHomeScreenState::repository() const
+{
+    if (m_repository)
+        return m_repository;
+    return m_provider ? &m_provider->repository() : nullptr;
+}
+
+void TvHomeScreenState::load()
+{
+    reload(); // runs on by itself; the state's signals report its end
+}
+
+QCoro::Task<void> TvHomeScreenState::reload()
+{
+    m_loading = true;
+    m_error.reset();
+    emit stateChanged();
+
+    QPointer<TvHomeScreenState> self(this);
+    std::optional<HomePageData> page;
+    bool broke = false;
+    try {
+        ContentRepository *repository = this->repository();
+        if (!repository)
+            throw std::logic_error("no repository above the home tab");
+        QCoro::Task<std::optional<HomePageData>> request = repository->homePage();
+        page = co_await std::move(request);
+    } catch (...) {
+        broke = true;
+    }
+    if (!self)
+        co_return;
+    if (broke) {
+        // The page of an earlier load stays, but is not shown while the error is set.
+        m_error = home::kLoadFailed;
+    } else {
+        m_data = std::move(page);
+        if (m_data)
+            m_entries.show(*m_data);
+    }
+    m_loading = false;
+    emit stateChanged();
+}
+
+std::optional<SearchFilters> TvHomeScreenState::archiveFilters(int entry) const
+{
+    const std::optional<ContentSection> section = m_entries.sectionAt(entry);
+    if (!section || !section->archiveLink())
+        return std::nullopt;
+    return SearchFilters().mergeFromCategoryLink(*section->archiveLink());
+}
+
+QVariant TvHomeScreenState::archiveFiltersAt(int entry) const
+{
+    const std::optional<SearchFilters> filters = archiveFilters(entry);
+    return filters ? QVariant::fromValue(*filters) : QVariant::fromValue(nullptr);
+}
+
+QString TvHomeScreenState::archiveTitleAt(int entry) const
+{
+    const std::optional<ContentSection> section = m_entries.sectionAt(entry);
+    return section ? section->title() : QString();
+}
+
+} // namespace tessaro

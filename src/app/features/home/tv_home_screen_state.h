@@ -1,0 +1,73 @@
+#pragma once
+
+#include "app/repository_provider.h"
+#include "core/models/catalog/home_page.h"
+#include "core/models/catalog/search_filters.h"
+#include "home_entry_model.h"
+
+#include <QCoroTask>
+#include <QObject>
+#include <QPointer>
+#include <qqmlregistration.h>
+
+#include <optional>
+
+namespace tessaro {
+
+class ContentRepository;
+
+// The home tab: loads the home page and holds the entries of its list. States: loading (at creation
+// and while a load runs), showing (a page and no error) or failed (no page, or an error).
+class TvHomeScreenState : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    // Where the repository comes from; the view passes the RepositoryProvider singleton.
+    Q_PROPERTY(tessaro::RepositoryProvider *provider READ provider WRITE setProvider NOTIFY providerChanged)
+    Q_PROPERTY(bool loading READ loading NOTIFY stateChanged)
+    Q_PROPERTY(bool showing READ showing NOTIFY stateChanged)
+    Q_PROPERTY(bool failed READ failed NOTIFY stateChanged)
+    // The failed view's line: the error, or empty when the page simply did not come.
+    Q_PROPERTY(QString message READ message NOTIFY stateChanged)
+    Q_PROPERTY(tessaro::HomeEntryModel *entries READ entries CONSTANT)
+
+public:
+    explicit TvHomeScreenState(QObject *parent = nullptr);
+
+    [[nodiscard]] RepositoryProvider *provider() const { return m_provider; }
+    void setProvider(RepositoryProvider *provider);
+    // Takes precedence over the provider; for tests with a repository of their own.
+    void setRepository(ContentRepository *repository) { m_repository = repository; }
+
+    [[nodiscard]] bool loading() const { return m_loading; }
+    [[nodiscard]] bool showing() const { return !m_loading && !m_error && m_data; }
+    [[nodiscard]] bool failed() const { return !m_loading && !showing(); }
+    [[nodiscard]] QString message() const { return m_error.value_or(QString()); }
+    [[nodiscard]] HomeEntryModel *entries() { return &m_entries; }
+    [[nodiscard]] const std::optional<HomePageData> &data() const { return m_data; }
+
+    // (Re)loads the home page; the view calls it once when it is first shown and on every retry.
+    Q_INVOKABLE void load();
+    // The same, awaitable. Ends without effect when the state is gone before the page comes.
+    QCoro::Task<void> reload();
+
+    // A row's see-all: the default filters merged with the row's archive link, and its title.
+    [[nodiscard]] std::optional<SearchFilters> archiveFilters(int entry) const;
+    Q_INVOKABLE [[nodiscard]] QVariant archiveFiltersAt(int entry) const;
+    Q_INVOKABLE [[nodiscard]] QString archiveTitleAt(int entry) const;
+
+signals:
+    void providerChanged();
+    void stateChanged();
+
+private:
+    [[nodiscard]] ContentRepository *repository() const;
+
+    QPointer<RepositoryProvider> m_provider;
+    ContentRepository *m_repository = nullptr;
+    std::optional<HomePageData> m_data;
+    std::optional<QString> m_error;
+    bool m_loading = true;
+    HomeEntryModel m_entries;
+};
+
+} // namespace tessaro

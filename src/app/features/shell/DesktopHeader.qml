@@ -1,0 +1,79 @@
+import QtQuick
+import QtQuick.Layouts
+import Tessaro
+
+// The bar across the top of the shell. Right to left: the logo, the categories and search buttons;
+// at the left end the purchase button and, while the shell offers one, the back button outermost.
+Rectangle {
+    id: header
+    objectName: "desktopHeader"
+
+    property bool backShown
+    signal back()
+    signal search()
+    signal categories()
+    signal purchase()
+
+    implicitHeight: 118
+    color: "#FF080A0D"
+
+    Rectangle {
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: 1
+        color: "#FF1C2430"
+    }
+
+    // The fixed gaps are items of the row, so they keep their place in its order.
+    RowLayout {
+        anchors.fill: parent
+        anchors.leftMargin: 18
+        anchors.rightMargin: 18
+        spacing: 0
+
+        Image {
+            objectName: "headerLogo"
+            source: "qrc:/assets/tv/header_logo.svg"
+            sourceSize.width: 178 * Screen.devicePixelRatio
+            fillMode: Image.PreserveAspectFit
+            Layout.preferredWidth: 178
+            Layout.preferredHeight: implicitWidth > 0 ? 178 * implicitHeight / implicitWidth : 0
+        }
+        Item {
+            Layout.preferredWidth: 18
+        }
+        HeaderButton {
+            objectName: "headerCategories"
+            label: "دسته بندی ها"
+            icon: "assets/icons/ic_header_categories.svg"
+            onTap: header.categories()
+        }
+        Item {
+            Layout.preferredWidth: 10
+        }
+        HeaderButton {
+            objectName: "headerSearch"
+            icon: "assets/icons/ic_header_search.svg"
+            onTap: header.search()
+        }
+        Item {
+            Layout.fillWidth: true
+        }
+        HeaderButton {
+            objectName: "headerPurchase"
+            label: "خرید اشتراک"
+            icon: "assets/icons/ic_header_subscription.svg"
+            onTap: header.purchase()
+        }
+        Item {
+            visible: header.backShown
+            Layout.preferredWidth: 10
+        }
+        HeaderButton {
+            objectName: "headerBack"
+            visible: header.backShown
+            icon: "assets/icons/ic_header_back.svg"
+            onTap: header.back()
+        }
+    }
+}

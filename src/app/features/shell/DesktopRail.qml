@@ -1,0 +1,110 @@
+import QtQuick
+import QtQuick.Layouts
+import Tessaro
+
+// The shell's menu at the right edge: the six tabs and the account actions. Narrow (icons only) until
+// the pointer enters it, then wide with labels; it takes its width from the content beside it.
+Rectangle {
+    id: rail
+    objectName: "desktopRail"
+
+    property string currentTab
+    property bool loggedIn
+    readonly property alias expanded: railState.expanded
+    // A menu record chosen by a click or an activation key; the rail itself does not debounce.
+    signal select(var item)
+
+    width: expanded ? 260 : 72
+    Behavior on width {
+        NumberAnimation { duration: 190; easing.type: Easing.OutCubic }
+    }
+    color: "#FF090C10"
+    clip: true
+
+    DesktopRailState {
+        id: railState
+        loggedIn: rail.loggedIn
+    }
+
+    HoverHandler {
+        onHoveredChanged: railState.expanded = hovered
+    }
+
+    // The separator on the side facing the content (x is not mirrored).
+    Rectangle {
+        x: 0
+        width: 1
+        height: parent.height
+        color: "#FF1C2430"
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.topMargin: 12
+        anchors.bottomMargin: 10
+        anchors.leftMargin: 10
+        anchors.rightMargin: 10
+        spacing: 6
+
+        RailExpandedAction {
+            objectName: "railTopAccount"
+            visible: railState.expanded
+            Layout.fillWidth: true
+            Layout.bottomMargin: 8
+            icon: railState.accountIcon
+            label: railState.topLabel
+            subtitle: railState.topSubtitle
+            expanded: true
+            onTap: rail.select(railState.accountItem)
+        }
+
+        Repeater {
+            model: railState.tabs
+
+            DesktopRailButton {
+                required property var modelData
+                Layout.fillWidth: true
+                item: modelData
+                selected: modelData.key === rail.currentTab
+                expanded: railState.expanded
+                onTap: rail.select(modelData)
+            }
+        }
+
+        Item {
+            Layout.fillHeight: true
+        }
+
+        RailExpandedAction {
+            objectName: "railBottomAccount"
+            Layout.fillWidth: true
+            icon: railState.accountIcon
+            label: railState.bottomLabel
+            expanded: railState.expanded
+            onTap: rail.select(railState.accountItem)
+        }
+
+        RailExpandedAction {
+            objectName: "railExtraAction"
+            Layout.fillWidth: true
+            Layout.topMargin: 2
+            icon: railState.extraIcon
+            label: railState.extraLabel
+            expanded: railState.expanded
+            onTap: rail.select(railState.extraItem)
+        }
+
+        Text {
+            objectName: "railVersion"
+            Layout.fillWidth: true
+            Layout.topMargin: 6
+            text: railState.versionLine
+            textFormat: Text.PlainText
+            horizontalAlignment: Text.AlignHCenter
+            elide: Text.ElideRight
+            color: "#FF8A94A3"
+            font.family: AppFrame.fontFamily
+            font.pixelSize: 11
+        }
+    }
+}

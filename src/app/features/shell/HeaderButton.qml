@@ -1,0 +1,63 @@
+import QtQuick
+import QtQuick.Layouts
+import Tessaro
+
+// A button of the header: a label and an icon, or the icon alone. The icon is never mirrored, so the
+// back arrow points to the left.
+Rectangle {
+    id: button
+
+    property string label
+    property string icon
+    signal tap()
+
+    readonly property real inset: label !== "" ? 18 : 12
+
+    implicitHeight: 48
+    implicitWidth: Math.max(label !== "" ? 132 : 52, content.implicitWidth + 2 * inset)
+    radius: 16
+    color: "#FF101722"
+    border.width: 1
+    border.color: "#FF263140"
+
+    // Right to left: the label at the right, the icon at the left.
+    RowLayout {
+        id: content
+        anchors.centerIn: parent
+        spacing: 10
+
+        Text {
+            visible: button.label !== ""
+            text: button.label
+            textFormat: Text.PlainText
+            color: "#FFFFFFFF"
+            font.family: AppFrame.fontFamily
+            font.pixelSize: 16
+            font.bold: true
+        }
+        SvgIcon {
+            asset: button.icon
+            size: 23
+            color: "#FFFFFFFF"
+        }
+    }
+
+    // The ink of a press, inside the button's rounded outline.
+    Rectangle {
+        anchors.fill: parent
+        radius: parent.radius
+        color: "#FFFFFFFF"
+        opacity: pointer.pressed ? 0.12 : pointer.containsMouse ? 0.05 : 0
+        Behavior on opacity {
+            NumberAnimation { duration: 120 }
+        }
+    }
+
+    MouseArea {
+        id: pointer
+        anchors.fill: parent
+        hoverEnabled: true
+        cursorShape: Qt.PointingHandCursor
+        onClicked: button.tap()
+    }
+}

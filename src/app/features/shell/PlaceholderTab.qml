@@ -1,0 +1,28 @@
+import QtQuick
+import Tessaro
+
+// The root page of a tab without a screen of its own: its key in the middle of a black page. The key's
+// focus view takes the keyboard focus after the first frame and handles no keys, so back and the arrow
+// keys go on to the shell.
+Rectangle {
+    id: tab
+    objectName: "placeholderTab"
+
+    property string title
+
+    color: "#FF000000"
+
+    TvFocusable {
+        objectName: "placeholderFocus"
+        anchors.centerIn: parent
+        autofocus: true
+
+        Text {
+            text: tab.title
+            textFormat: Text.PlainText
+            color: "#FFFFFFFF"
+            font.family: AppFrame.fontFamily
+            font.pixelSize: 18
+        }
+    }
+}

@@ -1,0 +1,82 @@
+import QtQuick
+import QtQuick.Layouts
+import Tessaro
+
+// One account action tile of the rail: icon, label and an optional second line when expanded, the
+// icon alone otherwise.
+TvFocusable {
+    id: tile
+
+    property string icon
+    property string label
+    property string subtitle
+    property bool expanded
+    signal tap()
+
+    implicitHeight: subtitle !== "" ? 86 : 52
+    selectHandler: function() { tile.tap() }
+    scale: active ? 1.04 : 1.0
+    Behavior on scale {
+        NumberAnimation { duration: 170 }
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        radius: 16
+        border.width: 1
+        border.color: "#FF1F2A36"
+        color: tile.active ? "#FF182431" : "#FF10161E"
+        Behavior on color {
+            ColorAnimation { duration: 200 }
+        }
+
+        // Right to left: the icon at the right end, the texts beside it.
+        RowLayout {
+            visible: tile.expanded
+            anchors.fill: parent
+            anchors.leftMargin: 14
+            anchors.rightMargin: 14
+            spacing: 12
+
+            SvgIcon {
+                asset: tile.icon
+                size: 24
+                color: "#FFFFFFFF"
+            }
+            ColumnLayout {
+                Layout.fillWidth: true
+                Layout.alignment: Qt.AlignVCenter
+                spacing: 4
+
+                Text {
+                    Layout.fillWidth: true
+                    text: tile.label
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    color: "#FFFFFFFF"
+                    font.family: AppFrame.fontFamily
+                    font.pixelSize: 15
+                    font.bold: true
+                }
+                Text {
+                    visible: tile.subtitle !== ""
+                    Layout.fillWidth: true
+                    text: tile.subtitle
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    color: "#FFB4BDC8"
+                    font.family: AppFrame.fontFamily
+                    font.pixelSize: 12
+                }
+            }
+        }
+
+        SvgIcon {
+            visible: !tile.expanded
+            anchors.centerIn: parent
+            asset: tile.icon
+            size: 24
+            color: "#FFFFFFFF"
+        }
+    }
+}

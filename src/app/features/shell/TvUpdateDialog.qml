@@ -1,0 +1,101 @@
+import QtQuick
+import QtQuick.Layouts
+import Tessaro
+
+// The offer of a newer version: download and open its installer, or, unless it is mandatory, later.
+// A mandatory offer stays until the application ends.
+ShellDialog {
+    id: dialog
+    objectName: "updateDialog"
+
+    required property UpdateDialogState updateState
+
+    barrierDismissible: !updateState.mandatory
+    backDismissible: !updateState.mandatory
+
+    TvDialogCard {
+        Text {
+            Layout.fillWidth: true
+            text: dialog.updateState.title
+            textFormat: Text.PlainText
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            color: "#FFFFFFFF"
+            font.family: AppFrame.fontFamily
+            font.pixelSize: 16
+            font.bold: true
+        }
+        Text {
+            objectName: "updateBody"
+            Layout.fillWidth: true
+            Layout.topMargin: 10
+            text: dialog.updateState.body
+            textFormat: Text.PlainText
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            color: "#C7FFFFFF"
+            font.family: AppFrame.fontFamily
+            font.pixelSize: 12
+        }
+
+        Rectangle {
+            objectName: "updateProgress"
+            visible: dialog.updateState.downloading
+            Layout.fillWidth: true
+            Layout.topMargin: 12
+            implicitHeight: 6
+            radius: 3
+            color: "#1FFFFFFF"
+
+            // Fills from the start side (mirrored: the right).
+            Rectangle {
+                anchors.left: parent.left
+                width: parent.width * dialog.updateState.progress
+                height: parent.height
+                radius: 3
+                color: "#FFF5AD11"
+            }
+        }
+        Text {
+            visible: dialog.updateState.downloading
+            Layout.fillWidth: true
+            Layout.topMargin: 8
+            text: dialog.updateState.percentText
+            textFormat: Text.PlainText
+            horizontalAlignment: Text.AlignHCenter
+            color: "#A6FFFFFF"
+            font.family: AppFrame.fontFamily
+            font.pixelSize: 11
+        }
+        Text {
+            objectName: "updateError"
+            visible: dialog.updateState.error !== ""
+            Layout.fillWidth: true
+            Layout.topMargin: 8
+            text: dialog.updateState.error
+            textFormat: Text.PlainText
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            color: "#FFFF6B6B"
+            font.family: AppFrame.fontFamily
+            font.pixelSize: 12
+        }
+
+        TvDialogButton {
+            objectName: "updateDownload"
+            Layout.fillWidth: true
+            Layout.topMargin: 14
+            label: "دریافت به‌روزرسانی"
+            autofocus: true
+            onPressed: dialog.updateState.download()
+        }
+        TvDialogButton {
+            objectName: "updateLater"
+            visible: !dialog.updateState.mandatory
+            Layout.fillWidth: true
+            Layout.topMargin: 8
+            label: "بعدا"
+            onPressed: dialog.close()
+        }
+    }
+}

@@ -1,0 +1,208 @@
+#include "qml/home/home_view_fixture.h"
+
+#include "content_focus_tracker.h"
+
+namespace {
+
+using tessaro::testing::HomeViewTest;
+
+const QString kLatest = QStringLiteral("تازه‌ترین فیلم‌ها");
+const QString kSeries = QStringLiteral("سریال‌های به‌روز شده");
+const QString kAnimation = QStringLiteral("انیمیشن");
+const QString kPicks = QStringLiteral("پیشنهاد ویژه");
+
+class RowForm : public HomeViewTest, public ::testing::WithParamInterface<int> {};
+
+// Resizing across 900 logical pixels of window width switches the form of every row, both ways.
+TEST_P(RowForm, FollowsTheWindowWidthAcrossNineHundred)
+{
+    ASSERT_NO_FATAL_FAILURE(loadHome({1200, 800}));
+    const int width = GetParam();
+    for (const int step : {width, 1200, width, 640}) {
+        window.resize(step, 800);
+        const QString form = step >= 900 ? QStringLiteral("wideRowForm") : QStringLiteral("tvRowForm");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return find(row(kLatest), form) && find(row(kSeries), form); }))
+            << "window " << step;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, RowForm, ::testing::Values(899, 900, 1000),
+                         [](const auto &info) { return std::to_string(info.param); });
+
+TEST_F(HomeViewTest, ArrowKeysWalkTheHeroStripAndTheRowsBelow)
+{
+    ASSERT_NO_FATAL_FAILURE(loadHome({1200, 800}));
+    QQuickItem *first = item(QStringLiteral("heroCard0"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return focused() == first; })) << "the strip's first card takes the focus";
+
+    // The strip runs left to right inside the right-to-left page.
+    QTest::keyClick(&window, Qt::Key_Right);
+    EXPECT_EQ(focused(), item(QStringLiteral("heroCard1")));
+
+    QTest::keyClick(&window, Qt::Key_Down);
+    QQuickItem *inRow = focused();
+    ASSERT_EQ(rowOf(inRow), row(kLatest)) << "down leaves the hero for the first row";
+    EXPECT_EQ(tessaro::ContentFocusTracker::instance().lastNode(), inRow);
+
+    // Rows run right to left: arrow-left goes to the next card.
+    const int at = inRow->objectName().mid(7).toInt();
+    QTest::keyClick(&window, Qt::Key_Left);
+    EXPECT_EQ(focused(), cardOf(kLatest, at + 1));
+
+    QTest::keyClick(&window, Qt::Key_Down);
+    EXPECT_EQ(rowOf(focused()), row(kSeries));
+    QTest::keyClick(&window, Qt::Key_Up);
+    EXPECT_EQ(rowOf(focused()), row(kLatest));
+}
+
+TEST_F(HomeViewTest, ArrowLeftAtTheStartOfAListOpensTheMenuInsteadOfMoving)
+{
+    ASSERT_NO_FATAL_FAILURE(loadHome({800, 600}, kLatest));
+    QObject *scene = root.get();
+    QQuickItem *heroFirst = item(QStringLiteral("heroCard0"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return focused() == heroFirst; }));
+    QTest::keyClick(&window, Qt::Key_Left);
+    EXPECT_EQ(scene->property("menuRequests").toInt(), 1);
+    EXPECT_EQ(focused(), heroFirst);
+
+    // The TV form's first card: right-most in its row, so arrow-left would otherwise go to card 1.
+    QQuickItem *rowFirst = cardOf(kLatest, 0);
+    ASSERT_NE(rowFirst, nullptr);
+    rowFirst->forceActiveFocus();
+    QTest::keyClick(&window, Qt::Key_Left);
+    EXPECT_EQ(scene->property("menuRequests").toInt(), 2);
+    EXPECT_EQ(focused(), rowFirst);
+
+    // Any other card just moves on.
+    cardOf(kLatest, 1)->forceActiveFocus();
+    QTest::keyClick(&window, Qt::Key_Left);
+    EXPECT_EQ(scene->property("menuRequests").toInt(), 2);
+    EXPECT_EQ(focused(), cardOf(kLatest, 2));
+
+    // So does the first card once its list has left its start by more than a pixel.
+    QQuickItem *list = find(row(kLatest), QStringLiteral("rowList"));
+    rowFirst->forceActiveFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list->property("moving").toBool() == false && !list->findChild<QObject *>(QStringLiteral("tessaroEnsureVisible")); }));
+    list->setProperty("contentX", list->property("contentX").toDouble() - 1.5);
+    QTest::keyClick(&window, Qt::Key_Left);
+    EXPECT_EQ(scene->property("menuRequests").toInt(), 2);
+    EXPECT_EQ(focused(), cardOf(kLatest, 1));
+}
+
+TEST_F(HomeViewTest, EnterOpensTheTitlePageOnTheNavigatorWithItsIdAlone)
+{
+    ASSERT_NO_FATAL_FAILURE(loadHome({1200, 800}));
+    QQuickItem *card = cardOf(kLatest, 1);
+    ASSERT_NE(card, nullptr);
+    card->forceActiveFocus();
+    QTest::keyClick(&window, Qt::Key_Return);
+    QQuickItem *navigator = item(QStringLiteral("navigator"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return navigator->property("depth").toInt() == 2; }));
+    auto *page = navigator->property("currentItem").value<QQuickItem *>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->objectName(), QStringLiteral("tvDetailScreen"));
+    EXPECT_EQ(page->property("titleId").toString(), QStringLiteral("102"));
+    EXPECT_TRUE(page->property("item").isNull() || !page->property("item").isValid());
+}
+
+TEST_F(HomeViewTest, SeeAllHandsTheArchiveOfTheRowToTheShellWithoutAKey)
+{
+    ASSERT_NO_FATAL_FAILURE(loadHome({1200, 800}));
+    EXPECT_EQ(find(row(kPicks), QStringLiteral("seeAllPill"))->isVisible(), false) << "a row without archive link";
+    QQuickItem *pill = find(row(kAnimation), QStringLiteral("seeAllPill"));
+    ASSERT_NE(pill, nullptr);
+    ASSERT_TRUE(pill->isVisible());
+    QMetaObject::invokeMethod(pill, "tapped");
+
+    QQuickItem *navigator = item(QStringLiteral("navigator"));
+    auto *page = navigator->property("currentItem").value<QQuickItem *>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->objectName(), QStringLiteral("homeArchivePlaceholder"));
+    EXPECT_EQ(page->property("title").toString(), kAnimation);
+    EXPECT_FALSE(page->property("showBack").toBool());
+    EXPECT_TRUE(root->property("lastKey").isNull());
+    const auto filters = page->property("initialFilters").value<tessaro::SearchFilters>();
+    EXPECT_EQ(filters.advgenre(), kAnimation);
+    EXPECT_EQ(filters.advorderby(), QStringLiteral("new"));
+}
+
+TEST_F(HomeViewTest, PagingArrowsFollowTheWideListFromItsRightToLeftStart)
+{
+    ASSERT_NO_FATAL_FAILURE(loadHome({1200, 800}));
+    QQuickItem *latest = row(kLatest);
+    auto *rowState = latest->property("rowState").value<QObject *>();
+    QQuickItem *back = find(latest, QStringLiteral("backArrow"));
+    QQuickItem *forward = find(latest, QStringLiteral("forwardArrow"));
+    EXPECT_FALSE(back->property("enabledState").toBool());
+    EXPECT_TRUE(forward->property("enabledState").toBool());
+    EXPECT_TRUE(forward->property("icon").toString().endsWith(QStringLiteral("ic_chevron_left.svg")))
+        << "forward points the way a right-to-left row reads";
+    // The list starts at its right end: card 0 is the right-most.
+    EXPECT_GT(cardOf(kLatest, 0)->mapToScene({0, 0}).x(), cardOf(kLatest, 1)->mapToScene({0, 0}).x());
+
+    for (int page = 0; page < 3; ++page)
+        QMetaObject::invokeMethod(rowState, "page", Q_ARG(int, 1));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !forward->property("enabledState").toBool(); }));
+    EXPECT_TRUE(back->property("enabledState").toBool());
+
+    for (int page = 0; page < 3; ++page)
+        QMetaObject::invokeMethod(rowState, "page", Q_ARG(int, -1));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !back->property("enabledState").toBool(); }));
+    EXPECT_TRUE(forward->property("enabledState").toBool());
+
+    // Seven posters fit in the row: after the first frame neither arrow can page.
+    QQuickItem *picks = row(kPicks);
+    EXPECT_FALSE(find(picks, QStringLiteral("backArrow"))->property("enabledState").toBool());
+    EXPECT_FALSE(find(picks, QStringLiteral("forwardArrow"))->property("enabledState").toBool());
+}
+
+TEST_F(HomeViewTest, PointerOverAStripCardMakesItTheHeroTitle)
+{
+    ASSERT_NO_FATAL_FAILURE(loadHome({1200, 800}));
+    QQuickItem *third = item(QStringLiteral("heroCard2"));
+    QTest::mouseMove(&window, centreOf(third));
+    auto *heroState = item(QStringLiteral("heroSection"))->property("heroState").value<QObject *>();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return heroState->property("index").toInt() == 2; }));
+    EXPECT_EQ(heroState->property("currentId").toString(), QStringLiteral("103"));
+    EXPECT_TRUE(find(third, QStringLiteral("posterBorder"))->isVisible()) << "the current card is selected";
+    EXPECT_EQ(item(QStringLiteral("heroTitle"))->property("text").toString().mid(1),
+              QStringLiteral("The Pomegranate Garden"));
+}
+
+TEST_F(HomeViewTest, TheSkeletonShowsTwoRowsOfEightWhileThePageLoads)
+{
+    server->scripts().add(tessaro::fake::Json::parse(
+        R"({"path": "/wp-json/site/v1/route/homePage", "action": "delay", "delay_ms": 1500})"));
+    ASSERT_NO_FATAL_FAILURE(loadHome({1200, 800}, QString()));
+    QQuickItem *skeleton = item(QStringLiteral("homeSkeleton"));
+    ASSERT_NE(skeleton, nullptr);
+    int rows = 0;
+    int blocks = 0;
+    std::function<void(QQuickItem *)> count = [&](QQuickItem *at) {
+        rows += at->objectName() == QLatin1String("skeletonRow");
+        blocks += at->objectName() == QLatin1String("skeletonBlock");
+        for (QQuickItem *child : at->childItems())
+            count(child);
+    };
+    count(skeleton);
+    EXPECT_EQ(rows, 2);
+    EXPECT_EQ(blocks, 16);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return find(root.get(), QStringLiteral("homeSkeleton")) == nullptr; }, 10000));
+}
+
+TEST_F(HomeViewTest, AFailedLoadOffersARetryThatHoldsTheFocus)
+{
+    server->scripts().add(tessaro::fake::Json::parse(
+        R"({"path": "/wp-json/site/v1/route/homePage", "action": "respond", "status": 500, "body": {}})"));
+    ASSERT_NO_FATAL_FAILURE(loadHome({1200, 800}, QString()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return find(root.get(), QStringLiteral("homeRetryButton")) != nullptr; }, 10000));
+    QQuickItem *retry = item(QStringLiteral("homeRetryButton"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return focused() == retry; }));
+    EXPECT_EQ(item(QStringLiteral("homeMessage"))->property("text").toString(), QString());
+
+    server->scripts().clear();
+    QTest::keyClick(&window, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return find(root.get(), QStringLiteral("heroCard0")) != nullptr; }, 10000));
+}
+
+} // namespace

@@ -1,0 +1,129 @@
+#include "unit/home/home_service_fixture.h"
+
+#include "home_card_model.h"
+#include "tv_home_screen_state.h"
+
+#include <memory>
+
+namespace {
+
+using namespace tessaro;
+using tessaro::testing::HomeServiceTest;
+
+class HomeTab : public HomeServiceTest {
+protected:
+    std::unique_ptr<TvHomeScreenState> makeTab()
+    {
+        auto tab = std::make_unique<TvHomeScreenState>();
+        tab->setRepository(m_repository.get());
+        return tab;
+    }
+
+    static std::vector<int> kinds(TvHomeScreenState &tab)
+    {
+        std::vector<int> found;
+        HomeEntryModel *entries = tab.entries();
+        for (int row = 0; row < entries->rowCount(); ++row)
+            found.push_back(entries->kindAt(row));
+        return found;
+    }
+
+    static QVariant role(TvHomeScreenState &tab, int row, HomeEntryModel::Roles role)
+    {
+        return tab.entries()->data(tab.entries()->index(row), role);
+    }
+};
+
+TEST_F(HomeTab, ShowsTheHeroThePromoAndOneRowPerSection)
+{
+    const auto tab = makeTab();
+    EXPECT_TRUE(tab->loading()) << "loading from the start";
+    await(tab->reload());
+
+    ASSERT_TRUE(tab->showing());
+    using K = HomeEntryModel::Kind;
+    EXPECT_EQ(kinds(*tab), (std::vector<int>{K::Hero, K::Promo, K::Row, K::Row, K::Row, K::Row}));
+    EXPECT_EQ(tab->entries()->cardsAt(0)->rowCount(), 4);
+    EXPECT_EQ(role(*tab, 1, HomeEntryModel::PromoTextRole).toString(),
+              QStringLiteral("با خرید اشتراک سالانه، دو ماه هدیه بگیرید."));
+    EXPECT_TRUE(role(*tab, 3, HomeEntryModel::LandscapeRole).toBool()) << "the updated-series carousel";
+    EXPECT_FALSE(role(*tab, 2, HomeEntryModel::LandscapeRole).toBool());
+    EXPECT_TRUE(role(*tab, 4, HomeEntryModel::SeeAllRole).toBool());
+    EXPECT_FALSE(role(*tab, 5, HomeEntryModel::SeeAllRole).toBool()) << "a row without archive link";
+
+    const std::optional<SearchFilters> filters = tab->archiveFilters(4);
+    ASSERT_TRUE(filters);
+    EXPECT_EQ(filters->advgenre(), QStringLiteral("انیمیشن"));
+    EXPECT_EQ(filters->advorderby(), QStringLiteral("new"));
+    EXPECT_EQ(tab->archiveTitleAt(4), QStringLiteral("انیمیشن"));
+    EXPECT_FALSE(tab->archiveFilters(5));
+    EXPECT_FALSE(tab->archiveFilters(0));
+}
+
+TEST_F(HomeTab, ANewTabAfterAGoodLoadIsServedWithoutARequest)
+{
+    await(makeTab()->reload());
+    const auto again = makeTab();
+    await(again->reload());
+    EXPECT_TRUE(again->showing());
+    EXPECT_EQ(requests("/site/v1/route/homePage").size(), 1u);
+}
+
+TEST_F(HomeTab, NoPageShowsTheFailedViewWithAnEmptyLineUntilARetryBringsOne)
+{
+    script(R"({"path": "/wp-json/site/v1/route/homePage", "action": "respond", "status": 500, "body": {}})");
+    const auto tab = makeTab();
+    await(tab->reload());
+    EXPECT_TRUE(tab->failed());
+    EXPECT_EQ(tab->message(), QString());
+    const size_t asked = requests("/site/v1/route/homePage").size();
+
+    m_server->scripts().clear();
+    await(tab->reload());
+    EXPECT_TRUE(tab->showing());
+    EXPECT_GT(requests("/site/v1/route/homePage").size(), asked);
+}
+
+TEST_F(HomeTab, WithoutARepositoryTheFailedViewSaysSo)
+{
+    TvHomeScreenState tab;
+    await(tab.reload());
+    EXPECT_TRUE(tab.failed());
+    EXPECT_EQ(tab.message(), QStringLiteral("خطا در دریافت اطلاعات"));
+}
+
+TEST_F(HomeTab, ADisabledOrBlankPromoLeavesAnEmptyEntry)
+{
+    const char *pages[] = {
+        R"({"home_widgets": [{"type": "movies", "title": "A", "data": [{"post_id": 1, "title": "x"}]}],
+            "promo": {"enabled": false, "text": "hidden"}})",
+        R"({"home_widgets": [{"type": "promo", "title": "  ", "text": " "},
+                             {"type": "movies", "title": "A", "data": [{"post_id": 1, "title": "x"}]}]})",
+    };
+    for (const char *page : pages) {
+        m_server->scripts().clear();
+        script((std::string(R"({"path": "/wp-json/site/v1/route/homePage", "action": "respond", "body": )") + page
+                + "}")
+                   .c_str());
+        // Each page on a repository of its own: the first good page would be kept for the process.
+        LumoraRepository repository(*m_api, *m_auth);
+        TvHomeScreenState tab;
+        tab.setRepository(&repository);
+        await(tab.reload());
+        ASSERT_TRUE(tab.showing()) << page;
+        using K = HomeEntryModel::Kind;
+        EXPECT_EQ(kinds(tab), (std::vector<int>{K::Empty, K::Empty, K::Row})) << page;
+    }
+}
+
+TEST_F(HomeTab, ATabRemovedWhileLoadingIsLeftAlone)
+{
+    script(R"({"path": "/wp-json/site/v1/route/homePage", "action": "delay", "delay_ms": 200})");
+    auto tab = makeTab();
+    QCoro::Task<void> running = tab->reload();
+    tab.reset();
+    await(std::move(running));
+    SUCCEED();
+}
+
+} // namespace
