@@ -1,0 +1,80 @@
+#include "app/platform_services.h"
+#include "desktop_rail_state.h"
+#include "platform/platform_registry.h"
+#include "support/fakes/fake_platform.h"
+#include "tv_menu_items.h"
+
+#include <gtest/gtest.h>
+
+namespace tessaro {
+namespace {
+
+struct RailForm {
+    const char *name;
+    bool loggedIn;
+    bool expanded;
+    QString topLabel;
+    QString topSubtitle;
+    QString bottomLabel;
+    QString extraLabel;
+    QString extraKey;
+    QString versionLine;
+};
+
+class DesktopRailFormTest : public ::testing::TestWithParam<RailForm> {};
+
+TEST_P(DesktopRailFormTest, TheAccountTilesAndTheVersionFollowTheForm)
+{
+    const RailForm &form = GetParam();
+    DesktopRailState rail(QStringLiteral("2.3.0"), nullptr);
+    rail.setLoggedIn(form.loggedIn);
+    rail.setExpanded(form.expanded);
+    EXPECT_EQ(rail.topLabel(), form.topLabel);
+    EXPECT_EQ(rail.topSubtitle(), form.topSubtitle);
+    EXPECT_EQ(rail.bottomLabel(), form.bottomLabel);
+    EXPECT_EQ(rail.extraLabel(), form.extraLabel);
+    EXPECT_EQ(rail.extraItem().value<TvMenuItemSpec>().key, form.extraKey);
+    EXPECT_EQ(rail.accountItem().value<TvMenuItemSpec>().key, QStringLiteral("account"));
+    EXPECT_EQ(rail.versionLine(), form.versionLine);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, DesktopRailFormTest,
+    ::testing::Values(
+        RailForm{"LoggedOutCollapsed", false, false, QStringLiteral("ورود به حساب"), QStringLiteral("ورود یا عضویت"),
+                 QStringLiteral("ورود / عضویت"), QStringLiteral("ورود آسان"), QStringLiteral("qr"), QStringLiteral("2.3.0")},
+        RailForm{"LoggedOutExpanded", false, true, QStringLiteral("ورود به حساب"), QStringLiteral("ورود یا عضویت"),
+                 QStringLiteral("ورود / عضویت"), QStringLiteral("ورود آسان"), QStringLiteral("qr"), QStringLiteral("نسخه 2.3.0")},
+        RailForm{"LoggedInExpanded", true, true, QStringLiteral("داشبورد"), QStringLiteral("حساب کاربری"),
+                 QStringLiteral("داشبورد"), QStringLiteral("تنظیمات پخش"), QStringLiteral("playset"), QStringLiteral("نسخه 2.3.0")}),
+    [](const ::testing::TestParamInfo<RailForm> &info) { return std::string(info.param.name); });
+
+TEST(DesktopRailState, TheVersionIsThePackagesVersionNameAndStaysEmptyWithoutOne)
+{
+    static fakes::FixedPackageInformation package;
+    package.value.version = QStringLiteral("1.4.2");
+    package.value.buildNumber = QStringLiteral("42");
+    static platform::PlatformRegistry registry;
+    registry.packageInformation = &package;
+    PlatformServices::install(registry);
+    DesktopRailState rail;
+    EXPECT_EQ(rail.versionLine(), QStringLiteral("1.4.2"));
+
+    registry.packageInformation = nullptr;
+    DesktopRailState without;
+    EXPECT_EQ(without.versionLine(), QString());
+    without.setExpanded(true);
+    EXPECT_EQ(without.versionLine(), QString());
+}
+
+TEST(DesktopRailState, TheSixTabsInOrder)
+{
+    QStringList keys;
+    for (const QVariant &entry : DesktopRailState(QString(), nullptr).tabs())
+        keys << entry.value<TvMenuItemSpec>().key;
+    EXPECT_EQ(keys, (QStringList{QStringLiteral("home"), QStringLiteral("categories"), QStringLiteral("artists"),
+                                 QStringLiteral("history"), QStringLiteral("favorites"), QStringLiteral("downloads")}));
+}
+
+} // namespace
+} // namespace tessaro
