@@ -4,33 +4,14 @@
 
 #include <gtest/gtest.h>
 
-#include <QJSValue>
-#include <QQmlEngine>
+#include "support/records_in_qml.h"
 
 namespace {
 
 using tessaro::AccountDataMappers;
 using tessaro::json::Json;
 
-// The account pages bind to these records: each expression must be true with them bound as globals.
-class AccountRecordsInQml : public ::testing::Test {
-protected:
-    template <typename T>
-    void bind(const char *name, const T &value)
-    {
-        engine.globalObject().setProperty(QLatin1String(name), engine.toScriptValue(value));
-    }
-
-    void expectTrue(const std::vector<const char *> &expressions)
-    {
-        for (const char *expression : expressions) {
-            const QJSValue result = engine.evaluate(QString::fromUtf8(expression));
-            EXPECT_TRUE(result.isBool() && result.toBool()) << expression << " gave " << result.toString().toStdString();
-        }
-    }
-
-    QQmlEngine engine;
-};
+using AccountRecordsInQml = tessaro::testing::RecordsInQml;
 
 TEST_F(AccountRecordsInQml, FieldsListsAndAbsentValues)
 {

@@ -55,23 +55,6 @@ std::vector<std::string> HomeServiceTest::singleRequests() const
     return ids;
 }
 
-void HomeServiceTest::await(QCoro::Task<void> task)
-{
-    std::exception_ptr error;
-    QCoro::waitFor(capture(std::move(task), error));
-    if (error)
-        std::rethrow_exception(error);
-}
-
-QCoro::Task<void> HomeServiceTest::capture(QCoro::Task<void> task, std::exception_ptr &error)
-{
-    try {
-        co_await std::move(task);
-    } catch (...) {
-        error = std::current_exception();
-    }
-}
-
 bool HomeServiceTest::waitUntil(const std::function<bool()> &condition)
 {
     return QTest::qWaitFor(condition, 20000);

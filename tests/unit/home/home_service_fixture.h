@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/await_task.h"
+
 #include "core/api/api_client.h"
 #include "core/api/auth_storage.h"
 #include "core/repositories/lumora_repository.h"
@@ -36,14 +38,8 @@ protected:
     template <typename T>
     static T await(QCoro::Task<T> task)
     {
-        std::optional<T> result;
-        std::exception_ptr error;
-        QCoro::waitFor(capture(std::move(task), result, error));
-        if (error)
-            std::rethrow_exception(error);
-        return std::move(*result);
+        return tessaro::testing::awaitTask(std::move(task));
     }
-    static void await(QCoro::Task<void> task);
     // Runs the event loop until the condition holds; false when it did not within 20 s.
     static bool waitUntil(const std::function<bool()> &condition);
 
@@ -53,18 +49,6 @@ protected:
     std::unique_ptr<AuthStorage> m_auth;
     std::unique_ptr<ApiClient> m_api;
     std::unique_ptr<LumoraRepository> m_repository;
-
-private:
-    template <typename T>
-    static QCoro::Task<void> capture(QCoro::Task<T> task, std::optional<T> &result, std::exception_ptr &error)
-    {
-        try {
-            result = co_await std::move(task);
-        } catch (...) {
-            error = std::current_exception();
-        }
-    }
-    static QCoro::Task<void> capture(QCoro::Task<void> task, std::exception_ptr &error);
 };
 
 } // namespace tessaro::testing

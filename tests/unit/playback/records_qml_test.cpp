@@ -4,33 +4,14 @@
 
 #include "unit/playback/playback_test_support.h"
 
-#include <QJSValue>
-#include <QQmlEngine>
+#include "support/records_in_qml.h"
 
 using playback_test::json;
 using tessaro::PlaybackMappers;
 
 namespace {
 
-// Each expression must evaluate to true with the records bound as globals.
-class PlaybackRecordsInQml : public ::testing::Test {
-protected:
-    template <typename T>
-    void bind(const char *name, const T &value)
-    {
-        engine.globalObject().setProperty(QLatin1String(name), engine.toScriptValue(value));
-    }
-
-    void expectTrue(const std::vector<const char *> &expressions)
-    {
-        for (const char *expression : expressions) {
-            const QJSValue result = engine.evaluate(QString::fromUtf8(expression));
-            EXPECT_TRUE(result.isBool() && result.toBool()) << expression << " gave " << result.toString().toStdString();
-        }
-    }
-
-    QQmlEngine engine;
-};
+using PlaybackRecordsInQml = tessaro::testing::RecordsInQml;
 
 TEST_F(PlaybackRecordsInQml, StreamsHistoryAndSettings)
 {

@@ -50,23 +50,6 @@ std::vector<Json> RepositoryServiceTest::requests(const char *method, const char
     return found;
 }
 
-void RepositoryServiceTest::await(QCoro::Task<void> task)
-{
-    std::exception_ptr error;
-    QCoro::waitFor(capture(std::move(task), error));
-    if (error)
-        std::rethrow_exception(error);
-}
-
-QCoro::Task<void> RepositoryServiceTest::capture(QCoro::Task<void> task, std::exception_ptr &error)
-{
-    try {
-        co_await std::move(task);
-    } catch (...) {
-        error = std::current_exception();
-    }
-}
-
 void RepositoryServiceTest::storeSession(const QString &username, const QString &appPassword)
 {
     await(m_auth->saveSession(appPassword, QStringLiteral("nonce"), 1, username));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/await_task.h"
+
 #include "core/api/api_client.h"
 #include "core/api/auth_storage.h"
 #include "core/repositories/lumora_repository.h"
@@ -53,34 +55,14 @@ protected:
     [[nodiscard]] std::unique_ptr<LumoraRepository> otherRepository(const QString &baseUrl, ApiClientTiming timing);
     [[nodiscard]] QString baseUrl() const { return m_server->baseUrl(); }
 
-    // Runs the task to its end in a nested event loop and rethrows its error: QCoro::waitFor alone
-    // would never return from a task that throws.
+    // Runs the task to its end and rethrows its error.
     template <typename T>
     static T await(QCoro::Task<T> task)
     {
-        std::optional<T> result;
-        std::exception_ptr error;
-        QCoro::waitFor(capture(std::move(task), result, error));
-        if (error)
-            std::rethrow_exception(error);
-        return std::move(*result);
+        return tessaro::testing::awaitTask(std::move(task));
     }
-    static void await(QCoro::Task<void> task);
-
-private:
-    template <typename T>
-    static QCoro::Task<void> capture(QCoro::Task<T> task, std::optional<T> &result, std::exception_ptr &error)
-    {
-        try {
-            result = co_await std::move(task);
-        } catch (...) {
-            error = std::current_exception();
-        }
-    }
-    static QCoro::Task<void> capture(QCoro::Task<void> task, std::exception_ptr &error);
 
 protected:
-
     QTemporaryDir m_dir;
     fakes::InMemorySecureStore m_store;
     std::unique_ptr<fake::FakeServer> m_server;
