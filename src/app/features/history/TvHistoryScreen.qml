@@ -2,8 +2,190 @@ import QtQuick
 import QtQuick.Controls
 import Tessaro
 
-// The watch-history tab's root view.
+// The watch-history tab: below 900 px of window width a heading and a list of rows that resume at
+// once; from 900 px a grid of picture cards that ask what to do. TvHistoryScreenState decides; this
+// file lays out and carries out its requests on the root navigator.
 FocusScope {
+    id: screen
     objectName: "tvHistoryScreen"
-    Rectangle { anchors.fill: parent; color: "#FF000000" }
+
+    // The form follows the window, not the space given to the tab.
+    readonly property bool wide: Window.width >= 900
+    readonly property alias historyState: historyState
+
+    TvFocusTraversal.route: true
+
+    TvHistoryScreenState {
+        id: historyState
+        provider: RepositoryProvider
+
+        onPlayerRequested: (stream, contentId, closed) => {
+            const navigator = screen.rootNavigator()
+            const page = navigator
+                ? navigator.push(Qt.resolvedUrl("../player/TvPlayerScreen.qml").toString(),
+                                 {stream: stream, contentId: contentId})
+                : null
+            closed.finishWhenGone(page)
+        }
+        onDetailRequested: titleId => {
+            const navigator = screen.rootNavigator()
+            if (navigator)
+                navigator.push(Qt.resolvedUrl("../detail/TvDetailScreen.qml").toString(), {titleId: titleId})
+        }
+        onActionChoiceRequested: (title, answer) => screen.showDialog("HistoryActionDialog.qml",
+                                                                        {title: title, answer: answer})
+        onDeleteConfirmationRequested: (question, answer) => screen.showDialog("HistoryDeleteDialog.qml",
+                                                                                 {question: question, answer: answer})
+    }
+
+    Component.onCompleted: historyState.load()
+
+    Rectangle {
+        anchors.fill: parent
+        color: "#FF000000"
+    }
+
+    Text {
+        id: heading
+        objectName: "historyHeading"
+        visible: !screen.wide
+        x: 28
+        y: 20
+        width: parent.width - 56
+        text: HistoryTexts.heading
+        textFormat: Text.PlainText
+        horizontalAlignment: Text.AlignLeft
+        color: "white"
+        font.family: AppFrame.fontFamily
+        font.pixelSize: 19
+        font.weight: Font.Bold
+        lineHeightMode: Text.FixedHeight
+        lineHeight: 19
+    }
+
+    Item {
+        id: area
+        anchors.fill: parent
+        anchors.topMargin: screen.wide ? 0 : heading.y + heading.height + 6
+
+        Loader {
+            anchors.fill: parent
+            active: !historyState.loaded
+            sourceComponent: BrandedLoading {
+                label: HistoryTexts.loading
+                showLabel: true
+            }
+        }
+
+        Text {
+            objectName: "historyEmpty"
+            visible: historyState.empty
+            anchors.centerIn: parent
+            text: HistoryTexts.empty
+            textFormat: Text.PlainText
+            color: "#FFBFD8E2"
+            font.family: AppFrame.fontFamily
+            font.pixelSize: 15
+        }
+
+        Flickable {
+            id: grid
+            objectName: "historyGrid"
+            readonly property var metrics: HistoryTabMetrics.historyGrid(width)
+            visible: screen.wide && historyState.loaded && !historyState.empty
+            anchors.fill: parent
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            contentWidth: width
+            contentHeight: cards.height + 12 + 28
+
+            Grid {
+                id: cards
+                x: 28
+                y: 12
+                width: grid.metrics.usableWidth
+                columns: grid.metrics.columns
+                spacing: 16
+
+                Repeater {
+                    model: screen.wide ? historyState.items : null
+                    delegate: DesktopHistoryCard {
+                        required property int index
+                        required title
+                        required thumbnail
+                        required fraction
+                        required episodeLabel
+                        required percent
+
+                        objectName: "historyCard" + index
+                        width: grid.metrics.cardWidth
+                        height: grid.metrics.cardHeight
+                        onOpenRequested: historyState.open(index)
+                        onDeleteRequested: historyState.remove(index)
+                    }
+                }
+            }
+        }
+
+        Flickable {
+            id: list
+            objectName: "historyList"
+            visible: !screen.wide && historyState.loaded && !historyState.empty
+            anchors.fill: parent
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            contentWidth: width
+            contentHeight: rows.height + 10 + 24
+
+            Column {
+                id: rows
+                x: 28
+                y: 10
+                width: list.width - 56
+                spacing: 10
+
+                Repeater {
+                    model: screen.wide ? null : historyState.items
+                    delegate: HistoryCard {
+                        required property int index
+                        required title
+                        required thumbnail
+                        required fraction
+                        required subtitle
+
+                        objectName: "historyRow" + index
+                        width: rows.width
+                        onResumeRequested: historyState.resume(index)
+                    }
+                }
+            }
+        }
+    }
+
+    // The outermost navigator: the root one, above the shell.
+    function rootNavigator() {
+        let found = null
+        for (let at = screen.parent; at; at = at.parent) {
+            if (at instanceof StackView)
+                found = at
+        }
+        return found
+    }
+
+    // Opens one of this tab's dialogs above every route; a dialog that cannot open answers nothing.
+    function showDialog(file, properties) {
+        const url = Qt.resolvedUrl(file).toString()
+        const navigator = rootNavigator()
+        let dialog = null
+        if (navigator && typeof navigator.showDialog === "function") {
+            dialog = navigator.showDialog(url, properties)
+        } else {
+            const component = Qt.createComponent(url)
+            dialog = component.status === Component.Ready ? component.createObject(screen, properties) : null
+            if (dialog)
+                dialog.open()
+        }
+        if (!dialog)
+            properties.answer.finish("")
+    }
 }

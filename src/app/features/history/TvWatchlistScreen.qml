@@ -2,8 +2,142 @@ import QtQuick
 import QtQuick.Controls
 import Tessaro
 
-// The watchlist tab's root view.
+// The watchlist tab: the bookmarked titles as a grid of posters under the heading. A card opens the
+// title's page on the nearest navigator; the grid loads again when that page closes and on a pull
+// past its top.
 FocusScope {
+    id: screen
     objectName: "tvWatchlistScreen"
-    Rectangle { anchors.fill: parent; color: "#FF000000" }
+
+    readonly property alias watchlistState: watchlistState
+    // How far past its top the grid must be pulled to load again.
+    readonly property real pullDistance: 64
+
+    TvFocusTraversal.route: true
+
+    TvWatchlistScreenState {
+        id: watchlistState
+        provider: RepositoryProvider
+    }
+
+    Component.onCompleted: watchlistState.load()
+
+    Rectangle {
+        anchors.fill: parent
+        color: "#FF000000"
+    }
+
+    Text {
+        id: heading
+        objectName: "watchlistHeading"
+        x: 28
+        y: 20
+        width: parent.width - 56
+        text: HistoryTexts.watchlistHeading
+        textFormat: Text.PlainText
+        horizontalAlignment: Text.AlignLeft
+        color: "white"
+        font.family: AppFrame.fontFamily
+        font.pixelSize: 19
+        font.weight: Font.Bold
+        lineHeightMode: Text.FixedHeight
+        lineHeight: 19
+    }
+
+    Item {
+        id: area
+        anchors.fill: parent
+        anchors.topMargin: heading.y + heading.height + 6
+
+        LoadingSpinner {
+            objectName: "watchlistLoading"
+            visible: !watchlistState.loaded
+            anchors.centerIn: parent
+            color: "#FFF5AD11"
+        }
+
+        Text {
+            objectName: "watchlistEmpty"
+            visible: watchlistState.empty
+            anchors.centerIn: parent
+            text: HistoryTexts.watchlistEmpty
+            textFormat: Text.PlainText
+            color: "#FFBFD8E2"
+            font.family: AppFrame.fontFamily
+            font.pixelSize: 15
+        }
+
+        Flickable {
+            id: grid
+            objectName: "watchlistGrid"
+            readonly property var metrics: HistoryTabMetrics.watchlistGrid(width - 56)
+            visible: watchlistState.loaded && !watchlistState.empty
+            anchors.fill: parent
+            clip: true
+            // Pull-to-refresh: the grid can be dragged past its top.
+            boundsBehavior: Flickable.DragOverBounds
+            contentWidth: width
+            contentHeight: cells.height + 56
+
+            onDragEnded: {
+                if (contentY < -screen.pullDistance)
+                    watchlistState.refresh()
+            }
+
+            Grid {
+                id: cells
+                x: 28
+                y: 28
+                width: grid.width - 56
+                columns: grid.metrics.columns
+                spacing: 12
+
+                Repeater {
+                    model: watchlistState.items
+                    delegate: Item {
+                        id: cell
+                        required property int index
+                        required property string titleId
+                        required property string title
+                        required property string posterUrl
+
+                        width: grid.metrics.cellWidth
+                        height: grid.metrics.cellHeight
+                        z: card.active ? 1 : 0
+
+                        WatchlistCard {
+                            id: card
+                            objectName: "watchlistCard" + cell.index
+                            width: parent.width
+                            title: cell.title
+                            posterUrl: cell.posterUrl
+                            onOpenRequested: screen.openTitle(cell.titleId)
+                        }
+                    }
+                }
+            }
+        }
+
+        LoadingSpinner {
+            objectName: "watchlistRefreshing"
+            visible: watchlistState.refreshing
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 12
+            stroke: 2.5
+            color: "#FFF5AD11"
+        }
+    }
+
+    // The title page on the navigator nearest above the tab; the list loads again once it has closed.
+    function openTitle(titleId) {
+        let navigator = null
+        for (let at = screen.parent; at && !navigator; at = at.parent) {
+            if (at instanceof StackView)
+                navigator = at
+        }
+        const page = navigator
+            ? navigator.push(Qt.resolvedUrl("../detail/TvDetailScreen.qml").toString(), {titleId: titleId})
+            : null
+        watchlistState.reloadWhenGone(page)
+    }
 }

@@ -35,6 +35,14 @@ ContentRepository *TvHistoryScreenState::repository() const
     throw std::logic_error("no repository above the history tab");
 }
 
+void TvHistoryScreenState::setBusy(bool busy)
+{
+    if (m_busy == busy)
+        return;
+    m_busy = busy;
+    emit busyChanged();
+}
+
 void TvHistoryScreenState::load()
 {
     reload(); // runs on by itself

@@ -29,6 +29,8 @@ class TvHistoryScreenState : public QObject {
     Q_PROPERTY(bool loaded READ loaded NOTIFY itemsChanged)
     Q_PROPERTY(bool empty READ empty NOTIFY itemsChanged)
     Q_PROPERTY(tessaro::WatchHistoryModel *items READ items CONSTANT)
+    // Set from a resume's play-link request until the player has closed; the view draws nothing of it.
+    Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
 
 public:
     explicit TvHistoryScreenState(QObject *parent = nullptr);
@@ -41,7 +43,6 @@ public:
     [[nodiscard]] bool loaded() const { return m_loaded; }
     [[nodiscard]] bool empty() const { return m_loaded && m_items.rowCount() == 0; }
     [[nodiscard]] WatchHistoryModel *items() { return &m_items; }
-    // Set from a resume's play-link request until the player has closed.
     [[nodiscard]] bool busy() const { return m_busy; }
 
     // Each starts its task and returns; a row that is not there does nothing.
@@ -62,6 +63,7 @@ public:
 signals:
     void providerChanged();
     void itemsChanged();
+    void busyChanged();
     // Push the player (stream: a PlayerStream) as a full-screen page on the root navigator, then
     // closed.finishWhenGone(page).
     void playerRequested(const QVariant &stream, const QString &contentId, tessaro::PendingAnswer *closed);
@@ -75,7 +77,7 @@ signals:
 
 private:
     [[nodiscard]] ContentRepository *repository() const;
-    void setBusy(bool busy) { m_busy = busy; }
+    void setBusy(bool busy);
     // Emits a request and waits for its answer; an answer nobody was asked for is empty.
     QCoro::Task<QString> ask(PendingAnswer *answer, bool heard);
 

@@ -1,0 +1,199 @@
+import QtQuick
+import QtQuick.Controls
+import Tessaro
+
+// A picture card of the wide history grid: a click (or an activation key) asks what to do with the
+// entry; the round button at the top left removes it.
+Item {
+    id: card
+
+    property string title
+    property string thumbnail
+    property string episodeLabel
+    property string percent
+    property real fraction: 0
+    signal openRequested()
+    signal deleteRequested()
+
+    // The pointer is over the card (its delete button included).
+    readonly property bool hovered: cardHover.hovered
+
+    HoverHandler {
+        id: cardHover
+        cursorShape: Qt.PointingHandCursor
+    }
+
+    TvFocusable {
+        id: face
+        objectName: "historyCardFace"
+        anchors.fill: parent
+        selectHandler: function() { card.openRequested() }
+        // The delete button sits on the card's top edge: arrow-up reaches it first.
+        keyHandler: (event, node) => {
+            if (event.key !== Qt.Key_Up || event.modifiers !== Qt.NoModifier || event.phase === TvFocusableState.KeyUp)
+                return TvFocusableState.Ignored
+            deleteButton.forceActiveFocus()
+            return TvFocusableState.Handled
+        }
+        ensureVisible: true
+        alignment: 0.35
+        trackContent: true
+
+        Rectangle {
+            anchors.fill: parent
+            radius: 14
+            color: "#FF0F1014"
+        }
+        RoundedNetworkPicture {
+            anchors.fill: parent
+            url: card.thumbnail
+            radius: 14
+        }
+        Rectangle {
+            anchors.fill: parent
+            radius: 14
+            gradient: Gradient {
+                GradientStop { position: 0; color: "#00000000" }
+                GradientStop { position: 1; color: "#E6000000" }
+            }
+        }
+        SvgIcon {
+            anchors.centerIn: parent
+            asset: "features/history/icons/ic_play_rounded.svg"
+            size: 44
+            color: "#B3FFFFFF"
+            scale: card.hovered ? 1.15 : 1.0
+            Behavior on scale {
+                NumberAnimation { duration: 140 }
+            }
+        }
+
+        Column {
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.leftMargin: 14
+            anchors.rightMargin: 14
+            anchors.bottomMargin: 12
+
+            Text {
+                objectName: "historyCardEpisode"
+                visible: card.episodeLabel !== ""
+                width: parent.width
+                text: card.episodeLabel
+                textFormat: Text.PlainText
+                horizontalAlignment: Text.AlignLeft
+                color: "#FFF5AD11"
+                font.family: AppFrame.fontFamily
+                font.pixelSize: 12
+                font.weight: Font.Bold
+            }
+            Text {
+                objectName: "historyCardTitle"
+                width: parent.width
+                text: card.title
+                textFormat: Text.PlainText
+                // Laid out left to right, aligned right.
+                LayoutMirroring.enabled: false
+                horizontalAlignment: Text.AlignRight
+                elide: Text.ElideRight
+                maximumLineCount: 1
+                color: "white"
+                font.family: AppFrame.fontFamily
+                font.pixelSize: 15
+                font.weight: Font.Bold
+            }
+            Item { width: 1; height: 8 }
+            Row {
+                width: parent.width
+                spacing: 8
+
+                HistoryProgressBar {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: parent.width - (percentText.visible ? percentText.width + parent.spacing : 0)
+                    height: 5
+                    color: "#FF3A3A40"
+                    fraction: card.fraction
+                }
+                Text {
+                    id: percentText
+                    objectName: "historyCardPercent"
+                    visible: card.percent !== ""
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: card.percent
+                    textFormat: Text.PlainText
+                    color: "#FFC9D2DD"
+                    font.family: AppFrame.fontFamily
+                    font.pixelSize: 11
+                    font.weight: Font.DemiBold
+                }
+            }
+        }
+
+        // The keyboard's focus ring; the pointer's hover shows through the play icon.
+        Rectangle {
+            anchors.fill: parent
+            radius: 14
+            color: "transparent"
+            visible: face.activeFocus
+            border.width: 2
+            border.color: "#FFF5AD11"
+        }
+    }
+
+    // Not a traversal tile, so arrow keys along a row never stop on it: arrow-up from the card brings
+    // the focus here, and unhandled arrows leave it by the route's traversal.
+    Item {
+        id: deleteButton
+        objectName: "historyCardDelete"
+        LayoutMirroring.enabled: false
+        anchors.left: parent.left
+        anchors.top: parent.top
+        anchors.leftMargin: 10
+        anchors.topMargin: 10
+        width: 36
+        height: 36
+        activeFocusOnTab: true
+
+        readonly property bool lit: deleteButton.activeFocus || deletePointer.containsMouse
+
+        Keys.onPressed: event => {
+            const activation = [Qt.Key_Return, Qt.Key_Enter, Qt.Key_Select, Qt.Key_Space]
+            if (event.modifiers === Qt.NoModifier && activation.includes(event.key)) {
+                event.accepted = true
+                card.deleteRequested()
+            }
+        }
+
+        Rectangle {
+            anchors.fill: parent
+            radius: width / 2
+            color: deleteButton.lit ? "#E6B3261E" : "#B3000000"
+            border.width: 1
+            border.color: deleteButton.lit ? "#FFFF8A80" : "#3DFFFFFF"
+            Behavior on color {
+                ColorAnimation { duration: 120 }
+            }
+            Behavior on border.color {
+                ColorAnimation { duration: 120 }
+            }
+        }
+        SvgIcon {
+            anchors.centerIn: parent
+            asset: "features/history/icons/ic_delete_outline.svg"
+            size: 20
+            color: "white"
+        }
+        // Takes the click itself, so the card under it does not open.
+        MouseArea {
+            id: deletePointer
+            anchors.fill: parent
+            hoverEnabled: true
+            cursorShape: Qt.PointingHandCursor
+            onClicked: card.deleteRequested()
+        }
+
+        ToolTip.visible: deletePointer.containsMouse
+        ToolTip.text: HistoryTexts.deleteTitle
+    }
+}

@@ -1,0 +1,66 @@
+import QtQuick
+import Tessaro
+
+// What to do with a wide history card: go on watching (the title page) or remove the entry. Answers
+// "continue", "delete", or nothing when dismissed.
+ShellDialog {
+    id: dialog
+    objectName: "historyActionDialog"
+
+    property string title
+    // The PendingAnswer the state waits on.
+    property var answer: null
+    property string choice: ""
+
+    function choose(value) {
+        choice = value
+        close()
+    }
+
+    onAboutToHide: if (answer) answer.finish(choice)
+
+    Rectangle {
+        width: 360
+        height: column.implicitHeight + 40
+        radius: 14
+        color: "#FF0C0E12"
+        border.width: 1
+        border.color: "#FF393C42"
+
+        Column {
+            id: column
+            x: 20
+            y: 20
+            width: parent.width - 40
+
+            Text {
+                objectName: "historyActionTitle"
+                width: parent.width
+                text: dialog.title
+                textFormat: Text.PlainText
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                color: "white"
+                font.family: AppFrame.fontFamily
+                font.pixelSize: 18
+                font.weight: Font.Bold
+            }
+            Item { width: 1; height: 18 }
+            HistoryDialogButton {
+                objectName: "historyActionContinue"
+                width: parent.width
+                label: HistoryTexts.continueWatching
+                autofocus: true
+                onPressed: dialog.choose("continue")
+            }
+            Item { width: 1; height: 9 }
+            HistoryDialogButton {
+                objectName: "historyActionDelete"
+                width: parent.width
+                destructive: true
+                label: HistoryTexts.removeFromHistory
+                onPressed: dialog.choose("delete")
+            }
+        }
+    }
+}

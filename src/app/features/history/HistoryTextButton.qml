@@ -1,0 +1,37 @@
+import QtQuick
+import Tessaro
+
+// An action of the removal dialog: a text button, or a filled one. A click or an activation key while
+// it has the focus runs pressed().
+TvFocusable {
+    id: button
+
+    property string label
+    property color textColor: "white"
+    // Transparent for a text button.
+    property color fill: "transparent"
+    signal pressed()
+
+    implicitWidth: caption.implicitWidth + 32
+    implicitHeight: 40
+    selectHandler: function() { button.pressed() }
+
+    Rectangle {
+        anchors.fill: parent
+        radius: 20
+        color: button.fill
+        border.width: button.active ? 2 : 0
+        border.color: "#FFF5AD11"
+
+        Text {
+            id: caption
+            anchors.centerIn: parent
+            text: button.label
+            textFormat: Text.PlainText
+            color: button.textColor
+            font.family: AppFrame.fontFamily
+            font.pixelSize: 14
+            font.weight: Font.DemiBold
+        }
+    }
+}

@@ -1,0 +1,65 @@
+import QtQuick
+import Tessaro
+
+// A bookmarked title: its poster, gold-framed and enlarged while focused or hovered, and its title.
+TvFocusable {
+    id: card
+
+    property string title
+    property string posterUrl
+    signal openRequested()
+
+    selectHandler: function() { card.openRequested() }
+    ensureVisible: true
+    alignment: 0.35
+    trackContent: true
+    // The enlarged poster overlaps its neighbours.
+    z: active ? 1 : 0
+
+    Column {
+        width: card.width
+
+        Item {
+            id: poster
+            objectName: "watchlistPoster"
+            width: parent.width
+            height: width * 3 / 2
+            scale: card.active ? 1.06 : 1.0
+
+            Rectangle {
+                anchors.fill: parent
+                radius: 12
+                color: "#FF0F1014"
+            }
+            RoundedNetworkPicture {
+                anchors.fill: parent
+                url: card.posterUrl
+                radius: 12
+            }
+            Rectangle {
+                objectName: "watchlistBorder"
+                anchors.fill: parent
+                radius: 12
+                color: "transparent"
+                border.width: 3
+                border.color: card.active ? "#FFF5AD11" : "transparent"
+            }
+        }
+        Item { width: 1; height: 8 }
+        Text {
+            objectName: "watchlistTitle"
+            width: parent.width
+            text: card.title
+            textFormat: Text.PlainText
+            horizontalAlignment: Text.AlignLeft
+            elide: Text.ElideRight
+            maximumLineCount: 1
+            color: "white"
+            font.family: AppFrame.fontFamily
+            // 12.5 px: pixel sizes are whole numbers, point sizes are not (96 logical dpi).
+            font.pointSize: 12.5 * 72 / 96
+            font.weight: Font.DemiBold
+            lineHeight: 1.1
+        }
+    }
+}

@@ -1,0 +1,137 @@
+#pragma once
+
+#include "qml/tv_qml_fixture.h"
+
+#include "app/repository_provider.h"
+#include "core/api/api_client.h"
+#include "core/api/auth_storage.h"
+#include "core/repositories/lumora_repository.h"
+#include "core/widgets/network_image/network_image_provider.h"
+#include "fake_server.h"
+#include "support/fakes/fake_platform.h"
+
+#include <QCoroTask>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <vector>
+
+namespace tessaro::testing {
+
+// A tab of this folder as the page of a root navigator that shows dialogs the way the root view does,
+// on the real repository against the in-process fake service, in a right-to-left window.
+class HistoryViewTest : public TvQmlFixture {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        fake::ServiceOptions options;
+        options.fixturesDir = qEnvironmentVariable("TESSARO_SOURCE_DIR") + QStringLiteral("/tests/fixtures/service/sample");
+        options.requestLogPath = dir.filePath(QStringLiteral("requests.jsonl"));
+        server = std::make_unique<fake::FakeServer>(options);
+        QString error;
+        ASSERT_TRUE(server->start(&error)) << error.toStdString();
+        auth = std::make_unique<AuthStorage>(store);
+        api = std::make_unique<ApiClient>(*auth, server->baseUrl());
+        repository = std::make_unique<LumoraRepository>(*api, *auth, preferences);
+        provider = std::make_unique<RepositoryProvider>(*repository);
+        RepositoryProvider::install(provider.get());
+    }
+
+    void TearDown() override
+    {
+        root.reset();
+        RepositoryProvider::install(nullptr);
+    }
+
+    void signIn()
+    {
+        QCoro::waitFor(auth->saveSession(QStringLiteral("ap"), QStringLiteral("nonce"), 1, QStringLiteral("ali")));
+    }
+
+    // Answers GET requests of the API path with the JSON body until the test ends.
+    void serve(const char *path, const char *body)
+    {
+        server->scripts().add(fake::Json{{"method", "GET"}, {"path", std::string("/wp-json") + path},
+                                         {"action", "respond"}, {"status", 200}, {"body", fake::Json::parse(body)}});
+    }
+
+    // The tab (TvHistoryScreen or TvWatchlistScreen) as the root navigator's first page.
+    void loadTab(const char *tab, QSize windowSize)
+    {
+        engine.addImageProvider(QString::fromLatin1(NetworkImageProvider::kId), new NetworkImageProvider);
+        const QByteArray scene = QByteArray(R"(
+import QtQuick.Controls
+Item {
+    id: scene
+    width: parent ? parent.width : 0
+    height: parent ? parent.height : 0
+    LayoutMirroring.enabled: true
+    LayoutMirroring.childrenInherit: true
+    StackView {
+        id: rootNavigator
+        objectName: "rootNavigator"
+        anchors.fill: parent
+        initialItem: )") + tab + R"( {}
+        property var shown: []
+        function popTop() {
+            pop()
+        }
+        function showDialog(page, properties) {
+            const component = Qt.createComponent(page)
+            const dialog = component.createObject(scene, properties)
+            if (!dialog) {
+                console.warn("cannot show", page, component.errorString())
+                return null
+            }
+            shown = shown.concat([dialog])
+            dialog.open()
+            return dialog
+        }
+    }
+}
+)";
+        ASSERT_NO_FATAL_FAILURE(load(scene));
+        window.resize(windowSize);
+        renderFrame();
+    }
+
+    [[nodiscard]] QQuickItem *focused() const { return window.activeFocusItem(); }
+    [[nodiscard]] QObject *navigator() const { return find(root.get(), QStringLiteral("rootNavigator")); }
+    [[nodiscard]] QString currentPage() const
+    {
+        auto *page = navigator()->property("currentItem").value<QQuickItem *>();
+        return page ? page->objectName() : QString();
+    }
+    // The dialog item of that objectName, in the window's overlay.
+    [[nodiscard]] QQuickItem *overlayItem(const QString &name) const { return find(window.contentItem(), name); }
+
+    // The requests the fake saw on the path under the API root.
+    [[nodiscard]] size_t requests(const char *path) const
+    {
+        QFile file(dir.filePath(QStringLiteral("requests.jsonl")));
+        size_t found = 0;
+        if (!file.open(QIODevice::ReadOnly))
+            return found;
+        const std::string wanted = std::string("\"path\":\"/wp-json") + path + "\"";
+        while (!file.atEnd()) {
+            if (file.readLine().toStdString().find(wanted) != std::string::npos)
+                ++found;
+        }
+        return found;
+    }
+
+    void press(Qt::Key key) { QTest::keyClick(&window, key); }
+
+    QTemporaryDir dir;
+    fakes::InMemorySecureStore store;
+    fakes::InMemoryPreferences preferences;
+    std::unique_ptr<fake::FakeServer> server;
+    std::unique_ptr<AuthStorage> auth;
+    std::unique_ptr<ApiClient> api;
+    std::unique_ptr<LumoraRepository> repository;
+    std::unique_ptr<RepositoryProvider> provider;
+};
+
+} // namespace tessaro::testing

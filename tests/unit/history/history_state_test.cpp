@@ -1,0 +1,289 @@
+#include "unit/playback/playback_service_fixture.h"
+
+#include "core/widgets/message_bar/message_bars.h"
+#include "history_texts.h"
+#include "tv_history_screen_state.h"
+
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+namespace tessaro::testing {
+namespace {
+
+const char kContinue[] = "/lumora/v1/progress/continue";
+const char kWatched[] = "/lumora/v1/progress/watched";
+const char kItem[] = "/lumora/v1/progress/item";
+const char kPlay[] = "/site/v1/route/play";
+
+// The history tab's state on the real repository, with a stand-in for its view: dialogs answer the
+// choice the test set, pushes are recorded, and the player stays open until the test closes it.
+class HistoryTab : public PlaybackServiceTest {
+protected:
+    void SetUp() override
+    {
+        PlaybackServiceTest::SetUp();
+        while (MessageBars::instance().showing())
+            MessageBars::instance().hideCurrent();
+        tab = std::make_unique<TvHistoryScreenState>();
+        tab->setRepository(m_playback.get());
+        QObject::connect(tab.get(), &TvHistoryScreenState::deleteConfirmationRequested, tab.get(),
+                         [this](const QVariantMap &question, PendingAnswer *answer) {
+                             questions.append(question);
+                             answer->finish(deleteChoice);
+                         });
+        QObject::connect(tab.get(), &TvHistoryScreenState::actionChoiceRequested, tab.get(),
+                         [this](const QString &title, PendingAnswer *answer) {
+                             actionTitles.append(title);
+                             answer->finish(actionChoice);
+                         });
+        QObject::connect(tab.get(), &TvHistoryScreenState::detailRequested, tab.get(),
+                         [this](const QString &id) { details.append(id); });
+        QObject::connect(tab.get(), &TvHistoryScreenState::playerRequested, tab.get(),
+                         [this](const QVariant &stream, const QString &id, PendingAnswer *closed) {
+                             playerStreams.append(stream.value<PlayerStream>());
+                             playerIds.append(id);
+                             player = closed;
+                         });
+    }
+
+    // A session, two feeds and the local rows, merged by the repository into five entries.
+    void serveHistory()
+    {
+        storeSession(QStringLiteral("ali"), QStringLiteral("ap"));
+        answerJson("GET", kContinue, 200, R"({"data": [
+            {"post_id": 512, "title": "Dark", "progress_percent": 40, "season": 1, "episode": 3},
+            {"post_id": 600, "title": "Film", "progress_percent": 90}]})");
+        answerJson("GET", kWatched, 200, R"({"data": [
+            {"post_id": 512, "title": "watched copy", "season": 1, "episode": 3, "progress_percent": 100},
+            {"post_id": 700, "title": "Done", "progress_percent": 100}]})");
+        storeRows(kHistoryKey, {R"({"post_id":"512","season":1,"episode":4,"title":"Dark","progress":0.1})",
+                                R"({"post_id":"800","title":"Local","progress":0.005})"});
+        await(tab->reload());
+    }
+
+    [[nodiscard]] QStringList shown() const
+    {
+        QStringList found;
+        for (const WatchHistoryItem &row : tab->items()->records())
+            found.append(row.identity());
+        return found;
+    }
+    [[nodiscard]] int rowOf(const QString &identity) const { return int(shown().indexOf(identity)); }
+    [[nodiscard]] static QString message()
+    {
+        return MessageBars::instance().showing() ? MessageBars::instance().text() : QString();
+    }
+
+    std::unique_ptr<TvHistoryScreenState> tab;
+    QString deleteChoice;
+    QString actionChoice;
+    QList<QVariantMap> questions;
+    QStringList actionTitles;
+    QStringList details;
+    QList<PlayerStream> playerStreams;
+    QStringList playerIds;
+    QPointer<PendingAnswer> player;
+};
+
+TEST_F(HistoryTab, ShowsTheMergedHistoryInTheRepositorysOrder)
+{
+    EXPECT_FALSE(tab->loaded()) << "the loading view first";
+    serveHistory();
+    ASSERT_TRUE(tab->loaded());
+    EXPECT_FALSE(tab->empty());
+    EXPECT_EQ(shown(), (QStringList{"512:1:3", "600:0:0", "700:0:0", "512:1:4", "800:0:0"}));
+    WatchHistoryModel &items = *tab->items();
+    EXPECT_EQ(items.data(items.index(0), WatchHistoryModel::SubtitleRole).toString(), QStringLiteral("فصل 1 · قسمت 3"));
+    EXPECT_EQ(items.data(items.index(0), WatchHistoryModel::PercentRole).toString(), QStringLiteral("40٪"));
+    EXPECT_EQ(items.data(items.index(2), WatchHistoryModel::PercentRole).toString(), QStringLiteral("100٪"));
+    EXPECT_EQ(items.data(items.index(4), WatchHistoryModel::PercentRole).toString(), QStringLiteral("1٪"));
+}
+
+TEST_F(HistoryTab, WithoutASessionOrWhenTheFeedsFailTheTabIsEmpty)
+{
+    await(tab->reload());
+    EXPECT_TRUE(tab->empty());
+    EXPECT_TRUE(requests("GET", kContinue).empty()) << "nothing asked without a session";
+
+    storeSession(QStringLiteral("ali"), QStringLiteral("ap"));
+    answerJson("GET", kContinue, 500, "{}");
+    answerJson("GET", kWatched, 500, "{}");
+    await(tab->reload());
+    EXPECT_TRUE(tab->empty());
+}
+
+struct RemovalCase {
+    const char *name;
+    const char *entry;
+    const char *choice;
+    int status;
+    const char *reply;
+    const char *query; // of the removal request; nullptr for none
+    QStringList left;
+    QString message;
+};
+
+TEST_F(HistoryTab, RemovalAsksThenRemovesTheMatchingEntriesAndReloads)
+{
+    const QStringList all{"512:1:3", "600:0:0", "700:0:0", "512:1:4", "800:0:0"};
+    const std::vector<RemovalCase> cases = {
+        {"a film", "600:0:0", "one", 200, R"({"success": true})", "post_id=600&season=0&episode=0",
+         {"512:1:3", "700:0:0", "512:1:4", "800:0:0"}, history::kDeleted},
+        {"one episode", "512:1:3", "one", 200, R"({"success": true})", "post_id=512&season=1&episode=3",
+         {"600:0:0", "700:0:0", "512:1:4", "800:0:0"}, history::kDeleted},
+        {"every episode of the series", "512:1:3", "all", 200, R"({"success": true})", "post_id=512&all=1",
+         {"600:0:0", "700:0:0", "800:0:0"}, history::kDeleted},
+        {"refused", "600:0:0", "one", 200, R"({"success": false})", "post_id=600&season=0&episode=0", all,
+         history::kDeleteFailed},
+        {"the request failed", "600:0:0", "one", 500, R"({})", "post_id=600&season=0&episode=0", all,
+         history::kDeleteFailed},
+        {"cancelled", "600:0:0", "", 200, R"({"success": true})", nullptr, all, QString()},
+        {"a film cannot remove a whole series", "600:0:0", "all", 200, R"({"success": true})", nullptr, all, QString()},
+    };
+    for (const RemovalCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        clearScripts();
+        serveHistory();
+        ASSERT_EQ(shown(), all);
+        while (MessageBars::instance().showing())
+            MessageBars::instance().hideCurrent();
+        answerJson("DELETE", kItem, c.status, c.reply);
+        const size_t removals = requests("DELETE", kItem).size();
+        const size_t loads = requests("GET", kContinue).size();
+        deleteChoice = QString::fromLatin1(c.choice);
+        QSignalSpy changes(tab.get(), &TvHistoryScreenState::itemsChanged);
+
+        await(tab->deleteItem(*tab->items()->at(rowOf(QString::fromLatin1(c.entry)))));
+
+        EXPECT_EQ(shown(), c.left) << "on screen at once, before the reload answers";
+        EXPECT_EQ(message(), c.message);
+        if (c.query) {
+            ASSERT_EQ(requests("DELETE", kItem).size(), removals + 1);
+            EXPECT_EQ(requests("DELETE", kItem).back()["raw_query"], c.query);
+        } else {
+            EXPECT_EQ(requests("DELETE", kItem).size(), removals);
+        }
+        if (c.message == history::kDeleted) {
+            // The removal, then the reload's answer.
+            EXPECT_TRUE(QTest::qWaitFor([&] { return changes.count() == 2; })) << "the list is fetched again";
+            EXPECT_EQ(requests("GET", kContinue).size(), loads + 1);
+        }
+    }
+}
+
+TEST_F(HistoryTab, TheRemovalQuestionNamesTheEntry)
+{
+    serveHistory();
+    for (const char *entry : {"600:0:0", "512:1:3"})
+        await(tab->deleteItem(*tab->items()->at(rowOf(QString::fromLatin1(entry)))));
+    ASSERT_EQ(questions.size(), 2);
+    EXPECT_EQ(questions[0]["text"].toString(), QStringLiteral("«Film» از ادامه تماشا حذف شود؟"));
+    EXPECT_FALSE(questions[0]["episode"].toBool()) << "a film's dialog has no remove-all button";
+    EXPECT_EQ(questions[0]["confirmLabel"].toString(), QStringLiteral("حذف"));
+    EXPECT_EQ(questions[1]["text"].toString(), QStringLiteral("«Dark» — فصل 1 قسمت 3 از ادامه تماشا حذف شود؟"));
+    EXPECT_TRUE(questions[1]["episode"].toBool());
+    EXPECT_EQ(questions[1]["confirmLabel"].toString(), QStringLiteral("حذف این قسمت"));
+}
+
+TEST_F(HistoryTab, ResumeOpensThePlayerOnceAndStaysBusyUntilItCloses)
+{
+    serveHistory();
+    answerJson("GET", kPlay, 200,
+               R"({"success": true, "data": {"title": "Dark", "stream_url": "https://c.test/s.m3u8", "season": 1, "episode": 3}})");
+    tab->resume(rowOf(QStringLiteral("512:1:3")));
+    EXPECT_TRUE(tab->busy());
+    tab->resume(rowOf(QStringLiteral("600:0:0"))); // a second selection while the first one runs
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !player.isNull(); }));
+
+    EXPECT_EQ(playerIds, QStringList{QStringLiteral("512")});
+    EXPECT_EQ(playerStreams[0].streamUrl(), QStringLiteral("https://c.test/s.m3u8"));
+    ASSERT_EQ(requests("GET", kPlay).size(), 1u);
+    EXPECT_EQ(requests("GET", kPlay)[0]["raw_query"], "post_id=512&season=1&episode=3");
+    EXPECT_TRUE(tab->busy()) << "while the player is open";
+    tab->resume(0);
+
+    // The page the player was pushed as is popped and destroyed.
+    auto *page = new QObject;
+    player->finishWhenGone(page);
+    delete page;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !tab->busy(); })) << "free again once the player has closed";
+    EXPECT_EQ(message(), QString());
+    EXPECT_EQ(requests("GET", kPlay).size(), 1u);
+}
+
+TEST_F(HistoryTab, APlayLinkFailureShowsItsOwnTextAnyOtherErrorTheFixedOne)
+{
+    struct Case {
+        const char *name;
+        const char *reply;
+        QString message;
+    };
+    const std::vector<Case> cases = {
+        {"refused with the service's text", R"({"success": false, "message": "فقط برای اعضای ویژه"})",
+         QStringLiteral("فقط برای اعضای ویژه")},
+        {"a reply that does not map", R"({"success": true, "data": {"stream_url": "https://c.test/s", "season": "1"}})",
+         history::kPlayFailed},
+    };
+    serveHistory();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        while (MessageBars::instance().showing())
+            MessageBars::instance().hideCurrent();
+        clearScripts();
+        answerJson("GET", kPlay, 200, c.reply);
+        await(tab->resumeItem(*tab->items()->at(0)));
+        EXPECT_EQ(message(), c.message);
+        EXPECT_FALSE(tab->busy()) << "the row can be selected again";
+        EXPECT_TRUE(playerIds.isEmpty());
+    }
+}
+
+TEST_F(HistoryTab, AWideCardOpensTheTitlePageOrAsksToRemove)
+{
+    serveHistory();
+    struct Case {
+        const char *choice;
+        QStringList details;
+        int questions;
+    };
+    const std::vector<Case> cases = {
+        {"continue", {QStringLiteral("600")}, 0},
+        {"delete", {}, 1},
+        {"", {}, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.choice);
+        details.clear();
+        questions.clear();
+        actionChoice = QString::fromLatin1(c.choice);
+        deleteChoice.clear();
+        await(tab->openItem(*tab->items()->at(rowOf(QStringLiteral("600:0:0")))));
+        EXPECT_EQ(actionTitles.back(), QStringLiteral("Film"));
+        EXPECT_EQ(details, c.details);
+        EXPECT_EQ(questions.size(), c.questions);
+    }
+}
+
+TEST_F(HistoryTab, AnAnswerAfterTheTabIsGoneDoesNothing)
+{
+    serveHistory();
+    auto silent = std::make_unique<TvHistoryScreenState>();
+    silent->setRepository(m_playback.get());
+    QPointer<PendingAnswer> pending;
+    bool opened = false;
+    QObject::connect(silent.get(), &TvHistoryScreenState::actionChoiceRequested, silent.get(),
+                     [&](const QString &, PendingAnswer *answer) { pending = answer; });
+    QObject::connect(silent.get(), &TvHistoryScreenState::detailRequested, silent.get(), [&] { opened = true; });
+    await(silent->reload());
+    silent->open(0);
+    ASSERT_FALSE(pending.isNull());
+    silent.reset();
+    pending->finish(history::kChoiceContinue);
+    EXPECT_FALSE(opened);
+}
+
+} // namespace
+} // namespace tessaro::testing
