@@ -69,3 +69,18 @@ e2e_wait_exit() {
   wait "$pid"
   E2E_EXIT_CODE=$?
 }
+
+# Starts tools/fake_service ($1) on a free port with the request log $E2E_DIR/requests.jsonl and the
+# further options given, and exports TESSARO_BASE_URL.
+e2e_start_service() {
+  local service=$1 line
+  shift
+  "$service" --port 0 --request-log "$E2E_DIR/requests.jsonl" "$@" >"$E2E_DIR/service.log" 2>&1 &
+  E2E_PIDS+=($!)
+  for _ in $(seq 1 100); do
+    grep -q 'listening on' "$E2E_DIR/service.log" && break
+    sleep 0.1
+  done
+  line=$(grep -m1 'listening on' "$E2E_DIR/service.log") || e2e_fail "fake_service did not start: $(cat "$E2E_DIR/service.log")"
+  export TESSARO_BASE_URL=${line##* }
+}

@@ -15,15 +15,7 @@ media="$E2E_DIR/media"
 "$source/tools/fake_service/make_sample_media" "$media" "$source/tests/fixtures/service/sample" >/dev/null \
   || e2e_fail "the sample pictures could not be made"
 requests="$E2E_DIR/requests.jsonl"
-"$service" --port 0 --fixtures "$source/tests/fixtures/service/sample" --media "$media" \
-  --request-log "$requests" >"$E2E_DIR/service.log" 2>&1 &
-E2E_PIDS+=($!)
-for _ in $(seq 1 100); do
-  grep -q 'listening on' "$E2E_DIR/service.log" && break
-  sleep 0.1
-done
-line=$(grep -m1 'listening on' "$E2E_DIR/service.log") || e2e_fail "fake_service did not start"
-export TESSARO_BASE_URL=${line##* }
+e2e_start_service "$service" --fixtures "$source/tests/fixtures/service/sample" --media "$media"
 
 # Requests on a path of the service (a prefix when it ends in *), from the log.
 count() {

@@ -18,15 +18,7 @@ cat >"$E2E_DIR/script.json" <<'JSON'
 {"path": "/wp-json/site/v1/route/homePage", "action": "respond", "status": 503, "body": {"code": "busy"}}
 JSON
 requests="$E2E_DIR/requests.jsonl"
-"$service" --port 0 --fixtures "$source/tests/fixtures/service/sample" --request-log "$requests" \
-  --script "$E2E_DIR/script.json" >"$E2E_DIR/service.log" 2>&1 &
-E2E_PIDS+=($!)
-for _ in $(seq 1 100); do
-  grep -q 'listening on' "$E2E_DIR/service.log" && break
-  sleep 0.1
-done
-line=$(grep -m1 'listening on' "$E2E_DIR/service.log") || e2e_fail "fake_service did not start"
-export TESSARO_BASE_URL=${line##* }
+e2e_start_service "$service" --fixtures "$source/tests/fixtures/service/sample" --script "$E2E_DIR/script.json"
 
 # Requests of one API path in the log; with a second argument, only those whose query has that pair.
 count() {
