@@ -2,12 +2,13 @@
 // and the resident memory once it has settled; or, with --bare, a bare Qt Quick window that shows the
 // same titles as plain rows of boxes, for comparison. Prints "<milliseconds> <resident KiB>".
 //   home_bench [--bare]
-#include "app/repository_provider.h"
+#include "app/app_services.h"
 #include "app/zelvano_desktop_app.h"
 #include "core/api/api_client.h"
 #include "core/api/auth_storage.h"
 #include "core/repositories/lumora_repository.h"
 #include "fake_server.h"
+#include "platform/platform_registry.h"
 #include "support/fakes/fake_platform.h"
 
 #include <QCoroTask>
@@ -167,8 +168,12 @@ ListView {
         AuthStorage auth(store);
         ApiClient api(auth, server.baseUrl());
         LumoraRepository repository(api, auth);
-        RepositoryProvider provider(repository);
-        RepositoryProvider::install(&provider);
+        platform::PlatformRegistry registry;
+        AppServices::Options rootOptions;
+        rootOptions.imageCache = false;
+        // Outlives the engine, which keeps pointers to it until the process ends.
+        auto *services = new AppServices(repository, registry, rootOptions);
+        services->attach(engine);
 
         // The reply has come and is mapped; the clock starts as the tab is built around it.
         QCoro::waitFor(warm(repository));
@@ -186,7 +191,6 @@ ListView {
         QTest::qWait(1500);
         std::printf("%lld %lld\n", static_cast<long long>(ms), static_cast<long long>(residentKiB()));
         root.reset();
-        RepositoryProvider::install(nullptr);
         return ms < 0 ? 1 : 0;
     }
     QTest::qWait(1500);

@@ -1,8 +1,6 @@
-#include "app/platform_services.h"
 #include "app/zelvano_desktop_app.h"
 #include "core/debug/diagnostics_log.h"
 #include "core/repositories/create_repository.h"
-#include "core/widgets/network_image/network_image_cache.h"
 #include "platform/app_entry.h"
 #include "platform/platform_registry.h"
 
@@ -24,7 +22,6 @@ extern "C" __attribute__((visibility("default"))) int tessaro_app_main(tessaro::
         return 1;
     }
     platform::PlatformRegistry &registry = *host->registry;
-    PlatformServices::install(registry);
     platform::StandardFolders *folders = registry.standardFolders;
     DiagnosticsLog::setSupportFolderProvider([folders] { return folders->applicationSupport(); });
     volatile auto registerTypes = &qml_register_types_Tessaro;
@@ -44,8 +41,7 @@ extern "C" __attribute__((visibility("default"))) int tessaro_app_main(tessaro::
 
     // 3. The service objects.
     LumoraRepository &repository = createRepository(*registry.secureStore, *registry.preferences);
-    NetworkImageCache::install(registry);
 
-    // 4. The root view.
-    return ZelvanoDesktopApp(repository, *host->window).run();
+    // 4. The root view, which builds the composition root over the repository and the platform.
+    return ZelvanoDesktopApp(repository, registry, *host->window).run();
 }

@@ -1,9 +1,12 @@
 #include "app/app_frame.h"
+#include "app/app_services.h"
 #include "app/repository_provider.h"
 #include "app/zelvano_desktop_app.h"
+#include "platform/platform_registry.h"
 #include "core/api/api_client.h"
 #include "core/api/auth_storage.h"
 #include "core/repositories/lumora_repository.h"
+#include "core/theme/theme_tokens.h"
 #include "support/fakes/fake_platform.h"
 
 #include <QFontInfo>
@@ -35,8 +38,7 @@ protected:
 
     void SetUp() override
     {
-        RepositoryProvider::install(&provider);
-        root = ZelvanoDesktopApp::createRoot(engine, window, error);
+        root = ZelvanoDesktopApp::createRoot(services, engine, window, error);
         ASSERT_NE(root, nullptr) << error.toStdString();
         window.resize(1440, 900);
         window.show();
@@ -45,20 +47,23 @@ protected:
     void TearDown() override
     {
         delete root;
-        RepositoryProvider::install(nullptr);
     }
 
-    QQuickItem *navigatorPage() const
+    QQuickItem *navigatorPage() { return services.rootNavigator()->currentPage(); }
+
+    static AppServices::Options withoutImageCache()
     {
-        auto *navigator = root->findChild<QQuickItem *>(QStringLiteral("rootNavigator"));
-        return navigator ? navigator->property("currentItem").value<QQuickItem *>() : nullptr;
+        AppServices::Options options;
+        options.imageCache = false;
+        return options;
     }
 
     fakes::InMemorySecureStore store;
     AuthStorage auth{store};
     ApiClient api{auth, QStringLiteral("http://127.0.0.1:9")};
     LumoraRepository repository{api, auth};
-    RepositoryProvider provider{repository};
+    platform::PlatformRegistry registry;
+    AppServices services{repository, registry, withoutImageCache()};
     QQmlEngine engine;
     QQuickWindow window;
     QQuickItem *root = nullptr;
@@ -94,37 +99,36 @@ TEST_F(AppFrameTest, RootIsMirroredAndStartsOnTheHomeRoute)
         EXPECT_TRUE(mirrored.evaluate().toBool()) << item->metaObject()->className();
     }
     EXPECT_EQ(root->width(), 1440);
-    EXPECT_EQ(window.color().rgba(), AppFrame::kBackground);
+    EXPECT_EQ(window.color().rgba(), theme::kBackground);
     EXPECT_EQ(window.title(), QStringLiteral("Tessaro"));
 }
 
 TEST_F(AppFrameTest, TheShellIsTheOneNamedRoute)
 {
-    AppFrame frame;
-    EXPECT_TRUE(frame.namedRoute(QStringLiteral("/tv-shell")).isValid());
-    EXPECT_TRUE(frame.namedRoute(QStringLiteral("/home")).isEmpty());
-    EXPECT_TRUE(frame.namedRoute(QStringLiteral("/tv-shell/")).isEmpty());
-
-    QMetaObject::invokeMethod(root, "replaceWithNamed", Q_ARG(QVariant, QStringLiteral("/nowhere")));
+    Navigator &navigator = *services.rootNavigator();
+    EXPECT_NE(RouteTable::standard().find(QStringLiteral("/tv-shell")), nullptr);
+    for (const char *name : {"/home", "/tv-shell/", "/nowhere"}) {
+        EXPECT_EQ(RouteTable::standard().find(QString::fromLatin1(name)), nullptr) << name;
+        EXPECT_EQ(navigator.replaceAll(QString::fromLatin1(name)), nullptr) << name;
+    }
     EXPECT_EQ(navigatorPage()->objectName(), QStringLiteral("homeRoute"));
-    QMetaObject::invokeMethod(root, "replaceWithNamed", Q_ARG(QVariant, QStringLiteral("/tv-shell")));
-    ASSERT_NE(navigatorPage(), nullptr);
+    ASSERT_NE(navigator.replaceAll(QStringLiteral("/tv-shell")), nullptr);
     EXPECT_EQ(navigatorPage()->objectName(), QStringLiteral("tvShell"));
-    auto *navigator = root->findChild<QQuickItem *>(QStringLiteral("rootNavigator"));
-    EXPECT_EQ(navigator->property("depth").toInt(), 1);
+    EXPECT_EQ(navigator.depth(), 1);
 }
 
 TEST_F(AppFrameTest, ProviderNotifiesOnlyForAnotherRepository)
 {
+    RepositoryProvider &provider = *services.repositoryProvider();
     RepositoryProvider same(repository);
     EXPECT_FALSE(provider.updateShouldNotify(same));
     LumoraRepository other{api, auth};
     RepositoryProvider different(other);
     EXPECT_TRUE(provider.updateShouldNotify(different));
-    EXPECT_EQ(&RepositoryProvider::of().repository(), &repository);
-    RepositoryProvider::install(nullptr);
-    EXPECT_THROW(RepositoryProvider::of(), std::logic_error);
-    RepositoryProvider::install(&provider);
+    // Every view finds the repository of the root above it; an object outside a root finds none.
+    EXPECT_EQ(&RepositoryProvider::of(navigatorPage()), &repository);
+    QObject outside;
+    EXPECT_THROW(RepositoryProvider::of(&outside), std::logic_error);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "core/tv/engine_services.h"
 #include "core/widgets/message_bar/message_bars.h"
 
 #include <QQmlComponent>
@@ -68,6 +69,8 @@ protected:
 
     void SetUp() override
     {
+        // The window's bars, as the composition root puts them into its engine.
+        tessaro::setEngineService(engine, &bars);
         engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
         QQmlComponent component(&engine);
         component.setData(kWindowContent, QUrl(QStringLiteral("qrc:/tests/MessageBarWindow.qml")));
@@ -81,13 +84,6 @@ protected:
         ASSERT_NE(bar, nullptr);
     }
 
-    void TearDown() override
-    {
-        // The bars belong to the process; the next test starts with none.
-        while (MessageBars::instance().showing())
-            MessageBars::instance().hideCurrent();
-    }
-
     // Shown and done fading in.
     bool waitForBar()
     {
@@ -96,6 +92,7 @@ protected:
 
     [[nodiscard]] QString colourAt(int x, int y) { return window.grabWindow().pixelColor(x, y).name(); }
 
+    MessageBars bars{tessaro::MessageBarDurations{}};
     QQmlEngine engine;
     QQuickWindow window;
     std::unique_ptr<QQuickItem> root;
@@ -109,7 +106,7 @@ TEST_F(MessageBarTest, StaysAboveADialogOpenedBeforeOrAfterIt)
         SCOPED_TRACE(dialogFirst ? "dialog first" : "message first");
         if (dialogFirst)
             QMetaObject::invokeMethod(dialog, "open");
-        MessageBars::instance().show(QStringLiteral("کپی شد"));
+        bars.show(QStringLiteral("کپی شد"));
         if (!dialogFirst)
             QMetaObject::invokeMethod(dialog, "open");
         ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->property("opened").toBool(); }));
@@ -119,7 +116,7 @@ TEST_F(MessageBarTest, StaysAboveADialogOpenedBeforeOrAfterIt)
         EXPECT_EQ(colourAt(200, 100), kDialog);
 
         QMetaObject::invokeMethod(dialog, "close");
-        MessageBars::instance().hideCurrent();
+        bars.hideCurrent();
         ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog->property("visible").toBool() && !bar->property("visible").toBool(); }));
     }
 }
@@ -130,10 +127,10 @@ TEST_F(MessageBarTest, OutlivesTheSheetThatShowedIt)
     ASSERT_TRUE(QTest::qWaitFor([&] { return root->property("sheets").toInt() == 0; }));
 
     ASSERT_TRUE(waitForBar());
-    EXPECT_EQ(MessageBars::instance().text(), QStringLiteral("از ادامهٔ تماشا حذف شد."));
+    EXPECT_EQ(bars.text(), QStringLiteral("از ادامهٔ تماشا حذف شد."));
     EXPECT_EQ(colourAt(4, 296), kBar);
 
-    MessageBars::instance().hideCurrent();
+    bars.hideCurrent();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !bar->property("visible").toBool(); }));
     EXPECT_NE(colourAt(4, 296), kBar);
 }

@@ -1,3 +1,4 @@
+#include "core/tv/engine_services.h"
 #include "core/tv/content_focus_tracker.h"
 #include "tv_qml_fixture.h"
 
@@ -203,8 +204,9 @@ Item {
 
 TEST_F(TvQmlFixture, TrackerKeepsLastTrackedTileAndForgetsDestroyedOne)
 {
+    ContentFocusTracker tracker;
+    tessaro::setEngineService(engine, &tracker);
     ASSERT_NO_FATAL_FAILURE(load(kTracked));
-    ContentFocusTracker &tracker = ContentFocusTracker::instance();
     QQuickItem *first = item(QStringLiteral("first"));
     QQuickItem *second = item(QStringLiteral("second"));
     QQuickItem *untracked = item(QStringLiteral("untracked"));
@@ -225,8 +227,9 @@ TEST_F(TvQmlFixture, TrackerKeepsLastTrackedTileAndForgetsDestroyedOne)
 
 TEST_F(TvQmlFixture, TrackerRestoresOnlyATileThatCanTakeFocus)
 {
+    ContentFocusTracker tracker;
+    tessaro::setEngineService(engine, &tracker);
     ASSERT_NO_FATAL_FAILURE(load(kTracked));
-    ContentFocusTracker &tracker = ContentFocusTracker::instance();
     QQuickItem *first = item(QStringLiteral("first"));
     QQuickItem *untracked = item(QStringLiteral("untracked"));
     first->forceActiveFocus();

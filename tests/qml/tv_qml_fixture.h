@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/test_services.h"
+
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -68,6 +70,12 @@ protected:
         return nullptr;
     }
 
+    // A root of services for the scenes that need one. Like the application's it is never deleted:
+    // requests still in flight when a test ends (the hedged title reads) run to their end and use it.
+    struct Leaked {
+        void operator()(TestServices *) const {}
+    };
+    std::unique_ptr<TestServices, Leaked> services;
     QQmlEngine engine;
     QQuickWindow window;
     std::unique_ptr<QQuickItem> root;

@@ -2,7 +2,7 @@
 // only with JsonTypeError (or UriFormatError for a base link); anything else, and every crash, is a finding.
 #include "core/api/json/json_read.h"
 #include "core/api/mappers/lumora_mappers.h"
-#include "core/api/media_url_resolver.h"
+#include "core/models/catalog/media_url_resolver.h"
 #include "core/models/catalog/reference_categories.h"
 #include "core/models/catalog/search_filters.h"
 #include "core/models/catalog/uri_reference.h"

@@ -1,12 +1,10 @@
 #include "app/repository_provider.h"
 
+#include "core/tv/engine_services.h"
+
 #include <QQmlEngine>
 
 namespace tessaro {
-
-namespace {
-RepositoryProvider *installed = nullptr;
-}
 
 RepositoryProvider::RepositoryProvider(LumoraRepository &repository, QObject *parent)
     : QObject(parent)
@@ -14,16 +12,12 @@ RepositoryProvider::RepositoryProvider(LumoraRepository &repository, QObject *pa
 {
 }
 
-RepositoryProvider &RepositoryProvider::of()
+LumoraRepository &RepositoryProvider::of(const QObject *context)
 {
-    if (!installed)
+    RepositoryProvider *provider = engineService<RepositoryProvider>(context);
+    if (!provider)
         throw std::logic_error("RepositoryProvider.of called with no provider above the view");
-    return *installed;
-}
-
-void RepositoryProvider::install(RepositoryProvider *provider)
-{
-    installed = provider;
+    return provider->repository();
 }
 
 bool RepositoryProvider::updateShouldNotify(const RepositoryProvider &previous) const
@@ -31,11 +25,12 @@ bool RepositoryProvider::updateShouldNotify(const RepositoryProvider &previous) 
     return &previous.m_repository != &m_repository;
 }
 
-RepositoryProvider *RepositoryProvider::create(QQmlEngine *, QJSEngine *)
+RepositoryProvider *RepositoryProvider::create(QQmlEngine *engine, QJSEngine *)
 {
-    RepositoryProvider &provider = of();
-    QJSEngine::setObjectOwnership(&provider, QJSEngine::CppOwnership);
-    return &provider;
+    RepositoryProvider *provider = engineService<RepositoryProvider>(engine);
+    if (provider)
+        QJSEngine::setObjectOwnership(provider, QJSEngine::CppOwnership);
+    return provider;
 }
 
 } // namespace tessaro

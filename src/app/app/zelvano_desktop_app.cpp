@@ -1,9 +1,10 @@
 #include "app/zelvano_desktop_app.h"
 
 #include "app/app_frame.h"
-#include "app/repository_provider.h"
+#include "app/app_services.h"
+#include "app/navigation/route_table.h"
 #include "core/config/app_config.h"
-#include "core/widgets/network_image/network_image_provider.h"
+#include "core/theme/theme_tokens.h"
 
 #include <QFont>
 #include <QFontDatabase>
@@ -27,35 +28,37 @@ void registerFonts()
     QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/Vazirmatn-Regular.ttf"));
     QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/Vazirmatn-Bold.ttf"));
     // The views name "IRANSansX"; Vazirmatn is the font we ship for it.
-    QFont::insertSubstitution(QString::fromLatin1(AppFrame::kFontFamily), QStringLiteral("Vazirmatn"));
+    QFont::insertSubstitution(QString::fromLatin1(theme::kFontFamily), QStringLiteral("Vazirmatn"));
 }
 
 QPalette darkPalette()
 {
-    const QColor background = QColor::fromRgba(AppFrame::kBackground);
-    const QColor surface = QColor::fromRgba(AppFrame::kSurface);
-    const QColor primary = QColor::fromRgba(AppFrame::kPrimary);
+    const QColor background = QColor::fromRgba(theme::kBackground);
+    const QColor surface = QColor::fromRgba(theme::kSurface);
+    const QColor text = QColor::fromRgba(theme::kWhite);
     QPalette palette;
     palette.setColor(QPalette::Window, background);
-    palette.setColor(QPalette::WindowText, Qt::white);
+    palette.setColor(QPalette::WindowText, text);
     palette.setColor(QPalette::Base, surface);
     palette.setColor(QPalette::AlternateBase, background);
-    palette.setColor(QPalette::Text, Qt::white);
+    palette.setColor(QPalette::Text, text);
     palette.setColor(QPalette::Button, surface);
-    palette.setColor(QPalette::ButtonText, Qt::white);
-    palette.setColor(QPalette::Highlight, primary);
-    palette.setColor(QPalette::HighlightedText, Qt::black);
+    palette.setColor(QPalette::ButtonText, text);
+    palette.setColor(QPalette::Highlight, QColor::fromRgba(theme::kGold));
+    palette.setColor(QPalette::HighlightedText, QColor::fromRgba(theme::kBlack));
     palette.setColor(QPalette::ToolTipBase, surface);
-    palette.setColor(QPalette::ToolTipText, Qt::white);
-    palette.setColor(QPalette::PlaceholderText, QColor(255, 255, 255, 128));
-    palette.setColor(QPalette::BrightText, QColor::fromRgba(AppFrame::kError));
+    palette.setColor(QPalette::ToolTipText, text);
+    palette.setColor(QPalette::PlaceholderText, QColor::fromRgba(theme::kPlaceholderText));
+    palette.setColor(QPalette::BrightText, QColor::fromRgba(theme::kError));
     return palette;
 }
 
 } // namespace
 
-ZelvanoDesktopApp::ZelvanoDesktopApp(LumoraRepository &repository, QQuickWindow &window)
+ZelvanoDesktopApp::ZelvanoDesktopApp(LumoraRepository &repository, platform::PlatformRegistry &registry,
+                                     QQuickWindow &window)
     : m_repository(repository)
+    , m_registry(registry)
     , m_window(window)
 {
 }
@@ -63,7 +66,7 @@ ZelvanoDesktopApp::ZelvanoDesktopApp(LumoraRepository &repository, QQuickWindow 
 void ZelvanoDesktopApp::applyFrame()
 {
     registerFonts();
-    QGuiApplication::setFont(QFont(QString::fromLatin1(AppFrame::kFontFamily)));
+    QGuiApplication::setFont(QFont(QString::fromLatin1(theme::kFontFamily)));
     QGuiApplication::setPalette(darkPalette());
     // Persian is the only locale. Numbers the program writes never go through it (QString::number),
     // since fa_IR would turn them into Persian digits.
@@ -72,10 +75,10 @@ void ZelvanoDesktopApp::applyFrame()
     QQuickStyle::setStyle(QStringLiteral("Basic"));
 }
 
-QQuickItem *ZelvanoDesktopApp::createRoot(QQmlEngine &engine, QQuickWindow &window, QString &error)
+QQuickItem *ZelvanoDesktopApp::createRoot(AppServices &services, QQmlEngine &engine, QQuickWindow &window, QString &error)
 {
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    engine.addImageProvider(QString::fromLatin1(NetworkImageProvider::kId), new NetworkImageProvider);
+    services.attach(engine);
     QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qt/qml/Tessaro/app/Main.qml")));
     QObject *root = component.beginCreate(engine.rootContext());
     auto *item = qobject_cast<QQuickItem *>(root);
@@ -85,26 +88,30 @@ QQuickItem *ZelvanoDesktopApp::createRoot(QQmlEngine &engine, QQuickWindow &wind
         return nullptr;
     }
     window.setTitle(QString::fromLatin1(AppFrame::kTitle));
-    window.setColor(QColor::fromRgba(AppFrame::kBackground));
+    window.setColor(QColor::fromRgba(theme::kBackground));
     item->setParentItem(window.contentItem());
     component.completeCreate();
+    if (!services.rootNavigator()->push(QString::fromLatin1(routes::kSplash))) {
+        error = QStringLiteral("the first route did not open (see the diagnostics log)");
+        delete item;
+        return nullptr;
+    }
     return item;
 }
 
 int ZelvanoDesktopApp::run()
 {
     applyFrame();
-    RepositoryProvider provider(m_repository);
-    RepositoryProvider::install(&provider);
+    // The composition root outlives the engine and every view it makes.
+    AppServices services(m_repository, m_registry);
 
     int exitCode = 0;
     {
         QQmlEngine engine;
         QString error;
-        QQuickItem *item = createRoot(engine, m_window, error);
+        QQuickItem *item = createRoot(services, engine, m_window, error);
         if (!item) {
             std::fprintf(stderr, "Tessaro: cannot build the root view: %s\n", qPrintable(error));
-            RepositoryProvider::install(nullptr);
             return 1;
         }
         QObject::connect(&engine, &QQmlEngine::quit, QGuiApplication::instance(), &QGuiApplication::quit);
@@ -117,7 +124,6 @@ int ZelvanoDesktopApp::run()
         // The views go before the engine that made them.
         delete item;
     }
-    RepositoryProvider::install(nullptr);
     return exitCode;
 }
 

@@ -7,13 +7,18 @@ class QString;
 
 namespace tessaro {
 
+namespace platform {
+class PlatformRegistry;
+}
+
+class AppServices;
 class LumoraRepository;
 
-// The root view: puts the repository above every page, sets up the application frame in the host's
-// window and runs until the window closes.
+// The root view: builds the composition root, which puts the repository above every page, sets up the
+// application frame in the host's window and runs until the window closes.
 class ZelvanoDesktopApp {
 public:
-    ZelvanoDesktopApp(LumoraRepository &repository, QQuickWindow &window);
+    ZelvanoDesktopApp(LumoraRepository &repository, platform::PlatformRegistry &registry, QQuickWindow &window);
 
     // Answers the process exit code; non-zero when the root view could not be built.
     int run();
@@ -21,11 +26,14 @@ public:
     // Theme, font, locale and direction of the whole application; separate so tests get the same frame.
     static void applyFrame();
 
-    // Builds the root view into the window's content; none, with the reason in error, when it fails.
-    static QQuickItem *createRoot(QQmlEngine &engine, QQuickWindow &window, QString &error);
+    // Puts the services into the engine and builds the root view into the window's content, with the
+    // splash as its first route; none, with the reason in error, when it fails. The services outlive
+    // the engine.
+    static QQuickItem *createRoot(AppServices &services, QQmlEngine &engine, QQuickWindow &window, QString &error);
 
 private:
     LumoraRepository &m_repository;
+    platform::PlatformRegistry &m_registry;
     QQuickWindow &m_window;
 };
 

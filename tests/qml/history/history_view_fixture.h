@@ -2,13 +2,8 @@
 
 #include "qml/tv_qml_fixture.h"
 
-#include "app/repository_provider.h"
-#include "core/api/api_client.h"
-#include "core/api/auth_storage.h"
-#include "core/repositories/lumora_repository.h"
-#include "core/widgets/network_image/network_image_provider.h"
 #include "fake_server.h"
-#include "support/fakes/fake_platform.h"
+#include "support/test_services.h"
 
 #include <QCoroTask>
 #include <QFile>
@@ -32,22 +27,15 @@ protected:
         server = std::make_unique<fake::FakeServer>(options);
         QString error;
         ASSERT_TRUE(server->start(&error)) << error.toStdString();
-        auth = std::make_unique<AuthStorage>(store);
-        api = std::make_unique<ApiClient>(*auth, server->baseUrl());
-        repository = std::make_unique<LumoraRepository>(*api, *auth, preferences);
-        provider = std::make_unique<RepositoryProvider>(*repository);
-        RepositoryProvider::install(provider.get());
+        services.reset(new TestServices(server->baseUrl()));
+        services->attach(engine);
     }
 
-    void TearDown() override
-    {
-        root.reset();
-        RepositoryProvider::install(nullptr);
-    }
+    void TearDown() override { root.reset(); }
 
     void signIn()
     {
-        QCoro::waitFor(auth->saveSession(QStringLiteral("ap"), QStringLiteral("nonce"), 1, QStringLiteral("ali")));
+        QCoro::waitFor(services->auth.saveSession(QStringLiteral("ap"), QStringLiteral("nonce"), 1, QStringLiteral("ali")));
     }
 
     // Answers GET requests of the API path with the JSON body until the test ends.
@@ -57,10 +45,9 @@ protected:
                                          {"action", "respond"}, {"status", 200}, {"body", fake::Json::parse(body)}});
     }
 
-    // The tab (TvHistoryScreen or TvWatchlistScreen) as the root navigator's first page.
+    // The tab (historyTab or watchlistTab) as the root navigator's first page.
     void loadTab(const char *tab, QSize windowSize)
     {
-        engine.addImageProvider(QString::fromLatin1(NetworkImageProvider::kId), new NetworkImageProvider);
         const QByteArray scene = QByteArray(R"(
 import QtQuick.Controls
 Item {
@@ -73,26 +60,12 @@ Item {
         id: rootNavigator
         objectName: "rootNavigator"
         anchors.fill: parent
-        initialItem: )") + tab + R"( {}
-        property var shown: []
-        function popTop() {
-            pop()
-        }
-        function showDialog(page, properties) {
-            const component = Qt.createComponent(page)
-            const dialog = component.createObject(scene, properties)
-            if (!dialog) {
-                console.warn("cannot show", page, component.errorString())
-                return null
-            }
-            shown = shown.concat([dialog])
-            dialog.open()
-            return dialog
-        }
+        Component.onCompleted: AppServices.rootNavigator.stack = rootNavigator
     }
 }
-)";
+)");
         ASSERT_NO_FATAL_FAILURE(load(scene));
+        ASSERT_NE(services->root().rootNavigator()->push(QString::fromLatin1(tab)), nullptr);
         window.resize(windowSize);
         renderFrame();
     }
@@ -125,13 +98,7 @@ Item {
     void press(Qt::Key key) { QTest::keyClick(&window, key); }
 
     QTemporaryDir dir;
-    fakes::InMemorySecureStore store;
-    fakes::InMemoryPreferences preferences;
     std::unique_ptr<fake::FakeServer> server;
-    std::unique_ptr<AuthStorage> auth;
-    std::unique_ptr<ApiClient> api;
-    std::unique_ptr<LumoraRepository> repository;
-    std::unique_ptr<RepositoryProvider> provider;
 };
 
 } // namespace tessaro::testing

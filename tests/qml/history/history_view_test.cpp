@@ -19,7 +19,7 @@ protected:
     {
         signIn();
         serve("/lumora/v1/progress/continue", kFeed);
-        ASSERT_NO_FATAL_FAILURE(loadTab("TvHistoryScreen", windowSize));
+        ASSERT_NO_FATAL_FAILURE(loadTab("historyTab", windowSize));
         ASSERT_TRUE(QTest::qWaitFor([&] { return find(root.get(), QStringLiteral("historyRow0"))
                                               || find(root.get(), QStringLiteral("historyCard0")); }));
         renderFrame();
@@ -73,7 +73,7 @@ TEST_F(HistoryView, ArrowKeysWalkTheRowsAndEnterResumesInThePlayer)
     QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, centreOf(item(QStringLiteral("historyRow1"))));
     ASSERT_EQ(focused(), item(QStringLiteral("historyRow1"))) << "a click focuses and selects the row";
     ASSERT_TRUE(QTest::qWaitFor([&] { return currentPage() == QLatin1String("tvPlayerScreen"); }));
-    QMetaObject::invokeMethod(navigator(), "popTop");
+    services->root().rootNavigator()->pop();
     ASSERT_TRUE(QTest::qWaitFor([&] { return currentPage() == QLatin1String("tvHistoryScreen"); }));
     QObject *state = item(QStringLiteral("tvHistoryScreen"))->property("historyState").value<QObject *>();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !state->property("busy").toBool(); })) << "once the player is gone";
@@ -83,7 +83,7 @@ TEST_F(HistoryView, ArrowKeysWalkTheRowsAndEnterResumesInThePlayer)
     EXPECT_EQ(focused(), item(QStringLiteral("historyRow1")));
     press(Qt::Key_Down);
     EXPECT_EQ(focused(), item(QStringLiteral("historyRow2")));
-    EXPECT_EQ(tessaro::ContentFocusTracker::instance().lastNode(), focused()) << "the shell's focus memory";
+    EXPECT_EQ(services->root().focusTracker()->lastNode(), focused()) << "the shell's focus memory";
     press(Qt::Key_Up);
     EXPECT_EQ(focused(), item(QStringLiteral("historyRow1")));
     press(Qt::Key_Up);
@@ -125,7 +125,7 @@ TEST_F(HistoryView, ArrowsWalkTheGridAndUpReachesACardsDeleteButton)
     EXPECT_EQ(focused(), removeOf(0));
     press(Qt::Key_Return);
     ASSERT_TRUE(QTest::qWaitFor([&] { return overlayItem(QStringLiteral("historyDeleteQuestion")) != nullptr; }));
-    EXPECT_EQ(tessaro::ContentFocusTracker::instance().lastNode(), face(0));
+    EXPECT_EQ(services->root().focusTracker()->lastNode(), face(0));
 }
 
 TEST_F(HistoryView, AWideCardAsksWhatToDoAndItsButtonAsksToRemove)
@@ -166,7 +166,7 @@ TEST_F(HistoryView, AnEpisodeCanBeRemovedWithItsWholeSeries)
 
 TEST_F(HistoryViewTest, WithoutASessionTheTabSaysNothingWasWatched)
 {
-    ASSERT_NO_FATAL_FAILURE(loadTab("TvHistoryScreen", {1000, 700}));
+    ASSERT_NO_FATAL_FAILURE(loadTab("historyTab", {1000, 700}));
     QQuickItem *empty = item(QStringLiteral("historyEmpty"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return empty->isVisible(); }));
     EXPECT_EQ(empty->property("text").toString(), QStringLiteral("هنوز چیزی تماشا نکرده‌اید"));

@@ -12,7 +12,7 @@ protected:
         serve("/lumora/v1/watchlist", R"({"data": [{"post_id": 101, "title": "One"}, {"post_id": 102, "title": "Two"},
             {"post_id": 103, "title": "Three"}, {"post_id": 104, "title": "Four"}, {"post_id": 105, "title": "Five"},
             {"post_id": 106, "title": "Six"}]})");
-        ASSERT_NO_FATAL_FAILURE(loadTab("TvWatchlistScreen", windowSize));
+        ASSERT_NO_FATAL_FAILURE(loadTab("watchlistTab", windowSize));
         ASSERT_TRUE(QTest::qWaitFor([&] { return find(root.get(), QStringLiteral("watchlistCard5")) != nullptr; }));
         renderFrame();
     }
@@ -46,13 +46,13 @@ TEST_F(WatchlistView, ACardOpensTheTitleAndTheListLoadsAgainAfterIt)
     EXPECT_EQ(detail->property("titleId").toString(), QStringLiteral("103"));
     EXPECT_EQ(requests("/lumora/v1/watchlist"), loads);
 
-    QMetaObject::invokeMethod(navigator(), "popTop");
+    services->root().rootNavigator()->pop();
     ASSERT_TRUE(QTest::qWaitFor([&] { return requests("/lumora/v1/watchlist") == loads + 1; }));
 }
 
 TEST_F(HistoryViewTest, AWatchlistWithoutASessionIsEmpty)
 {
-    ASSERT_NO_FATAL_FAILURE(loadTab("TvWatchlistScreen", {1000, 700}));
+    ASSERT_NO_FATAL_FAILURE(loadTab("watchlistTab", {1000, 700}));
     QQuickItem *empty = item(QStringLiteral("watchlistEmpty"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return empty->isVisible(); }));
     EXPECT_EQ(empty->property("text").toString(), QStringLiteral("لیست شما خالی است"));

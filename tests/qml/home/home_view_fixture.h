@@ -2,13 +2,8 @@
 
 #include "qml/tv_qml_fixture.h"
 
-#include "app/repository_provider.h"
-#include "core/api/api_client.h"
-#include "core/api/auth_storage.h"
-#include "core/repositories/lumora_repository.h"
-#include "core/widgets/network_image/network_image_provider.h"
 #include "fake_server.h"
-#include "support/fakes/fake_platform.h"
+#include "support/test_services.h"
 
 #include <QTemporaryDir>
 
@@ -28,24 +23,17 @@ protected:
         server = std::make_unique<fake::FakeServer>(options);
         QString error;
         ASSERT_TRUE(server->start(&error)) << error.toStdString();
-        auth = std::make_unique<AuthStorage>(store);
-        api = std::make_unique<ApiClient>(*auth, server->baseUrl());
-        repository = std::make_unique<LumoraRepository>(*api, *auth);
-        provider = std::make_unique<RepositoryProvider>(*repository);
-        RepositoryProvider::install(provider.get());
+        services.reset(new TestServices(server->baseUrl()));
+        shell = std::make_unique<RecordingShell>(services->root());
+        services->attach(engine);
     }
 
-    void TearDown() override
-    {
-        root.reset();
-        RepositoryProvider::install(nullptr);
-    }
+    void TearDown() override { root.reset(); }
 
     // Builds the scene and sizes the window; fails when the home page does not show.
     // `lastRow`: the title of a row to wait for; empty: do not wait for the page.
     void loadHome(QSize windowSize, const QString &lastRow = QStringLiteral("پیشنهاد ویژه"))
     {
-        engine.addImageProvider(QString::fromLatin1(NetworkImageProvider::kId), new NetworkImageProvider);
         ASSERT_NO_FATAL_FAILURE(load(R"(
 import QtQuick.Controls
 Item {
@@ -53,19 +41,15 @@ Item {
     height: parent ? parent.height : 0
     LayoutMirroring.enabled: true
     LayoutMirroring.childrenInherit: true
-    property int menuRequests: 0
-    property var lastKey: "none"
     StackView {
         id: navigator
         objectName: "navigator"
         anchors.fill: parent
-        initialItem: TvHomeScreen {
-            onOpenMenu: menuRequests += 1
-            onPushPage: (page, key) => { lastKey = key; navigator.push(page) }
-        }
+        Component.onCompleted: AppServices.contentNavigator.stack = navigator
     }
 }
 )"));
+        ASSERT_NE(services->root().contentNavigator()->push(QStringLiteral("homeTab")), nullptr);
         window.resize(windowSize);
         if (!lastRow.isEmpty()) {
             // The list makes the rows beyond the screen in idle time, one after another.
@@ -96,12 +80,8 @@ Item {
     }
 
     QTemporaryDir dir;
-    fakes::InMemorySecureStore store;
     std::unique_ptr<fake::FakeServer> server;
-    std::unique_ptr<AuthStorage> auth;
-    std::unique_ptr<ApiClient> api;
-    std::unique_ptr<LumoraRepository> repository;
-    std::unique_ptr<RepositoryProvider> provider;
+    std::unique_ptr<RecordingShell> shell;
 
 private:
     static QQuickItem *findRow(QQuickItem *from, const QString &title)

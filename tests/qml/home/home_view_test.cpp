@@ -2,6 +2,9 @@
 
 #include "content_focus_tracker.h"
 
+#include <QCoreApplication>
+#include <QPointer>
+
 namespace {
 
 using tessaro::testing::HomeViewTest;
@@ -42,7 +45,7 @@ TEST_F(HomeViewTest, ArrowKeysWalkTheHeroStripAndTheRowsBelow)
     QTest::keyClick(&window, Qt::Key_Down);
     QQuickItem *inRow = focused();
     ASSERT_EQ(rowOf(inRow), row(kLatest)) << "down leaves the hero for the first row";
-    EXPECT_EQ(tessaro::ContentFocusTracker::instance().lastNode(), inRow);
+    EXPECT_EQ(services->root().focusTracker()->lastNode(), inRow);
 
     // Rows run right to left: arrow-left goes to the next card.
     const int at = inRow->objectName().mid(7).toInt();
@@ -58,11 +61,10 @@ TEST_F(HomeViewTest, ArrowKeysWalkTheHeroStripAndTheRowsBelow)
 TEST_F(HomeViewTest, ArrowLeftAtTheStartOfAListOpensTheMenuInsteadOfMoving)
 {
     ASSERT_NO_FATAL_FAILURE(loadHome({800, 600}, kLatest));
-    QObject *scene = root.get();
     QQuickItem *heroFirst = item(QStringLiteral("heroCard0"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return focused() == heroFirst; }));
     QTest::keyClick(&window, Qt::Key_Left);
-    EXPECT_EQ(scene->property("menuRequests").toInt(), 1);
+    EXPECT_EQ(shell->menuRequests, 1);
     EXPECT_EQ(focused(), heroFirst);
 
     // The TV form's first card: right-most in its row, so arrow-left would otherwise go to card 1.
@@ -70,13 +72,13 @@ TEST_F(HomeViewTest, ArrowLeftAtTheStartOfAListOpensTheMenuInsteadOfMoving)
     ASSERT_NE(rowFirst, nullptr);
     rowFirst->forceActiveFocus();
     QTest::keyClick(&window, Qt::Key_Left);
-    EXPECT_EQ(scene->property("menuRequests").toInt(), 2);
+    EXPECT_EQ(shell->menuRequests, 2);
     EXPECT_EQ(focused(), rowFirst);
 
     // Any other card just moves on.
     cardOf(kLatest, 1)->forceActiveFocus();
     QTest::keyClick(&window, Qt::Key_Left);
-    EXPECT_EQ(scene->property("menuRequests").toInt(), 2);
+    EXPECT_EQ(shell->menuRequests, 2);
     EXPECT_EQ(focused(), cardOf(kLatest, 2));
 
     // So does the first card once its list has left its start by more than a pixel.
@@ -85,7 +87,7 @@ TEST_F(HomeViewTest, ArrowLeftAtTheStartOfAListOpensTheMenuInsteadOfMoving)
     ASSERT_TRUE(QTest::qWaitFor([&] { return list->property("moving").toBool() == false && !list->findChild<QObject *>(QStringLiteral("tessaroEnsureVisible")); }));
     list->setProperty("contentX", list->property("contentX").toDouble() - 1.5);
     QTest::keyClick(&window, Qt::Key_Left);
-    EXPECT_EQ(scene->property("menuRequests").toInt(), 2);
+    EXPECT_EQ(shell->menuRequests, 2);
     EXPECT_EQ(focused(), cardOf(kLatest, 1));
 }
 
@@ -120,7 +122,7 @@ TEST_F(HomeViewTest, SeeAllHandsTheArchiveOfTheRowToTheShellWithoutAKey)
     EXPECT_EQ(page->objectName(), QStringLiteral("homeArchivePlaceholder"));
     EXPECT_EQ(page->property("title").toString(), kAnimation);
     EXPECT_FALSE(page->property("showBack").toBool());
-    EXPECT_TRUE(root->property("lastKey").isNull());
+    EXPECT_TRUE(shell->lastKey.isNull());
     const auto filters = page->property("initialFilters").value<tessaro::SearchFilters>();
     EXPECT_EQ(filters.advgenre(), kAnimation);
     EXPECT_EQ(filters.advorderby(), QStringLiteral("new"));
@@ -204,5 +206,112 @@ TEST_F(HomeViewTest, AFailedLoadOffersARetryThatHoldsTheFocus)
     QTest::keyClick(&window, Qt::Key_Return);
     ASSERT_TRUE(QTest::qWaitFor([&] { return find(root.get(), QStringLiteral("heroCard0")) != nullptr; }, 10000));
 }
+
+// A reload that brings the same page keeps the rows' delegates, their cards and the focus in them.
+TEST_F(HomeViewTest, AReloadWithTheSamePageKeepsTheRowsAndTheFocusedCard)
+{
+    ASSERT_NO_FATAL_FAILURE(loadHome({1200, 800}));
+    const QPointer<QQuickItem> latest = row(kLatest);
+    const QPointer<QQuickItem> card = cardOf(kLatest, 1);
+    ASSERT_NE(card, nullptr);
+    card->forceActiveFocus();
+    ASSERT_EQ(focused(), card.data());
+
+    auto *homeState = screen()->property("homeState").value<QObject *>();
+    QMetaObject::invokeMethod(homeState, "load");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return homeState->property("showing").toBool(); }));
+    renderFrame();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(latest.isNull()) << "the row's delegate was made again";
+    EXPECT_FALSE(card.isNull()) << "the card was made again";
+    EXPECT_EQ(row(kLatest), latest.data());
+    EXPECT_EQ(focused(), card.data());
+}
+
+// A page of two short rows, one titled in Latin letters, one in Persian.
+const QString kAlpha = QStringLiteral("Row Alpha");
+const QString kBeta = QStringLiteral("ردیف بتا");
+const char kShortRows[] = R"({"path": "/wp-json/site/v1/route/homePage", "action": "respond", "body": {
+    "home_widgets": [
+        {"type": "movies", "title": "Row Alpha", "data": [{"post_id": 101, "title": "One"}, {"post_id": 102, "title": "Two"}]},
+        {"type": "movies", "title": "ردیف بتا", "data": [{"post_id": 103, "title": "Three"}, {"post_id": 104, "title": "Four"}]}]}})";
+
+// Both forms of a row: the wide one in a window of 1200, the TV one in a window of 800.
+class ShortRows : public HomeViewTest, public ::testing::WithParamInterface<QSize> {
+protected:
+    void SetUp() override
+    {
+        HomeViewTest::SetUp();
+        server->scripts().add(tessaro::fake::Json::parse(kShortRows));
+        ASSERT_NO_FATAL_FAILURE(loadHome(GetParam(), kBeta));
+    }
+
+    // The space between the row's right edge and its content, in the row's current form.
+    [[nodiscard]] double rightInset(QQuickItem *sectionRow) const
+    {
+        if (QQuickItem *wide = find(sectionRow, QStringLiteral("wideRowForm")))
+            return 17 * wide->property("s").toDouble();
+        return find(sectionRow, QStringLiteral("tvRowForm"))->property("inset").toDouble();
+    }
+
+    // Where the glyphs of a Text end on the right, in the row's coordinates.
+    static double textEnd(QQuickItem *text, QQuickItem *sectionRow)
+    {
+        const double content = text->property("contentWidth").toDouble();
+        double end = content;
+        switch (text->property("effectiveHorizontalAlignment").toInt()) {
+        case Qt::AlignRight:
+            end = text->width();
+            break;
+        case Qt::AlignHCenter:
+            end = (text->width() + content) / 2;
+            break;
+        default:
+            break;
+        }
+        return text->mapToItem(sectionRow, QPointF(end, 0)).x();
+    }
+
+    // Lets the scroll that a focus change starts after its next frame run to its end.
+    void settle(QQuickItem *list)
+    {
+        renderFrame();
+        renderFrame();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !list->findChild<QObject *>(QStringLiteral("tessaroEnsureVisible")); }));
+    }
+};
+
+TEST_P(ShortRows, TitlesInEitherScriptEndAtTheReadingStart)
+{
+    for (const QString &title : {kAlpha, kBeta}) {
+        QQuickItem *sectionRow = row(title);
+        ASSERT_NE(sectionRow, nullptr);
+        QQuickItem *text = find(sectionRow, QStringLiteral("rowTitle"));
+        ASSERT_NE(text, nullptr);
+        EXPECT_NEAR(textEnd(text, sectionRow), sectionRow->width() - rightInset(sectionRow), 1) << title.toStdString();
+    }
+}
+
+TEST_P(ShortRows, AShortRowStaysAtTheReadingStartWhenACardTakesTheFocus)
+{
+    QQuickItem *sectionRow = row(kAlpha);
+    QQuickItem *list = find(sectionRow, QStringLiteral("rowList"));
+    const double start = sectionRow->width() - rightInset(sectionRow);
+    const auto firstCardEnd = [&] {
+        QQuickItem *first = cardOf(kAlpha, 0);
+        return first->mapToItem(sectionRow, QPointF(first->width(), 0)).x();
+    };
+    EXPECT_NEAR(firstCardEnd(), start, 0.5) << "before any focus";
+    const double resting = list->property("contentX").toDouble();
+    for (const int card : {0, 1, 0}) {
+        cardOf(kAlpha, card)->forceActiveFocus();
+        ASSERT_NO_FATAL_FAILURE(settle(list));
+        EXPECT_DOUBLE_EQ(list->property("contentX").toDouble(), resting) << "card " << card;
+        EXPECT_NEAR(firstCardEnd(), start, 0.5) << "card " << card;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, ShortRows, ::testing::Values(QSize(1200, 800), QSize(800, 600)),
+                         [](const auto &info) { return info.param.width() >= 900 ? "Wide" : "Tv"; });
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "shell_fixture.h"
 
-#include "app/platform_services.h"
+#include "app/app_services.h"
 #include "app/zelvano_desktop_app.h"
 #include "platform/platform_registry.h"
 
@@ -110,7 +110,6 @@ void ShellFixture::SetUpTestSuite()
         service();
         qml_register_types_Tessaro();
         ZelvanoDesktopApp::applyFrame();
-        PlatformServices::install(registry());
         return true;
     }();
     (void)ready;
@@ -121,10 +120,11 @@ void ShellFixture::SetUp()
     service().scripts().clear();
     store().entries.clear();
     store().failure.clear();
-    m_provider = std::make_unique<RepositoryProvider>(repository());
-    RepositoryProvider::install(m_provider.get());
+    AppServices::Options options;
+    options.imageCache = false;
+    services = std::make_unique<AppServices>(repository(), registry(), options);
     QString error;
-    root = ZelvanoDesktopApp::createRoot(engine, window, error);
+    root = ZelvanoDesktopApp::createRoot(*services, engine, window, error);
     ASSERT_NE(root, nullptr) << error.toStdString();
     window.resize(1440, 900);
     window.show();
@@ -137,13 +137,12 @@ void ShellFixture::TearDown()
 {
     delete root;
     root = nullptr;
-    RepositoryProvider::install(nullptr);
 }
 
 void ShellFixture::openShell()
 {
     // The splash hands over to the shell once its home page request has ended, as in the product.
-    auto *rootNavigator = root->findChild<QQuickItem *>(QStringLiteral("rootNavigator"));
+    QQuickItem *rootNavigator = services->rootNavigator()->stack();
     ASSERT_NE(rootNavigator, nullptr);
     const auto shellShown = [rootNavigator] {
         auto *view = rootNavigator->property("currentItem").value<QQuickItem *>();
@@ -179,15 +178,7 @@ int ShellFixture::contentDepth() const
 
 QList<QObject *> ShellFixture::dialogs() const
 {
-    auto *rootNavigator = root->findChild<QQuickItem *>(QStringLiteral("rootNavigator"));
-    QVariant open;
-    QMetaObject::invokeMethod(rootNavigator, "openDialogs", Q_RETURN_ARG(QVariant, open));
-    const QJSValue list = open.value<QJSValue>();
-    QList<QObject *> shown;
-    const int length = list.property(QStringLiteral("length")).toInt();
-    for (int index = 0; index < length; ++index)
-        shown << list.property(index).toQObject();
-    return shown;
+    return services->rootNavigator()->openDialogs();
 }
 
 QQuickItem *ShellFixture::find(const QString &name) const

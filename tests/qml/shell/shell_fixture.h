@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/repository_provider.h"
+#include "app/app_services.h"
 #include "core/api/api_client.h"
 #include "core/api/auth_storage.h"
 #include "core/repositories/lumora_repository.h"
@@ -81,13 +81,14 @@ protected:
 
     static LumoraRepository &repository();
 
+    // Made before the engine, so it outlives it.
+    std::unique_ptr<AppServices> services;
     QQmlEngine engine;
     QQuickWindow window;
     QQuickItem *root = nullptr;
     ManualDelay delay;
 
 private:
-    std::unique_ptr<RepositoryProvider> m_provider;
     QPointer<TvShellState> m_shell;
 };
 

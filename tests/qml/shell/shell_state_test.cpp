@@ -1,16 +1,18 @@
 // The shell's page keys, selection lock and back handler, driven through its state on the real frame.
 #include "shell_fixture.h"
 
+#include "app/navigation/route_table.h"
 #include "core/tv/content_focus_tracker.h"
+#include "features/home/tv_home_screen_state.h"
 
 #include <QJSValue>
 #include <QPointer>
-#include <QUrl>
 
 namespace tessaro::testing {
 namespace {
 
-const QString kOverlayPage = QStringLiteral("qrc:/qt/qml/Tessaro/features/shell/PlaceholderTab.qml");
+const QString kOverlayRoute = QString::fromLatin1(routes::kPlaceholderTab);
+const QVariantMap kOverlayArguments{{QStringLiteral("title"), QStringLiteral("overlay")}};
 
 TvMenuItemSpec tab(const char *key)
 {
@@ -35,7 +37,7 @@ protected:
 
     QQuickItem *pushOverlay(const QVariant &key = {})
     {
-        shell().pushContentPage(QUrl(kOverlayPage), key);
+        shell().pushContentPage(kOverlayRoute, kOverlayArguments, key);
         return currentContent();
     }
 };
@@ -105,9 +107,13 @@ TEST_F(ShellStateTest, TheHomeTabsCallbacksReachTheShell)
 {
     QQuickItem *home = shell().rootView();
     ASSERT_NE(home, nullptr);
-    QMetaObject::invokeMethod(home, "pushPage", Q_ARG(QVariant, kOverlayPage), Q_ARG(QVariant, QStringLiteral("see-all")));
-    EXPECT_EQ(shell().pageKeys(), (QStringList{QStringLiteral("tab-home"), QStringLiteral("see-all")}));
-    QMetaObject::invokeMethod(home, "openMenu");
+    auto *state = home->property("homeState").value<TvHomeScreenState *>();
+    ASSERT_NE(state, nullptr);
+    state->openArchive(0);
+    ASSERT_EQ(shell().pageKeys().size(), 2);
+    EXPECT_TRUE(shell().pageKeys().at(1).startsWith(QLatin1String("overlay-0-"))) << "an archive has no key of its own";
+    EXPECT_EQ(currentContent()->objectName(), QStringLiteral("homeArchivePlaceholder"));
+    state->openMenu();
     EXPECT_TRUE(shell().menuOpen());
 }
 
@@ -124,7 +130,7 @@ TEST_F(ShellStateTest, AnOverlayThatPopsItselfLeavesThePageList)
     pushOverlay(QStringLiteral("first"));
     QQuickItem *second = pushOverlay(QStringLiteral("second"));
     ASSERT_NE(second, nullptr);
-    QMetaObject::invokeMethod(navigator(), "popTop");
+    services->contentNavigator()->pop();
     EXPECT_EQ(shell().pageKeys(), (QStringList{QStringLiteral("tab-home"), QStringLiteral("first")}));
     EXPECT_TRUE(shell().hasOverlays());
 }
@@ -221,7 +227,7 @@ TEST_F(ShellStateTest, ClosingTheMenuGivesTheFocusBackToTheContentTileItCameFrom
     renderFrame();
     QQuickItem *tile = find(QStringLiteral("placeholderFocus"));
     ASSERT_NE(tile, nullptr);
-    ContentFocusTracker::instance().track(tile);
+    services->focusTracker()->track(tile);
 
     shell().openMenuFromContent();
     renderFrame();
@@ -241,7 +247,7 @@ TEST_F(ShellStateTest, PopContentPageGivesTheFocusBackToTheLastContentTile)
     renderFrame();
     QQuickItem *tile = find(QStringLiteral("placeholderFocus"));
     ASSERT_NE(tile, nullptr);
-    ContentFocusTracker::instance().track(tile);
+    services->focusTracker()->track(tile);
     QQuickItem *overlay = pushOverlay();
     renderFrame();
     ASSERT_TRUE(overlay->isAncestorOf(focused()));

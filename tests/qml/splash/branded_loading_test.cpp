@@ -1,4 +1,4 @@
-#include "app/platform_services.h"
+#include "core/tv/engine_services.h"
 #include "fake_video.h"
 #include "platform/platform_registry.h"
 #include "qml/tv_qml_fixture.h"
@@ -18,7 +18,7 @@ protected:
     void SetUp() override
     {
         registry.videoPlayer = &player;
-        PlatformServices::install(registry);
+        setEnginePlatform(engine, &registry);
     }
 
     // A loading view (objectName "loading") with these properties, inside an 800 × 600 item.

@@ -1,4 +1,4 @@
-#include "app/platform_services.h"
+#include "core/tv/engine_services.h"
 #include "service_fixture.h"
 #include "video/video_test_support.h"
 
@@ -88,7 +88,7 @@ protected:
         engine = installed.load();
         ASSERT_NE(engine, nullptr);
         installed.registry.videoPlayer = engine;
-        PlatformServices::install(installed.registry);
+        setEnginePlatform(qml, &installed.registry);
         window.setColor(Qt::darkGray);
         window.resize(640, 360);
     }

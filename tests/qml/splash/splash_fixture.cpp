@@ -1,6 +1,5 @@
 #include "splash_fixture.h"
 
-#include "app/platform_services.h"
 #include "service_fixture.h"
 
 #include <QFile>
@@ -32,11 +31,8 @@ void SplashFixture::SetUp()
     s.auth = std::make_unique<AuthStorage>(s.store);
     s.api = std::make_unique<ApiClient>(*s.auth, m_server->baseUrl(), quickTiming());
     s.repository = std::make_unique<LumoraRepository>(*s.api, *s.auth);
-    s.provider = std::make_unique<RepositoryProvider>(*s.repository);
     m_auth = s.auth.get();
     m_repository = s.repository.get();
-    m_provider = s.provider.get();
-    RepositoryProvider::install(m_provider);
 
     s.folders = std::make_unique<fakes::FolderTree>(m_dir.path());
     s.registry.secureStore = &s.store;
@@ -48,12 +44,14 @@ void SplashFixture::SetUp()
     s.registry.wakeLock = &s.wakeLock;
     s.registry.clipboard = &s.clipboard;
     s.registry.standardFolders = s.folders.get();
-    PlatformServices::install(s.registry);
+    AppServices::Options root;
+    root.imageCache = false;
+    s.root = std::make_unique<AppServices>(*s.repository, s.registry, root);
+    m_appServices = s.root.get();
 }
 
 void SplashFixture::TearDown()
 {
-    RepositoryProvider::install(nullptr);
 }
 
 void SplashFixture::scriptHomePage(const char *members)

@@ -3,7 +3,7 @@
 // The splash screen against the sample service in this process: the real repository and client, the
 // application's root view, and in-memory platform services (the video player's controllers play nothing).
 
-#include "app/repository_provider.h"
+#include "app/app_services.h"
 #include "core/api/api_client.h"
 #include "core/api/auth_storage.h"
 #include "core/repositories/lumora_repository.h"
@@ -42,7 +42,6 @@ struct SplashServices {
     std::unique_ptr<AuthStorage> auth;
     std::unique_ptr<ApiClient> api;
     std::unique_ptr<LumoraRepository> repository;
-    std::unique_ptr<RepositoryProvider> provider;
 
     SwitchablePackageInformation package;
     FakeVideoPlayer player;
@@ -53,6 +52,7 @@ struct SplashServices {
     fakes::RecordingWakeLock wakeLock;
     std::unique_ptr<fakes::FolderTree> folders;
     platform::PlatformRegistry registry;
+    std::unique_ptr<AppServices> root;
 };
 
 class SplashFixture : public ::testing::Test {
@@ -75,7 +75,7 @@ protected:
     SplashServices &m_services = *new SplashServices;
     AuthStorage *m_auth = nullptr;
     LumoraRepository *m_repository = nullptr;
-    RepositoryProvider *m_provider = nullptr;
+    AppServices *m_appServices = nullptr;
     SwitchablePackageInformation &m_package = m_services.package;
 };
 

@@ -38,7 +38,7 @@ protected:
     void start()
     {
         QString error;
-        m_root = ZelvanoDesktopApp::createRoot(m_engine, m_window, error);
+        m_root = ZelvanoDesktopApp::createRoot(*m_appServices, m_engine, m_window, error);
         ASSERT_NE(m_root, nullptr) << error.toStdString();
         m_window.resize(1440, 900);
         m_window.show();

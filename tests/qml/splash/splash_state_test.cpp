@@ -29,7 +29,7 @@ struct Shown {
 
 class SplashStateTest : public SplashFixture {
 protected:
-    std::unique_ptr<TvSplashScreenState> start(RepositoryProvider *provider)
+    std::unique_ptr<TvSplashScreenState> start(AppServices *services)
     {
         auto state = std::make_unique<TvSplashScreenState>();
         TvSplashScreenState *raw = state.get();
@@ -37,7 +37,7 @@ protected:
             shown.push_back({raw->status(), raw->version(), raw->hasError()});
         });
         QObject::connect(raw, &TvSplashScreenState::finished, raw, [this](const QString &route) { routes << route; });
-        state->setRepositoryProvider(provider);
+        state->setServices(services);
         state->componentComplete();
         return state;
     }
@@ -49,7 +49,7 @@ protected:
 TEST_F(SplashStateTest, ANormalStartShowsEachStepThenNamesTheShell)
 {
     scriptHomePage(R"("action": "stall", "times": 1)");
-    const auto state = start(m_provider);
+    const auto state = start(m_appServices);
     EXPECT_EQ(shown, (std::vector<Shown>{
                          {kPreparing, "", false}, {kPreparing, kVersion, false}, {kLoading, kVersion, false}}));
     EXPECT_TRUE(routes.isEmpty()) << "still waiting for the home page";
@@ -73,8 +73,8 @@ TEST_P(SplashHomeFailure, StillNamesTheShellWithoutAnError)
 {
     std::unique_ptr<ApiClient> offline;
     std::unique_ptr<LumoraRepository> offlineRepository;
-    std::unique_ptr<RepositoryProvider> offlineProvider;
-    RepositoryProvider *provider = m_provider;
+    std::unique_ptr<AppServices> offlineRoot;
+    AppServices *services = m_appServices;
     switch (GetParam()) {
     case HomeFailure::serverError:
         scriptHomePage(R"("action": "respond", "status": 500, "body": {"code": "busy"})");
@@ -86,11 +86,11 @@ TEST_P(SplashHomeFailure, StillNamesTheShellWithoutAnError)
         offline = std::make_unique<ApiClient>(*m_auth, QStringLiteral("http://127.0.0.1:%1").arg(unusedPort()),
                                               quickTiming());
         offlineRepository = std::make_unique<LumoraRepository>(*offline, *m_auth);
-        offlineProvider = std::make_unique<RepositoryProvider>(*offlineRepository);
-        provider = offlineProvider.get();
+        offlineRoot = std::make_unique<AppServices>(*offlineRepository, m_services.registry);
+        services = offlineRoot.get();
         break;
     }
-    const auto state = start(provider);
+    const auto state = start(services);
     ASSERT_TRUE(waitUntil([&] { return !routes.isEmpty(); }));
     EXPECT_EQ(routes, QStringList{kShell});
     EXPECT_FALSE(state->hasError());
@@ -115,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(TvSplashScreen, SplashHomeFailure,
 TEST_F(SplashStateTest, UnreadablePackageInformationShowsTheErrorUntilARetryWorks)
 {
     m_package.broken = true;
-    const auto state = start(m_provider);
+    const auto state = start(m_appServices);
     EXPECT_EQ(shown, (std::vector<Shown>{{kPreparing, "", false}, {kPreparing, "", true}}));
     EXPECT_EQ(state->error(), QStringLiteral("خطا در برقراری ارتباط با سرور"));
     EXPECT_EQ(homePageRequests(), 0);
@@ -128,14 +128,13 @@ TEST_F(SplashStateTest, UnreadablePackageInformationShowsTheErrorUntilARetryWork
     EXPECT_EQ(shown.back(), (Shown{kLoading, kVersion, false}));
 }
 
-// An error after the version is known: the retry clears it and starts over, and the version stays.
+// A retry starts over and the version line stays while it runs.
 TEST_F(SplashStateTest, RetryKeepsTheVersionLine)
 {
-    const auto state = start(nullptr);
-    EXPECT_EQ(shown.back(), (Shown{kPreparing, kVersion, true})) << "the status keeps the step of the error";
+    scriptHomePage(R"("action": "stall", "times": 2)");
+    const auto state = start(m_appServices);
+    EXPECT_EQ(shown.back(), (Shown{kLoading, kVersion, false}));
 
-    state->setRepositoryProvider(m_provider);
-    scriptHomePage(R"("action": "stall", "times": 1)");
     shown.clear();
     state->retry();
     EXPECT_EQ(shown, (std::vector<Shown>{{kPreparing, kVersion, false}, {kPreparing, kVersion, false},
@@ -147,8 +146,10 @@ TEST_F(SplashStateTest, RetryKeepsTheVersionLine)
 TEST_F(SplashStateTest, ARemovedScreenNamesNothing)
 {
     scriptHomePage(R"("action": "stall", "times": 1)");
-    auto state = start(m_provider);
+    auto state = start(m_appServices);
     state.reset();
+    // Released only once it stalls: a release before it arrives would let it through at once.
+    ASSERT_TRUE(waitUntil([&] { return homePageRequests() >= 1; }));
     releaseStalls();
     ASSERT_TRUE(waitUntil([&] { return homePageRequests() >= 2; }));
     // Queued behind the splash's own request, which has ended once this one has.

@@ -4,6 +4,7 @@
 #include "core/api/http/outgoing_request.h"
 #include "core/api/http/reply_body.h"
 #include "core/api/http/request_target.h"
+#include "core/api/http/route_table.h"
 
 #include <gtest/gtest.h>
 
@@ -45,8 +46,8 @@ TEST(PathRules, SessionAndTrackedPaths)
         {"/lumora/v2/account", false, false},
     };
     for (const Case &c : cases) {
-        EXPECT_EQ(needsSession(QString::fromLatin1(c.path)), c.session) << c.path;
-        EXPECT_EQ(isTracked(QString::fromLatin1(c.path)), c.tracked) << c.path;
+        EXPECT_EQ(routeRules(QString::fromLatin1(c.path)).session, c.session) << c.path;
+        EXPECT_EQ(routeRules(QString::fromLatin1(c.path)).tracked, c.tracked) << c.path;
     }
 }
 
@@ -264,12 +265,12 @@ TEST(ReplyBody, DecodesByContentType)
 
 TEST(HedgeNumbers, OptionsOfARow)
 {
-    const HedgeOptions play = hedge::options(hedge::kPlayStream, Json{{"post_id", 5}});
+    const HedgeOptions play = hedge::options(u"/site/v1/route/play", Json{{"post_id", 5}});
     EXPECT_EQ(play.attemptTimeoutMs, 8000);
     EXPECT_EQ(play.hedgeAfterMs, 2000);
     EXPECT_EQ(play.maxAttempts, 3);
     EXPECT_EQ(play.query.dump(), R"({"post_id":5})");
-    const HedgeOptions imdb = hedge::options(hedge::kImdbSearch);
+    const HedgeOptions imdb = hedge::options(u"/lumora/v1/requests/imdb-search");
     EXPECT_EQ(imdb.attemptTimeoutMs, 12000);
     EXPECT_EQ(imdb.maxAttempts, 2);
     EXPECT_TRUE(imdb.query.is_object() && imdb.query.empty());

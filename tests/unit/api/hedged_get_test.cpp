@@ -181,8 +181,7 @@ TEST_F(HedgedGetTest, OneAttemptHasNoHedgeTimer)
 
 TEST_F(HedgedGetTest, ThroughTheClientAFirstGoodReplyAnswers)
 {
-    const testing::Result result =
-        await(client.getHedged(kSingle, hedge::options(hedge::kSingle, Json{{"post_id", 9}})));
+    const testing::Result result = await(client.getHedged(kSingle, Json{{"post_id", 9}}));
     ASSERT_TRUE(result.response);
     EXPECT_EQ(result.response->request.extra["noRetry"], true);
     EXPECT_EQ(service.requests(kSingle).at(0)["query"]["post_id"], "9");

@@ -1,7 +1,9 @@
 #include "unit/playback/playback_service_fixture.h"
 
+#include "app/app_services.h"
 #include "core/widgets/message_bar/message_bars.h"
 #include "history_texts.h"
+#include "platform/platform_registry.h"
 #include "tv_history_screen_state.h"
 
 #include <QPointer>
@@ -25,9 +27,11 @@ protected:
     void SetUp() override
     {
         PlaybackServiceTest::SetUp();
-        while (MessageBars::instance().showing())
-            MessageBars::instance().hideCurrent();
+        AppServices::Options options;
+        options.imageCache = false;
+        services = std::make_unique<AppServices>(*m_playback, registry, options);
         tab = std::make_unique<TvHistoryScreenState>();
+        tab->setServices(services.get());
         tab->setRepository(m_playback.get());
         QObject::connect(tab.get(), &TvHistoryScreenState::deleteConfirmationRequested, tab.get(),
                          [this](const QVariantMap &question, PendingAnswer *answer) {
@@ -72,11 +76,14 @@ protected:
         return found;
     }
     [[nodiscard]] int rowOf(const QString &identity) const { return int(shown().indexOf(identity)); }
-    [[nodiscard]] static QString message()
+    [[nodiscard]] QString message() const
     {
-        return MessageBars::instance().showing() ? MessageBars::instance().text() : QString();
+        return bars().showing() ? bars().text() : QString();
     }
+    [[nodiscard]] MessageBars &bars() const { return *services->messageBars(); }
 
+    platform::PlatformRegistry registry;
+    std::unique_ptr<AppServices> services;
     std::unique_ptr<TvHistoryScreenState> tab;
     QString deleteChoice;
     QString actionChoice;
@@ -148,8 +155,8 @@ TEST_F(HistoryTab, RemovalAsksThenRemovesTheMatchingEntriesAndReloads)
         clearScripts();
         serveHistory();
         ASSERT_EQ(shown(), all);
-        while (MessageBars::instance().showing())
-            MessageBars::instance().hideCurrent();
+        while (bars().showing())
+            bars().hideCurrent();
         answerJson("DELETE", kItem, c.status, c.reply);
         const size_t removals = requests("DELETE", kItem).size();
         const size_t loads = requests("GET", kContinue).size();
@@ -230,8 +237,8 @@ TEST_F(HistoryTab, APlayLinkFailureShowsItsOwnTextAnyOtherErrorTheFixedOne)
     serveHistory();
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        while (MessageBars::instance().showing())
-            MessageBars::instance().hideCurrent();
+        while (bars().showing())
+            bars().hideCurrent();
         clearScripts();
         answerJson("GET", kPlay, 200, c.reply);
         await(tab->resumeItem(*tab->items()->at(0)));

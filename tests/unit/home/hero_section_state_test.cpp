@@ -165,4 +165,17 @@ TEST_F(HeroEnrichment, IndexFollowsThePointerAndIsClampedIntoAShorterList)
     EXPECT_EQ(hero->currentId(), QStringLiteral("302"));
 }
 
+// The home tab updates the strip in place: the hero follows the same model object.
+TEST_F(HeroEnrichment, AStripUpdatedInPlaceMovesTheCurrentTitle)
+{
+    const auto hero = makeHero(cards({"104", "201", "103"}));
+    hero->hover(2);
+    QSignalSpy rebuilt(hero.get(), &HeroSectionState::currentChanged);
+
+    models.back()->replace(cards({"301", "302"}));
+    EXPECT_GE(rebuilt.count(), 1);
+    EXPECT_EQ(hero->index(), 1);
+    EXPECT_EQ(hero->currentId(), QStringLiteral("302"));
+}
+
 } // namespace

@@ -3,7 +3,14 @@
 #include "home_card_model.h"
 #include "tv_home_screen_state.h"
 
+#include <QPointer>
+#include <QSignalSpy>
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
 #include <memory>
+#include <new>
 
 namespace {
 
@@ -69,6 +76,20 @@ TEST_F(HomeTab, ANewTabAfterAGoodLoadIsServedWithoutARequest)
     EXPECT_EQ(requests("/site/v1/route/homePage").size(), 1u);
 }
 
+// The kept page is lent, not handed over: each later tab shows all of it, the hero and every row.
+TEST_F(HomeTab, EveryLaterTabShowsTheWholeKeptPage)
+{
+    const auto first = makeTab();
+    await(first->reload());
+    for (int later = 1; later <= 3; ++later) {
+        const auto tab = makeTab();
+        await(tab->reload());
+        EXPECT_EQ(kinds(*tab), kinds(*first)) << "tab " << later;
+        ASSERT_NE(tab->entries()->cardsAt(0), nullptr) << "tab " << later;
+        EXPECT_EQ(tab->entries()->cardsAt(0)->rowCount(), 4) << "tab " << later;
+    }
+}
+
 TEST_F(HomeTab, NoPageShowsTheFailedViewWithAnEmptyLineUntilARetryBringsOne)
 {
     script(R"({"path": "/wp-json/site/v1/route/homePage", "action": "respond", "status": 500, "body": {}})");
@@ -119,11 +140,45 @@ TEST_F(HomeTab, ADisabledOrBlankPromoLeavesAnEmptyEntry)
 TEST_F(HomeTab, ATabRemovedWhileLoadingIsLeftAlone)
 {
     script(R"({"path": "/wp-json/site/v1/route/homePage", "action": "delay", "delay_ms": 200})");
-    auto tab = makeTab();
+    // The tab lives in storage the test watches: once it is gone, nothing may write there.
+    alignas(TvHomeScreenState) std::array<std::byte, sizeof(TvHomeScreenState)> storage;
+    auto *tab = new (storage.data()) TvHomeScreenState;
+    tab->setRepository(m_repository.get());
     QCoro::Task<void> running = tab->reload();
-    tab.reset();
+    ASSERT_FALSE(running.isReady()) << "the page is still on its way";
+    tab->~TvHomeScreenState();
+    storage.fill(std::byte{0xA5});
+
     await(std::move(running));
-    SUCCEED();
+    EXPECT_TRUE(std::all_of(storage.begin(), storage.end(), [](std::byte at) { return at == std::byte{0xA5}; }))
+        << "the load wrote into the removed tab";
+    // The page it brought still serves the next tab, without another request.
+    EXPECT_EQ(requests("/site/v1/route/homePage").size(), 1u);
+    const auto next = makeTab();
+    await(next->reload());
+    EXPECT_TRUE(next->showing());
+    EXPECT_EQ(requests("/site/v1/route/homePage").size(), 1u);
+}
+
+// A reload that brings the same page touches no entry: the rows' delegates and strips stay.
+TEST_F(HomeTab, AReloadWithTheSamePageKeepsEveryEntry)
+{
+    const auto tab = makeTab();
+    await(tab->reload());
+    HomeEntryModel *entries = tab->entries();
+    QList<QPointer<HomeCardModel>> strips;
+    for (int row = 0; row < entries->rowCount(); ++row)
+        strips.append(entries->cardsAt(row));
+    QSignalSpy reset(entries, &QAbstractItemModel::modelReset);
+    QSignalSpy inserted(entries, &QAbstractItemModel::rowsInserted);
+    QSignalSpy removed(entries, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy changed(entries, &QAbstractItemModel::dataChanged);
+
+    await(tab->reload());
+    ASSERT_TRUE(tab->showing());
+    EXPECT_EQ(reset.count() + inserted.count() + removed.count() + changed.count(), 0);
+    for (int row = 0; row < entries->rowCount(); ++row)
+        EXPECT_EQ(entries->cardsAt(row), strips.value(row).data()) << "entry " << row;
 }
 
 } // namespace

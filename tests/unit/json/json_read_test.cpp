@@ -1,50 +1,16 @@
 #include "core/api/json/json_read.h"
 
+#include "json_read_fixture.h"
 #include "unit/utils/test_text.h"
 
 #include <gtest/gtest.h>
 
-#include <variant>
 #include <vector>
 
 using namespace tessaro::json;
+using namespace tessaro::json_test;
 
 namespace {
-
-// One object holding every kind, so each reader is tried against each.
-class JsonReadTest : public ::testing::Test {
-protected:
-    const Json object = *parse(R"({
-        "text": "ab\u200Cc", "empty": "", "null": null, "int": 7, "negative": -9223372036854775808,
-        "largest": 9223372036854775807, "beyond": 9223372036854775808, "whole": 3.0, "real": 7.5,
-        "list": [1, "x"], "object": {"a": 1}, "true": true, "false": false, "one": 1, "trueText": "true"
-    })");
-};
-
-struct Absent {};
-struct Throws {};
-
-template <typename T>
-using Outcome = std::variant<T, Absent, Throws>;
-
-template <typename T, typename Read>
-void expectOutcome(const char *key, const Outcome<T> &expected, Read read)
-{
-    SCOPED_TRACE(key);
-    if (std::holds_alternative<Throws>(expected)) {
-        try {
-            read();
-            ADD_FAILURE() << "no type error";
-        } catch (const JsonTypeError &error) {
-            EXPECT_EQ(error.key(), key);
-            EXPECT_NE(std::string(error.what()).find(key), std::string::npos) << error.what();
-        }
-    } else if (std::holds_alternative<Absent>(expected)) {
-        EXPECT_EQ(read(), std::nullopt);
-    } else {
-        EXPECT_EQ(read(), std::get<T>(expected));
-    }
-}
 
 TEST_F(JsonReadTest, TextAcceptsOnlyStrings)
 {

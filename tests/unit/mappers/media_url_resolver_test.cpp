@@ -1,4 +1,4 @@
-#include "core/api/media_url_resolver.h"
+#include "core/models/catalog/media_url_resolver.h"
 
 #include "unit/mappers/mapper_test_support.h"
 

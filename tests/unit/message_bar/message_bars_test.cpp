@@ -1,5 +1,8 @@
 #include "core/widgets/message_bar/message_bars.h"
 
+#include "core/tv/engine_services.h"
+
+#include <QQmlEngine>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -89,9 +92,14 @@ TEST(MessageBars, AHiddenMessagesTimeDoesNotCutTheNextOneShort)
     EXPECT_EQ(watched.shown, QStringList({"~P", "-", "b"}));
 }
 
-TEST(MessageBars, QmlSeesTheWindowsOneInstance)
+TEST(MessageBars, QmlSeesTheBarsOfItsOwnEngine)
 {
-    EXPECT_EQ(MessageBars::create(nullptr, nullptr), &MessageBars::instance());
+    MessageBars bars(MessageBarDurations{});
+    QQmlEngine withRoot;
+    QQmlEngine without;
+    tessaro::setEngineService(withRoot, &bars);
+    EXPECT_EQ(MessageBars::create(&withRoot, nullptr), &bars);
+    EXPECT_EQ(MessageBars::create(&without, nullptr), nullptr);
 }
 
 } // namespace

@@ -290,14 +290,11 @@ TEST(NetworkImageCacheInstall, KeepsFilesInTheCacheFolderAndTheIndexInTheSupport
     registry.database = &database;
     registry.standardFolders = &folders;
 
-    std::unique_ptr<NetworkImageCache> cache(&NetworkImageCache::install(registry));
-    EXPECT_EQ(NetworkImageCache::instance(), cache.get());
+    std::unique_ptr<NetworkImageCache> cache = NetworkImageCache::forApplication(registry);
     ASSERT_TRUE(finish(cache->fetch(service.urlOf(kPoster)))->ok());
     EXPECT_EQ(QDir(folders.cache() + QStringLiteral("/images")).entryList(QDir::Files).size(), 1);
     EXPECT_TRUE(QFile::exists(folders.applicationSupport() + QStringLiteral("/image_cache.sqlite")));
 
-    cache.reset();
-    EXPECT_EQ(NetworkImageCache::instance(), nullptr);
 }
 
 } // namespace

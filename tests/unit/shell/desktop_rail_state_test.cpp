@@ -1,8 +1,11 @@
-#include "app/platform_services.h"
+#include "core/tv/engine_services.h"
 #include "desktop_rail_state.h"
 #include "platform/platform_registry.h"
 #include "support/fakes/fake_platform.h"
 #include "tv_menu_items.h"
+
+#include <QQmlContext>
+#include <QQmlEngine>
 
 #include <gtest/gtest.h>
 
@@ -54,14 +57,19 @@ TEST(DesktopRailState, TheVersionIsThePackagesVersionNameAndStaysEmptyWithoutOne
     static fakes::FixedPackageInformation package;
     package.value.version = QStringLiteral("1.4.2");
     package.value.buildNumber = QStringLiteral("42");
-    static platform::PlatformRegistry registry;
+    platform::PlatformRegistry registry;
     registry.packageInformation = &package;
-    PlatformServices::install(registry);
+    QQmlEngine engine;
+    setEnginePlatform(engine, &registry);
+    // A rail of a view: the engine that made it holds the platform.
+    const auto made = [&engine](DesktopRailState &rail) { QQmlEngine::setContextForObject(&rail, engine.rootContext()); };
     DesktopRailState rail;
+    made(rail);
     EXPECT_EQ(rail.versionLine(), QStringLiteral("1.4.2"));
 
     registry.packageInformation = nullptr;
     DesktopRailState without;
+    made(without);
     EXPECT_EQ(without.versionLine(), QString());
     without.setExpanded(true);
     EXPECT_EQ(without.versionLine(), QString());

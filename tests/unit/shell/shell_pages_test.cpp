@@ -1,3 +1,5 @@
+#include "app/navigation/route_table.h"
+#include "features/detail/title_route.h"
 #include "shell_pages.h"
 
 #include <gtest/gtest.h>
@@ -17,8 +19,11 @@ class TabTableTest : public ::testing::TestWithParam<TabCase> {};
 TEST_P(TabTableTest, EveryKeyHasItsRootView)
 {
     const ShellPage root = shell_pages::tabRoot(QString::fromLatin1(GetParam().key));
-    EXPECT_TRUE(root.page.toString().endsWith(QLatin1String(GetParam().file))) << root.page.toString().toStdString();
-    EXPECT_EQ(root.properties.value(QStringLiteral("title")).toString(), QString::fromLatin1(GetParam().placeholderTitle));
+    const Route *route = RouteTable::standard().find(root.route);
+    ASSERT_NE(route, nullptr) << root.route.toStdString();
+    EXPECT_TRUE(route->component.toString().endsWith(QLatin1String(GetParam().file))) << route->component.toString().toStdString();
+    EXPECT_EQ(root.arguments.value(QStringLiteral("title")).toString(), QString::fromLatin1(GetParam().placeholderTitle));
+    EXPECT_EQ(RouteTable::refusal(*route, root.arguments), std::nullopt);
 }
 
 // The screens of later subsystems show the placeholder until they exist; keys compare as exact texts.
@@ -36,10 +41,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ShellPages, TheTitlePageTakesTheIdAndTheItem)
 {
-    const ShellPage page = shell_pages::detail(QStringLiteral("101"), QStringLiteral("card"));
-    EXPECT_TRUE(page.page.toString().endsWith(QLatin1String("features/detail/TvDetailScreen.qml")));
-    EXPECT_EQ(page.properties.value(QStringLiteral("titleId")).toString(), QStringLiteral("101"));
-    EXPECT_EQ(page.properties.value(QStringLiteral("item")).toString(), QStringLiteral("card"));
+    const QVariantMap card{{QStringLiteral("id"), QStringLiteral("101")}};
+    const QVariantMap arguments = titleRouteArguments(card);
+    EXPECT_EQ(arguments.value(QStringLiteral("titleId")).toString(), QStringLiteral("101"));
+    EXPECT_EQ(arguments.value(QStringLiteral("item")).toMap(), card);
+    const Route *title = RouteTable::standard().find(QString::fromLatin1(routes::kTitle));
+    ASSERT_NE(title, nullptr);
+    EXPECT_TRUE(title->component.toString().endsWith(QLatin1String("features/detail/TvDetailScreen.qml")));
+    EXPECT_EQ(RouteTable::refusal(*title, arguments), std::nullopt);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "core/api/http/hooks.h"
 #include "core/api/http/precise_wait.h"
 #include "core/api/http/request_target.h"
+#include "core/api/http/route_table.h"
 #include "core/api/http/transmit.h"
 
 namespace tessaro {
@@ -76,9 +77,16 @@ QCoro::Task<HttpResponse> ApiClient::Private::send(std::shared_ptr<Private> d, R
 }
 
 namespace hedge {
-HedgeOptions options(const int (&numbers)[3], QueryParameters query)
+HedgeOptions options(QStringView route, QueryParameters query)
 {
-    return HedgeOptions{std::move(query), numbers[0], numbers[1], numbers[2]};
+    HedgeOptions options;
+    options.query = std::move(query);
+    if (const std::optional<HedgeNumbers> &numbers = routeRules(route).hedge) {
+        options.attemptTimeoutMs = numbers->attemptTimeoutMs;
+        options.hedgeAfterMs = numbers->hedgeAfterMs;
+        options.maxAttempts = numbers->maxAttempts;
+    }
+    return options;
 }
 } // namespace hedge
 
@@ -142,6 +150,12 @@ QCoro::Task<HttpResponse> ApiClient::download(QString url, std::shared_ptr<QFile
     request.followRedirects = false;
     request.download = std::make_shared<DownloadTarget>(DownloadTarget{std::move(file), std::move(onProgress)});
     return Private::send(d, std::move(request));
+}
+
+QCoro::Task<HttpResponse> ApiClient::getHedged(QString path, QueryParameters query)
+{
+    HedgeOptions options = hedge::options(path, std::move(query));
+    return getHedged(std::move(path), std::move(options));
 }
 
 QCoro::Task<HttpResponse> ApiClient::getHedged(QString path, HedgeOptions options)

@@ -28,19 +28,10 @@ struct HedgeOptions {
     int maxAttempts = 3;
 };
 
-// The numbers each hedged read uses.
 namespace hedge {
-inline constexpr int kPlayStream[] = {8000, 2000, 3};      // attemptTimeoutMs, hedgeAfterMs, maxAttempts
-inline constexpr int kSingle[] = {8000, 1500, 3};
-inline constexpr int kAdvancedSearch[] = {8000, 1500, 3};
-inline constexpr int kResumePosition[] = {4000, 1000, 2};
-inline constexpr int kPlayset[] = {4000, 1000, 2};
-inline constexpr int kHistoryFeed[] = {8000, 1500, 2};
-inline constexpr int kAccountRead[] = {8000, 1500, 2};
-inline constexpr int kArtistProfile[] = {10000, 1500, 2};
-inline constexpr int kImdbSearch[] = {12000, 1500, 2};
-// Options for one of the rows above with the given query.
-HedgeOptions options(const int (&numbers)[3], QueryParameters query = json::Json::object());
+// The options of a route's hedged GET with the given query: the route table's numbers for the route, the
+// defaults above for a route without.
+HedgeOptions options(QStringView route, QueryParameters query = json::Json::object());
 } // namespace hedge
 
 // The REST client of the service. Requests go to the base URL followed by "/wp-json", joined as text;
@@ -70,8 +61,10 @@ public:
                                    RequestDescription options = {});
     QCoro::Task<HttpResponse> put(QString path, json::Json body);
     QCoro::Task<HttpResponse> del(QString path, QueryParameters query = json::Json::object());
-    // Races up to maxAttempts GETs started hedgeAfter apart; the first 2xx reply wins.
-    QCoro::Task<HttpResponse> getHedged(QString path, HedgeOptions options = {});
+    // Races up to maxAttempts GETs started hedgeAfter apart; the first 2xx reply wins. Without options the
+    // route's own numbers are used.
+    QCoro::Task<HttpResponse> getHedged(QString path, QueryParameters query = json::Json::object());
+    QCoro::Task<HttpResponse> getHedged(QString path, HedgeOptions options);
     // Sends a request description through all hooks.
     QCoro::Task<HttpResponse> send(RequestDescription request);
     // A GET through all hooks, the GET retry included, whose 2xx body is written into the open file as

@@ -22,10 +22,6 @@ public:
 
     // Reads the update reply leniently: no value of an unexpected kind makes it fail.
     static AppUpdateInfo fromJson(const json::Json &object);
-
-private:
-    static qint64 asInt(const json::Json &value);
-    static double asDouble(const json::Json &value);
 };
 
 } // namespace tessaro

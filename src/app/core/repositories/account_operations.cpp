@@ -25,7 +25,7 @@ QCoro::Task<AccountInfo> LumoraRepository::account(bool forceRefresh)
         co_return AccountInfo::offline(storedUsername.value_or(QString()));
     }
     const json::Json &reply = objectBody(outcome.reply->body);
-    AccountInfo info = AccountMappers::accountFromApi(objectOrEmpty(reply, "data"));
+    AccountInfo info = AccountMappers::accountFromApi(json::objectOrEmpty(reply, "data"));
     if (generation == cacheGeneration())
         m_accountCache = info;
     co_return info;

@@ -38,8 +38,10 @@ bool hasContent(const HomePageData &page)
 
 QCoro::Task<std::optional<HomePageData>> LumoraRepository::homePage()
 {
+    // A copy: QCoro's return_value moves out of any non-const lvalue it is given, which would leave
+    // the cache holding an empty page for the next caller.
     if (m_homeCache)
-        co_return m_homeCache;
+        co_return std::optional<HomePageData>(m_homeCache);
     std::optional<HomePageData> page;
     try {
         QCoro::Task<HttpResponse> request = m_api.get(kHomePageRoute);
@@ -79,8 +81,7 @@ QCoro::Task<QList<MediaItem>> LumoraRepository::fetchAdvancedSearch(QString quer
     Json query = Json::object();
     query["url"] = json::toUtf8(queryText);
     query["paged"] = page;
-    QCoro::Task<HttpResponse> request =
-        m_api.getHedged(kAdvancedSearchRoute, hedge::options(hedge::kAdvancedSearch, std::move(query)));
+    QCoro::Task<HttpResponse> request = m_api.getHedged(kAdvancedSearchRoute, std::move(query));
     const HttpResponse reply = co_await std::move(request);
 
     const Json *rows = json::list(objectBody(reply.body), "items");

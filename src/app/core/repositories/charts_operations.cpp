@@ -84,13 +84,13 @@ QCoro::Task<std::optional<ArtistProfile>> LumoraRepository::fetchArtistProfile(s
     query[key] = json::toUtf8(value);
     query["paged"] = page;
     query["per_page"] = kArtistWorksPageSize;
-    QCoro::Task<HttpResponse> request = m_api.getHedged(kArtistRoute, hedge::options(hedge::kArtistProfile, std::move(query)));
+    QCoro::Task<HttpResponse> request = m_api.getHedged(kArtistRoute, std::move(query));
     const HttpOutcome outcome = co_await catchHttpFailure(std::move(request));
     if (outcome.failure)
         co_return std::nullopt;
     const Json &body = outcome.reply->body;
-    const Json *data = json::get(body, "data");
-    if (!json::flag(body, "success") || !data || !data->is_object())
+    const Json *data = json::lenientObject(body, "data");
+    if (!json::flag(body, "success") || !data)
         co_return std::nullopt;
     co_return PlaybackMappers::artistProfileFromJson(*data);
 }

@@ -21,24 +21,14 @@ constexpr int kRatePostReceiveTimeoutMs = 12000;
 // The "data" object of a reply that reports success; nullptr for any other reply.
 const Json *succeededData(const Json &body)
 {
-    if (!json::flag(body, "success"))
-        return nullptr;
-    const Json *data = json::get(body, "data");
-    return data && data->is_object() ? data : nullptr;
-}
-
-bool holds(const Json &object, std::string_view key)
-{
-    return json::get(object, key) != nullptr;
+    return json::flag(body, "success") ? json::lenientObject(body, "data") : nullptr;
 }
 
 } // namespace
 
 qint64 LumoraRepository::voteInt(const Json *value)
 {
-    if (value && value->is_number())
-        return json::numberAsInteger(*value).value_or(0);
-    return json::integerText(json::textForm(value)).value_or(0);
+    return json::numberOrIntegerText(value).value_or(0);
 }
 
 QCoro::Task<CommentsPage> LumoraRepository::comments(QString id, qint64 page, QString sort)
@@ -85,9 +75,9 @@ QCoro::Task<std::optional<qint64>> LumoraRepository::rateComment(qint64 commentI
     const Json *data = succeededData(outcome.reply->body);
     if (!data)
         co_return std::nullopt;
-    if (holds(*data, "likes") && holds(*data, "dislikes"))
+    if (json::has(*data, "likes") && json::has(*data, "dislikes"))
         co_return voteInt(json::get(*data, "likes")) + voteInt(json::get(*data, "dislikes"));
-    if (holds(*data, "count"))
+    if (json::has(*data, "count"))
         co_return voteInt(json::get(*data, "count"));
     co_return std::nullopt;
 }
@@ -106,14 +96,14 @@ QCoro::Task<std::optional<PostVoteResult>> LumoraRepository::ratePost(QString id
     if (outcome.failure)
         co_return std::nullopt;
     const Json *data = succeededData(outcome.reply->body);
-    if (!data || !holds(*data, "likes") || !holds(*data, "dislikes"))
+    if (!data || !json::has(*data, "likes") || !json::has(*data, "dislikes"))
         co_return std::nullopt;
 
     PostVoteResult::Fields fields;
     fields.likes = voteInt(json::get(*data, "likes"));
     fields.dislikes = voteInt(json::get(*data, "dislikes"));
-    fields.total = holds(*data, "total") ? voteInt(json::get(*data, "total")) : fields.likes + fields.dislikes;
-    if (holds(*data, "percent"))
+    fields.total = json::has(*data, "total") ? voteInt(json::get(*data, "total")) : fields.likes + fields.dislikes;
+    if (json::has(*data, "percent"))
         fields.percent = voteInt(json::get(*data, "percent"));
     else if (fields.total != 0)
         fields.percent = std::llround(double(fields.likes) * 100 / double(fields.total));

@@ -46,8 +46,8 @@ QList<ImdbTitleSuggestion> imdbHits(const Json &body)
     if (!json::flag(body, "success"))
         return hits;
     const Json *data = json::get(body, "data");
-    const Json *items = data ? json::get(*data, "items") : nullptr;
-    if (!items || !items->is_array())
+    const Json *items = data ? json::lenientList(*data, "items") : nullptr;
+    if (!items)
         return hits;
     for (const Json &element : *items) {
         if (!element.is_object())
@@ -63,18 +63,11 @@ QList<ImdbTitleSuggestion> imdbHits(const Json &body)
 
 QCoro::Task<QList<ContentRequestItem>> LumoraRepository::contentRequests()
 {
-    QList<ContentRequestItem> requests;
     if (!co_await m_auth.isLoggedIn())
-        co_return requests;
+        co_return QList<ContentRequestItem>();
     QCoro::Task<HttpResponse> request = read(kRequestsRoute);
     const HttpResponse reply = co_await std::move(request);
-    if (const Json *elements = json::list(objectBody(reply.body), "data")) {
-        for (const Json &element : *elements) {
-            if (element.is_object())
-                requests.append(AccountDataMappers::requestFromJson(element));
-        }
-    }
-    co_return requests;
+    co_return json::mapObjects(json::list(objectBody(reply.body), "data"), &AccountDataMappers::requestFromJson);
 }
 
 QCoro::Task<std::optional<QString>> LumoraRepository::createContentRequest(ContentRequestDraft request)
@@ -99,8 +92,7 @@ QCoro::Task<QList<ImdbTitleSuggestion>> LumoraRepository::searchImdbTitles(QStri
         co_return QList<ImdbTitleSuggestion>();
     Json query = Json::object();
     query["q"] = json::toUtf8(trimmed);
-    QCoro::Task<HttpResponse> request =
-        m_api.getHedged(kImdbSearchRoute, hedge::options(hedge::kImdbSearch, std::move(query)));
+    QCoro::Task<HttpResponse> request = m_api.getHedged(kImdbSearchRoute, std::move(query));
     const HttpOutcome outcome = co_await catchHttpFailure(std::move(request));
     if (outcome.failure)
         throw MessageError(failureMessage(*outcome.failure, texts::kImdbSearchFailed.toString()));
@@ -109,23 +101,16 @@ QCoro::Task<QList<ImdbTitleSuggestion>> LumoraRepository::searchImdbTitles(QStri
 
 QCoro::Task<QList<MyCommentEntry>> LumoraRepository::myComments()
 {
-    QList<MyCommentEntry> comments;
     if (!co_await m_auth.isLoggedIn())
-        co_return comments;
+        co_return QList<MyCommentEntry>();
     // Only the first page is ever read.
     Json query = Json::object();
     query["page"] = 1;
     query["per_page"] = kMyCommentsPageSize;
     QCoro::Task<HttpResponse> request = read(kCommentsRoute, std::move(query));
     const HttpResponse reply = co_await std::move(request);
-    const Json &data = objectOrEmpty(objectBody(reply.body), "data");
-    if (const Json *items = json::list(data, "items")) {
-        for (const Json &element : *items) {
-            if (element.is_object())
-                comments.append(AccountDataMappers::myCommentFromJson(element));
-        }
-    }
-    co_return comments;
+    const Json &data = json::objectOrEmpty(objectBody(reply.body), "data");
+    co_return json::mapObjects(json::list(data, "items"), &AccountDataMappers::myCommentFromJson);
 }
 
 } // namespace tessaro

@@ -66,7 +66,7 @@ QCoro::Task<QList<WatchHistoryItem>> LumoraRepository::historyFeed(QString path)
 {
     QList<WatchHistoryItem> rows;
     try {
-        QCoro::Task<HttpResponse> request = m_api.getHedged(std::move(path), hedge::options(hedge::kHistoryFeed));
+        QCoro::Task<HttpResponse> request = m_api.getHedged(std::move(path));
         const HttpResponse reply = co_await std::move(request);
         if (!reply.body.is_object())
             co_return rows;

@@ -25,7 +25,7 @@ void LumoraRepository::storeSingle(const QString &id, json::Json object, quint64
 
 QCoro::Task<HttpResponse> LumoraRepository::read(QString path, QueryParameters query)
 {
-    QCoro::Task<HttpResponse> request = m_api.getHedged(std::move(path), hedge::options(hedge::kAccountRead, std::move(query)));
+    QCoro::Task<HttpResponse> request = m_api.getHedged(std::move(path), std::move(query));
     co_return co_await std::move(request);
 }
 

@@ -132,7 +132,7 @@ private:
     QCoro::Task<AuthResult> saveAuthSession(json::Json data, QString fallbackUsername = {});
     // A password-reset step answered as {"success", "message"}.
     QCoro::Task<AuthResult> postForResult(QString path, json::Json body, QString fallback);
-    // The shared read of the account-data pages: a hedged GET with the account-read numbers. Catches nothing.
+    // The shared read of the account-data pages: a hedged GET with its route's numbers. Catches nothing.
     QCoro::Task<HttpResponse> read(QString path, QueryParameters query = json::Json::object());
     // The one route behind search and browsing, hedged; writes its progress to standard output.
     // Catches nothing.

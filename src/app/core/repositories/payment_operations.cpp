@@ -1,10 +1,8 @@
 #include "core/api/api_client.h"
 #include "core/api/auth_storage.h"
-#include "core/api/mappers/list_elements.h"
 #include "core/repositories/http_outcome.h"
 #include "core/repositories/lumora_repository.h"
 #include "core/repositories/mappers/account_data_mappers.h"
-#include "core/repositories/mappers/field_reads.h"
 #include "core/repositories/reply_body.h"
 
 namespace tessaro {
@@ -18,15 +16,14 @@ const QString kPlansRoute = QStringLiteral("/lumora/v1/subscription/plans");
 const QString kDiscountRoute = QStringLiteral("/lumora/v1/subscription/discount");
 const QString kStartRoute = QStringLiteral("/lumora/v1/subscription/start");
 
-using mapping::firstText;
-
 // A purchase the service started: its payment page, or an empty address when only a messenger deep
 // link came back; none when neither did.
 std::optional<SubscriptionStartResult> startedPurchase(const Json &data)
 {
-    if (QString address = firstText(data, {"redirect", "redirect_url", "url"}); !address.isEmpty())
+    QString address = json::firstText(data, {"redirect", "redirect_url", "url"}).value_or(QString());
+    if (!address.isEmpty())
         return SubscriptionStartResult(std::move(address));
-    if (!firstText(data, {"deeplink", "deep_link"}).isEmpty())
+    if (!json::firstText(data, {"deeplink", "deep_link"}).value_or(QString()).isEmpty())
         return SubscriptionStartResult();
     return std::nullopt;
 }
@@ -42,9 +39,9 @@ std::optional<SubscriptionStartResult> refusedPurchase(const HttpFailure &failur
     const Json *code = json::get(body, "code");
     const bool needsMessengerLink = json::flag(body, "requires_bale_link")
         || (code && code->is_string() && *code == "bale_not_linked");
-    if (needsMessengerLink && !firstText(body, {"deeplink", "deep_link"}).isEmpty())
+    if (needsMessengerLink && !json::firstText(body, {"deeplink", "deep_link"}).value_or(QString()).isEmpty())
         return SubscriptionStartResult();
-    if (!firstText(body, {"message"}).isEmpty())
+    if (!json::textOrEmpty(body, "message").isEmpty())
         return SubscriptionStartResult();
     return std::nullopt;
 }
@@ -53,18 +50,11 @@ std::optional<SubscriptionStartResult> refusedPurchase(const HttpFailure &failur
 
 QCoro::Task<QList<PaymentTransaction>> LumoraRepository::transactions()
 {
-    QList<PaymentTransaction> payments;
     if (!co_await m_auth.isLoggedIn())
-        co_return payments;
+        co_return QList<PaymentTransaction>();
     QCoro::Task<HttpResponse> request = read(kTransactionsRoute);
     const HttpResponse reply = co_await std::move(request);
-    if (const Json *elements = json::list(objectBody(reply.body), "data")) {
-        for (const Json &element : *elements) {
-            if (element.is_object())
-                payments.append(AccountDataMappers::transactionFromJson(element));
-        }
-    }
-    co_return payments;
+    co_return json::mapObjects(json::list(objectBody(reply.body), "data"), &AccountDataMappers::transactionFromJson);
 }
 
 QCoro::Task<QList<SubscriptionPlan>> LumoraRepository::subscriptionPlans()
@@ -77,7 +67,7 @@ QCoro::Task<QList<SubscriptionPlan>> LumoraRepository::subscriptionPlans()
     // Unlike the other lists, an element that is not a plan object fails the whole reply.
     if (const Json *elements = json::list(objectBody(outcome.reply->body), "data")) {
         for (const Json &element : *elements)
-            plans.append(AccountDataMappers::planFromJson(mapping::objectElement(element, "data")));
+            plans.append(AccountDataMappers::planFromJson(json::objectElement(element, "data")));
     }
     co_return plans;
 }
@@ -94,7 +84,7 @@ QCoro::Task<std::optional<DiscountValidation>> LumoraRepository::validateDiscoun
     const Json &reply = objectBody(outcome.reply->body);
     if (!json::flag(reply, "success"))
         co_return std::nullopt;
-    const Json &data = objectOrEmpty(reply, "data");
+    const Json &data = json::objectOrEmpty(reply, "data");
     co_return DiscountValidation(json::text(data, "code").value_or(code),
                                  json::text(data, "message").value_or(QString()));
 }
@@ -117,7 +107,7 @@ QCoro::Task<std::optional<SubscriptionStartResult>> LumoraRepository::startSubsc
     const Json &reply = objectBody(outcome.reply->body);
     if (!json::flag(reply, "success"))
         co_return std::nullopt;
-    co_return startedPurchase(objectOrEmpty(reply, "data"));
+    co_return startedPurchase(json::objectOrEmpty(reply, "data"));
 }
 
 } // namespace tessaro

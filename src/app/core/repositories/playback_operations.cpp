@@ -47,8 +47,8 @@ PlaybackException LumoraRepository::playbackFailure(const Json &body, std::optio
 {
     const StatusFailure fallback = failureOfStatus(status);
     // Untrimmed: any code the service sent counts.
-    QString code = json::textFormOrNone(json::get(body, "code")).value_or(QString());
-    QString message = trimWs(json::textFormOrNone(json::get(body, "message")).value_or(QString()));
+    QString code = json::textFormOrEmpty(body, "code");
+    QString message = trimWs(json::textFormOrEmpty(body, "message"));
     return PlaybackException(code.isEmpty() ? fallback.code : code,
                              message.isEmpty() ? fallback.message.toString() : message, status);
 }
@@ -72,7 +72,7 @@ QCoro::Task<PlayerStream> LumoraRepository::playStream(QString id, qint64 season
         query["season"] = season;
     if (episode > 0)
         query["episode"] = episode;
-    QCoro::Task<HttpResponse> request = m_api.getHedged(kPlayRoute, hedge::options(hedge::kPlayStream, std::move(query)));
+    QCoro::Task<HttpResponse> request = m_api.getHedged(kPlayRoute, std::move(query));
     const HttpOutcome outcome = co_await catchHttpFailure(std::move(request));
     if (outcome.failure)
         throw playbackFailure(*outcome.failure);
@@ -82,8 +82,8 @@ QCoro::Task<PlayerStream> LumoraRepository::playStream(QString id, qint64 season
         throw PlaybackException(PlaybackException::invalidResponse(), texts::kPlayReplyInvalid.toString());
     if (!json::flag(body, "success"))
         throw playbackFailure(body, outcome.reply->status);
-    const Json *data = json::get(body, "data");
-    if (!data || !data->is_object())
+    const Json *data = json::lenientObject(body, "data");
+    if (!data)
         throw PlaybackException(PlaybackException::invalidResponse(), texts::kPlayDataMissing.toString());
     PlayerStream stream = PlaybackMappers::fromPlayResponse(*data);
     if (trimWs(stream.streamUrl()).isEmpty())

@@ -20,9 +20,9 @@ QCoro::Task<UserPlayset> LumoraRepository::playset()
 {
     if (!co_await m_auth.isLoggedIn())
         co_return UserPlayset();
-    QCoro::Task<HttpResponse> request = m_api.getHedged(kPlaysetRoute, hedge::options(hedge::kPlayset));
+    QCoro::Task<HttpResponse> request = m_api.getHedged(kPlaysetRoute);
     const HttpResponse reply = co_await std::move(request);
-    co_return UserPlayset::fromJson(objectOrEmpty(objectBody(reply.body), "data"));
+    co_return UserPlayset::fromJson(json::objectOrEmpty(objectBody(reply.body), "data"));
 }
 
 QCoro::Task<UserPlayset> LumoraRepository::savePlayset(UserPlayset settings)
@@ -33,11 +33,11 @@ QCoro::Task<UserPlayset> LumoraRepository::savePlayset(UserPlayset settings)
         throw MessageError(failureMessage(*outcome.failure, texts::kPlaysetSaveFailed.toString()));
     const Json &body = objectBody(outcome.reply->body);
     if (json::flag(body, "success")) {
-        const Json *data = json::get(body, "data");
-        co_return data && data->is_object() ? UserPlayset::fromJson(*data) : settings;
+        const Json *data = json::lenientObject(body, "data");
+        co_return data ? UserPlayset::fromJson(*data) : settings;
     }
     // Shown as the service wrote it, blanks included.
-    throw MessageError(json::textFormOrNone(json::get(body, "message")).value_or(texts::kPlaysetSaveFailed.toString()));
+    throw MessageError(json::firstTextForm(body, {"message"}, texts::kPlaysetSaveFailed.toString()));
 }
 
 } // namespace tessaro

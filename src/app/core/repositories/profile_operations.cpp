@@ -35,7 +35,7 @@ QCoro::Task<UserProfile> LumoraRepository::userProfile()
         co_return UserProfile();
     QCoro::Task<HttpResponse> request = read(kProfileRoute);
     const HttpResponse reply = co_await std::move(request);
-    co_return AccountDataMappers::profileFromJson(objectOrEmpty(objectBody(reply.body), "data"));
+    co_return AccountDataMappers::profileFromJson(json::objectOrEmpty(objectBody(reply.body), "data"));
 }
 
 QCoro::Task<AccountInfo> LumoraRepository::updateProfile(ProfileUpdate changes)

@@ -27,7 +27,7 @@ qint64 positionOf(const Json *value)
         constexpr double limit = 9.2e18;
         return qint64(std::clamp(rounded, -limit, limit));
     }
-    return json::integerText(json::textForm(*value)).value_or(0);
+    return json::textFormInteger(value).value_or(0);
 }
 
 } // namespace
@@ -68,8 +68,7 @@ QCoro::Task<qint64> LumoraRepository::resumePosition(QString id, qint64 season, 
     query["post_id"] = postIdValue(id);
     query["season"] = season;
     query["episode"] = episode;
-    QCoro::Task<HttpResponse> request =
-        m_api.getHedged(kResumeRoute, hedge::options(hedge::kResumePosition, std::move(query)));
+    QCoro::Task<HttpResponse> request = m_api.getHedged(kResumeRoute, std::move(query));
     const HttpOutcome outcome = co_await catchHttpFailure(std::move(request));
     if (outcome.failure)
         co_return 0;

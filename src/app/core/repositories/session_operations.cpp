@@ -42,9 +42,8 @@ RegistrationReading readRegistration(const Json &body)
     const Json &reply = objectBody(body);
     if (!json::flag(reply, "success"))
         return AuthResult::failure(LumoraRepository::extractApiMessage(reply).value_or(texts::kRegistrationFailed.toString()));
-    const Json *data = json::get(reply, "data");
-    const bool issuedSession = data && data->is_object()
-        && !json::textFormOrNone(json::get(*data, "app_password")).value_or(QString()).isEmpty();
+    const Json *data = json::lenientObject(reply, "data");
+    const bool issuedSession = data && !json::textFormOrEmpty(*data, "app_password").isEmpty();
     if (issuedSession)
         return *data;
     return AuthResult(true, texts::kRegisteredLogInNow.toString());
@@ -62,7 +61,7 @@ std::optional<AuthResult> qrExpiry(const Json &reply)
 {
     if (json::textFormOrNone(json::get(reply, "status")) != QStringLiteral("expired"))
         return std::nullopt;
-    return AuthResult::failure(json::textFormOrNone(json::get(reply, "message")).value_or(texts::kQrLoginExpired.toString()));
+    return AuthResult::failure(json::firstTextForm(reply, {"message"}, texts::kQrLoginExpired.toString()));
 }
 
 } // namespace
@@ -78,7 +77,7 @@ QCoro::Task<AuthResult> LumoraRepository::login(QString username, QString passwo
         co_return AuthResult::failure(loginFailureText(*outcome.failure));
     const Json &reply = objectBody(outcome.reply->body);
     if (json::flag(reply, "success")) {
-        QCoro::Task<AuthResult> saving = saveAuthSession(requiredObject(reply, "data"), username);
+        QCoro::Task<AuthResult> saving = saveAuthSession(json::requiredObject(reply, "data"), username);
         co_return co_await std::move(saving);
     }
     co_return AuthResult::failure(extractApiMessage(reply).value_or(texts::kWrongCredentials.toString()));
@@ -170,12 +169,11 @@ QCoro::Task<PasswordCodeVerification> LumoraRepository::verifyPasswordCode(QStri
     const Json &reply = objectBody(outcome.reply->body);
     if (!json::flag(reply, "success"))
         co_return PasswordCodeVerification({}, extractApiMessage(reply).value_or(texts::kCodeNotAccepted.toString()));
-    const Json *data = json::get(reply, "data");
     QString resetToken;
-    if (data && data->is_object())
-        resetToken = json::textFormOrNone(json::get(*data, "reset_token")).value_or(QString());
+    if (const Json *data = json::lenientObject(reply, "data"))
+        resetToken = json::textFormOrEmpty(*data, "reset_token");
     co_return PasswordCodeVerification(std::move(resetToken),
-                                       json::textFormOrNone(json::get(reply, "message")).value_or(QString()));
+                                       json::textFormOrEmpty(reply, "message"));
 }
 
 QCoro::Task<std::optional<QrLoginSession>> LumoraRepository::createQrLogin()
@@ -187,16 +185,15 @@ QCoro::Task<std::optional<QrLoginSession>> LumoraRepository::createQrLogin()
     const Json &reply = objectBodyOrEmpty(outcome.reply->body);
     if (!json::flag(reply, "success"))
         co_return std::nullopt;
-    const Json &data = objectOrEmpty(reply, "data");
-    QString token = json::textFormOrNone(json::get(data, "token")).value_or(QString());
+    const Json &data = json::objectOrEmpty(reply, "data");
+    QString token = json::textFormOrEmpty(data, "token");
     if (token.isEmpty())
         co_return std::nullopt;
     // The lifetime is read through its text form, so 120.0 and 12.5 are not whole seconds.
-    qint64 expiresIn = QrLoginSession::kDefaultLifetimeSeconds;
-    if (const Json *lifetime = json::get(data, "expires_in"))
-        expiresIn = json::integerText(json::textForm(*lifetime)).value_or(QrLoginSession::kDefaultLifetimeSeconds);
-    co_return QrLoginSession(std::move(token), json::textFormOrNone(json::get(data, "code")).value_or(QString()),
-                             json::textFormOrNone(json::get(data, "approve_url")).value_or(QString()), expiresIn);
+    const qint64 expiresIn =
+        json::textFormInteger(json::get(data, "expires_in")).value_or(QrLoginSession::kDefaultLifetimeSeconds);
+    co_return QrLoginSession(std::move(token), json::textFormOrEmpty(data, "code"),
+                             json::textFormOrEmpty(data, "approve_url"), expiresIn);
 }
 
 QCoro::Task<std::optional<AuthResult>> LumoraRepository::pollQrLogin(QString token)
@@ -212,8 +209,8 @@ QCoro::Task<std::optional<AuthResult>> LumoraRepository::pollQrLogin(QString tok
         co_return AuthResult::failure(failureApiMessage(*outcome.failure).value_or(texts::kQrCheckFailed.toString()));
     }
     const Json &reply = objectBodyOrEmpty(outcome.reply->body);
-    const Json *data = json::get(reply, "data");
-    if (json::textFormOrNone(json::get(reply, "status")) == QStringLiteral("approved") && data && data->is_object()) {
+    const Json *data = json::lenientObject(reply, "data");
+    if (json::textFormOrNone(json::get(reply, "status")) == QStringLiteral("approved") && data) {
         QCoro::Task<AuthResult> saving = saveAuthSession(*data);
         co_return co_await std::move(saving);
     }

@@ -30,18 +30,11 @@ std::optional<SupportTicket> ticketOf(const HttpOutcome &outcome)
 
 QCoro::Task<QList<SupportTicket>> LumoraRepository::supportTickets()
 {
-    QList<SupportTicket> tickets;
     if (!co_await m_auth.isLoggedIn())
-        co_return tickets;
+        co_return QList<SupportTicket>();
     QCoro::Task<HttpResponse> request = read(kTicketsRoute);
     const HttpResponse reply = co_await std::move(request);
-    if (const Json *elements = json::list(objectBody(reply.body), "data")) {
-        for (const Json &element : *elements) {
-            if (element.is_object())
-                tickets.append(AccountDataMappers::supportTicketFromJson(element));
-        }
-    }
-    co_return tickets;
+    co_return json::mapObjects(json::list(objectBody(reply.body), "data"), &AccountDataMappers::supportTicketFromJson);
 }
 
 QCoro::Task<std::optional<SupportTicket>> LumoraRepository::supportTicket(QString id)

@@ -3,6 +3,7 @@
 #include "core/api/mappers/lumora_mappers.h"
 #include "core/repositories/http_outcome.h"
 #include "core/repositories/lumora_repository.h"
+#include "core/repositories/post_id_value.h"
 #include "core/repositories/reply_body.h"
 
 #include <memory>
@@ -29,14 +30,6 @@ QCoro::Task<TitleJsonCache::Entry> nullOnHttpFailure(QCoro::Task<TitleJsonCache:
     co_return title;
 }
 
-// The service takes a numeric id as a number and anything else as the text given.
-Json postIdValue(const QString &id)
-{
-    if (const std::optional<qint64> number = json::integerText(id))
-        return *number;
-    return json::toUtf8(id);
-}
-
 } // namespace
 
 QCoro::Task<TitleJsonCache::Entry> LumoraRepository::fetchSingle(QString id, bool forceRefresh)
@@ -48,7 +41,7 @@ QCoro::Task<TitleJsonCache::Entry> LumoraRepository::fetchSingle(QString id, boo
     const quint64 generation = cacheGeneration();
     Json query = Json::object();
     query["post_id"] = json::toUtf8(id);
-    QCoro::Task<HttpResponse> request = m_api.getHedged(kSingleRoute, hedge::options(hedge::kSingle, std::move(query)));
+    QCoro::Task<HttpResponse> request = m_api.getHedged(kSingleRoute, std::move(query));
     HttpResponse reply = co_await std::move(request);
     objectBody(reply.body);
     // Kept before it is mapped, so a title that fails to map is not asked for again.
@@ -98,7 +91,8 @@ QCoro::Task<WatchlistToggle> LumoraRepository::toggleWatchlist(QString id)
     if (!json::flag(reply, "success"))
         co_return WatchlistToggle::Failed;
     // The service toggled; "in_watchlist" is the title's state now.
-    co_return json::flag(objectOrEmpty(reply, "data"), "in_watchlist") ? WatchlistToggle::On : WatchlistToggle::Off;
+    const bool inWatchlist = json::flag(json::objectOrEmpty(reply, "data"), "in_watchlist");
+    co_return inWatchlist ? WatchlistToggle::On : WatchlistToggle::Off;
 }
 
 QCoro::Task<QList<MediaItem>> LumoraRepository::watchlistItems()

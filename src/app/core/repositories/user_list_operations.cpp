@@ -38,33 +38,24 @@ Json listBody(const QString &title, const QString &type, const QString &descript
     return body;
 }
 
-// The lists of a reply: "data" as a list, or its "items" list; none for any other shape.
+// The lists of a reply: "data" as a list, or its "items" list.
 const Json *listsOf(const Json &reply)
 {
     const Json *data = json::get(reply, "data");
-    if (data && data->is_object())
-        data = json::get(*data, "items");
-    return data && data->is_array() ? data : nullptr;
+    return data && data->is_object() ? json::get(*data, "items") : data;
 }
 
 } // namespace
 
 QCoro::Task<QList<UserListItem>> LumoraRepository::userLists(QString archivedFilter)
 {
-    QList<UserListItem> lists;
     if (!co_await m_auth.isLoggedIn())
-        co_return lists;
+        co_return QList<UserListItem>();
     Json query = Json::object();
     query["archived"] = json::toUtf8(archivedFilter);
     QCoro::Task<HttpResponse> request = read(kListsRoute, std::move(query));
     const HttpResponse reply = co_await std::move(request);
-    if (const Json *elements = listsOf(objectBody(reply.body))) {
-        for (const Json &element : *elements) {
-            if (element.is_object())
-                lists.append(AccountDataMappers::userListFromJson(element));
-        }
-    }
-    co_return lists;
+    co_return json::mapObjects(listsOf(objectBody(reply.body)), &AccountDataMappers::userListFromJson);
 }
 
 QCoro::Task<std::optional<UserListDetail>> LumoraRepository::userListDetail(QString id)

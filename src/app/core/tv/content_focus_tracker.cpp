@@ -1,19 +1,26 @@
 #include "content_focus_tracker.h"
 
+#include "engine_services.h"
+
 #include <QJSEngine>
 
 namespace tessaro {
 
-ContentFocusTracker &ContentFocusTracker::instance()
+ContentFocusTracker::ContentFocusTracker(QObject *parent)
+    : QObject(parent)
 {
-    static auto *tracker = new ContentFocusTracker; // never released: lives as long as the process
-    return *tracker;
 }
 
-ContentFocusTracker *ContentFocusTracker::create(QQmlEngine *, QJSEngine *)
+ContentFocusTracker *ContentFocusTracker::of(const QObject *context)
 {
-    ContentFocusTracker *tracker = &instance();
-    QJSEngine::setObjectOwnership(tracker, QJSEngine::CppOwnership);
+    return engineService<ContentFocusTracker>(context);
+}
+
+ContentFocusTracker *ContentFocusTracker::create(QQmlEngine *engine, QJSEngine *)
+{
+    ContentFocusTracker *tracker = engineService<ContentFocusTracker>(engine);
+    if (tracker)
+        QJSEngine::setObjectOwnership(tracker, QJSEngine::CppOwnership);
     return tracker;
 }
 

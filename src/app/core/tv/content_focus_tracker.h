@@ -10,8 +10,9 @@ class QQmlEngine;
 
 namespace tessaro {
 
-// The process-wide memory of the last focused content tile, which the shell focuses again after closing
-// its menu or an overlay page. It never owns the tile: a destroyed tile reads as none.
+// The window's memory of the last focused content tile, which the shell focuses again after closing
+// its menu or an overlay page. It never owns the tile: a destroyed tile reads as none. The composition
+// root owns it; QML sees its engine's tracker as ContentFocusTracker.
 class ContentFocusTracker : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -20,9 +21,13 @@ class ContentFocusTracker : public QObject {
     Q_PROPERTY(QQuickItem *lastNode READ lastNode NOTIFY lastNodeChanged)
 
 public:
-    [[nodiscard]] static ContentFocusTracker &instance();
-    // Every QML engine shares the one instance; it outlives them.
-    static ContentFocusTracker *create(QQmlEngine *, QJSEngine *);
+    static constexpr auto kEngineKey = "tessaro.contentFocusTracker";
+
+    explicit ContentFocusTracker(QObject *parent = nullptr);
+
+    // The tracker of the engine that made `context`, or none.
+    [[nodiscard]] static ContentFocusTracker *of(const QObject *context);
+    static ContentFocusTracker *create(QQmlEngine *engine, QJSEngine *);
 
     [[nodiscard]] QQuickItem *lastNode() const { return m_lastNode.data(); }
     // Replaces the remembered tile.
@@ -37,8 +42,6 @@ signals:
     void lastNodeChanged();
 
 private:
-    ContentFocusTracker() = default;
-
     QPointer<QQuickItem> m_lastNode;
     QMetaObject::Connection m_destroyed;
 };

@@ -36,15 +36,17 @@ bool isRightToLeft(const QQuickItem *flickable)
 }
 
 // The content position that puts [start, start + extent) at `alignment` of the viewport, clamped.
+// Content shorter than the viewport stays where it rests: at the far end when `fromEnd`.
 double targetPosition(const QQuickItem *flickable, const Axis &axis, double viewport, double start, double extent,
-                      double alignment)
+                      double alignment, bool fromEnd)
 {
     double contentSize = real(flickable, axis.contentSize);
     if (contentSize < 0) // -1: the Flickable's own size
         contentSize = viewport;
     const double low = real(flickable, axis.origin) - real(flickable, axis.leadingMargin);
-    const double high = std::max(low, low + contentSize + real(flickable, axis.leadingMargin)
-                                          + real(flickable, axis.trailingMargin) - viewport);
+    const double high = real(flickable, axis.origin) + contentSize + real(flickable, axis.trailingMargin) - viewport;
+    if (high < low)
+        return fromEnd ? high : low;
     return std::clamp(start - (viewport - extent) * alignment, low, high);
 }
 
@@ -86,10 +88,13 @@ void ensureVisible(QQuickItem *item, double alignment, int durationMs)
         const QRectF rect = item->mapRectToItem(content, item->boundingRect()).translated(pendingShift);
 
         const double viewportWidth = ancestor->width();
-        const double horizontalAlignment = isRightToLeft(ancestor) ? 1 - alignment : alignment;
+        // A right-to-left list rests with its content at the right edge.
+        const bool rightToLeft = isRightToLeft(ancestor);
+        const double horizontalAlignment = rightToLeft ? 1 - alignment : alignment;
         const double x = targetPosition(ancestor, kHorizontal, viewportWidth, rect.x(), rect.width(),
-                                        horizontalAlignment);
-        const double y = targetPosition(ancestor, kVertical, ancestor->height(), rect.y(), rect.height(), alignment);
+                                        horizontalAlignment, rightToLeft);
+        const double y = targetPosition(ancestor, kVertical, ancestor->height(), rect.y(), rect.height(), alignment,
+                                        false);
         pendingShift -= QPointF(x - real(ancestor, kHorizontal.position), y - real(ancestor, kVertical.position));
         animateTo(ancestor, kHorizontal.position, x, durationMs);
         animateTo(ancestor, kVertical.position, y, durationMs);

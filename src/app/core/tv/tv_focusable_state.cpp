@@ -205,8 +205,10 @@ void TvFocusableState::onFocusChanged()
     updateActive();
     if (!m_node || !m_node->hasActiveFocus())
         return;
-    if (m_trackContent)
-        ContentFocusTracker::instance().track(m_node);
+    if (m_trackContent) {
+        if (ContentFocusTracker *tracker = ContentFocusTracker::of(m_node))
+            tracker->track(m_node);
+    }
     if (m_ensureVisible) {
         afterNextFrame(m_node, [self = QPointer(this)] {
             if (self && self->m_node)

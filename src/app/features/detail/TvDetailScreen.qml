@@ -12,14 +12,14 @@ Page {
     // The list item the user came from, or null.
     property var item: null
 
-    background: Rectangle { color: "#FF000000" }
+    background: Rectangle { color: Theme.black }
     focus: true
 
     Label {
         anchors.centerIn: parent
         text: page.titleId
-        color: "white"
-        font.family: "IRANSansX"
+        color: Theme.white
+        font.family: Theme.fontFamily
         font.pixelSize: 18
     }
 }

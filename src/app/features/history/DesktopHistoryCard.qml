@@ -41,30 +41,30 @@ Item {
 
         Rectangle {
             anchors.fill: parent
-            radius: 14
-            color: "#FF0F1014"
+            radius: Theme.radiusLarge
+            color: Theme.cardFill
         }
         RoundedNetworkPicture {
             anchors.fill: parent
             url: card.thumbnail
-            radius: 14
+            radius: Theme.radiusLarge
         }
         Rectangle {
             anchors.fill: parent
-            radius: 14
+            radius: Theme.radiusLarge
             gradient: Gradient {
-                GradientStop { position: 0; color: "#00000000" }
-                GradientStop { position: 1; color: "#E6000000" }
+                GradientStop { position: 0; color: "transparent" }
+                GradientStop { position: 1; color: Theme.historyScrimEnd }
             }
         }
         SvgIcon {
             anchors.centerIn: parent
             asset: "features/history/icons/ic_play_rounded.svg"
             size: 44
-            color: "#B3FFFFFF"
+            color: Theme.white70
             scale: card.hovered ? 1.15 : 1.0
             Behavior on scale {
-                NumberAnimation { duration: 140 }
+                NumberAnimation { duration: Theme.durationHover }
             }
         }
 
@@ -83,8 +83,8 @@ Item {
                 text: card.episodeLabel
                 textFormat: Text.PlainText
                 horizontalAlignment: Text.AlignLeft
-                color: "#FFF5AD11"
-                font.family: AppFrame.fontFamily
+                color: Theme.gold
+                font.family: Theme.fontFamily
                 font.pixelSize: 12
                 font.weight: Font.Bold
             }
@@ -98,8 +98,8 @@ Item {
                 horizontalAlignment: Text.AlignRight
                 elide: Text.ElideRight
                 maximumLineCount: 1
-                color: "white"
-                font.family: AppFrame.fontFamily
+                color: Theme.white
+                font.family: Theme.fontFamily
                 font.pixelSize: 15
                 font.weight: Font.Bold
             }
@@ -112,7 +112,7 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     width: parent.width - (percentText.visible ? percentText.width + parent.spacing : 0)
                     height: 5
-                    color: "#FF3A3A40"
+                    color: Theme.progressTrack
                     fraction: card.fraction
                 }
                 Text {
@@ -122,8 +122,8 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     text: card.percent
                     textFormat: Text.PlainText
-                    color: "#FFC9D2DD"
-                    font.family: AppFrame.fontFamily
+                    color: Theme.historyPercent
+                    font.family: Theme.fontFamily
                     font.pixelSize: 11
                     font.weight: Font.DemiBold
                 }
@@ -133,11 +133,11 @@ Item {
         // The keyboard's focus ring; the pointer's hover shows through the play icon.
         Rectangle {
             anchors.fill: parent
-            radius: 14
+            radius: Theme.radiusLarge
             color: "transparent"
             visible: face.activeFocus
             border.width: 2
-            border.color: "#FFF5AD11"
+            border.color: Theme.gold
         }
     }
 
@@ -168,21 +168,21 @@ Item {
         Rectangle {
             anchors.fill: parent
             radius: width / 2
-            color: deleteButton.lit ? "#E6B3261E" : "#B3000000"
+            color: deleteButton.lit ? Theme.deleteButtonLit : Theme.deleteButtonFill
             border.width: 1
-            border.color: deleteButton.lit ? "#FFFF8A80" : "#3DFFFFFF"
+            border.color: deleteButton.lit ? Theme.errorSoft : Theme.white24
             Behavior on color {
-                ColorAnimation { duration: 120 }
+                ColorAnimation { duration: Theme.durationPress }
             }
             Behavior on border.color {
-                ColorAnimation { duration: 120 }
+                ColorAnimation { duration: Theme.durationPress }
             }
         }
         SvgIcon {
             anchors.centerIn: parent
             asset: "features/history/icons/ic_delete_outline.svg"
             size: 20
-            color: "white"
+            color: Theme.white
         }
         // Takes the click itself, so the card under it does not open.
         MouseArea {

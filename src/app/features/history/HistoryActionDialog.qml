@@ -22,10 +22,10 @@ ShellDialog {
     Rectangle {
         width: 360
         height: column.implicitHeight + 40
-        radius: 14
-        color: "#FF0C0E12"
+        radius: Theme.radiusLarge
+        color: Theme.historyDialogFill
         border.width: 1
-        border.color: "#FF393C42"
+        border.color: Theme.historyDialogBorder
 
         Column {
             id: column
@@ -40,8 +40,8 @@ ShellDialog {
                 textFormat: Text.PlainText
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
-                color: "white"
-                font.family: AppFrame.fontFamily
+                color: Theme.white
+                font.family: Theme.fontFamily
                 font.pixelSize: 18
                 font.weight: Font.Bold
             }

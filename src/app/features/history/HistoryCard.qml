@@ -21,10 +21,10 @@ TvFocusable {
     Rectangle {
         objectName: "historyRowFace"
         anchors.fill: parent
-        radius: 12
-        color: card.active ? "#1AF5AD11" : "#FF0F1014"
+        radius: Theme.radiusMedium
+        color: card.active ? Theme.goldWash : Theme.cardFill
         border.width: card.active ? 2 : 1
-        border.color: card.active ? "#FFF5AD11" : "#1FFFFFFF"
+        border.color: card.active ? Theme.gold : Theme.outline
     }
 
     // Right to left: the thumbnail at the right, the texts beside it.
@@ -41,15 +41,15 @@ TvFocusable {
 
             Rectangle {
                 anchors.fill: parent
-                radius: 10
-                color: "#FF0F1014"
+                radius: Theme.radiusThumbnail
+                color: Theme.cardFill
                 visible: picture.status === RoundedNetworkPicture.Loading
             }
             RoundedNetworkPicture {
                 id: picture
                 anchors.fill: parent
                 url: card.thumbnail
-                radius: 10
+                radius: Theme.radiusThumbnail
             }
         }
 
@@ -67,8 +67,8 @@ TvFocusable {
                 horizontalAlignment: Text.AlignLeft
                 elide: Text.ElideRight
                 maximumLineCount: 1
-                color: "white"
-                font.family: AppFrame.fontFamily
+                color: Theme.white
+                font.family: Theme.fontFamily
                 font.pixelSize: 15
                 font.weight: Font.DemiBold
                 lineHeight: 1.1
@@ -80,8 +80,8 @@ TvFocusable {
                 text: card.subtitle
                 textFormat: Text.PlainText
                 horizontalAlignment: Text.AlignLeft
-                color: "#FFBFD8E2"
-                font.family: AppFrame.fontFamily
+                color: Theme.textSecondary
+                font.family: Theme.fontFamily
                 font.pixelSize: 12
             }
             Item { width: 1; height: 10 }
@@ -103,6 +103,6 @@ TvFocusable {
         anchors.verticalCenter: parent.verticalCenter
         asset: "features/history/icons/ic_play_circle_filled.svg"
         size: 44
-        color: card.active ? "#FFF5AD11" : "#3DFFFFFF"
+        color: card.active ? Theme.gold : Theme.white24
     }
 }

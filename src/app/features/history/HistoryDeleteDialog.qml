@@ -22,8 +22,8 @@ ShellDialog {
     Rectangle {
         width: 380
         height: column.implicitHeight + 48
-        radius: 24
-        color: "#FF101720"
+        radius: Theme.radiusDeleteDialog
+        color: Theme.deleteDialogFill
 
         Column {
             id: column
@@ -36,7 +36,7 @@ ShellDialog {
                 anchors.horizontalCenter: parent.horizontalCenter
                 asset: "features/history/icons/ic_delete_outline.svg"
                 size: 34
-                color: "#FFFF8A80"
+                color: Theme.errorSoft
             }
             Item { width: 1; height: 16 }
             Text {
@@ -44,8 +44,8 @@ ShellDialog {
                 text: HistoryTexts.deleteTitle
                 textFormat: Text.PlainText
                 horizontalAlignment: Text.AlignHCenter
-                color: "white"
-                font.family: AppFrame.fontFamily
+                color: Theme.white
+                font.family: Theme.fontFamily
                 font.pixelSize: 20
                 font.weight: Font.Bold
             }
@@ -58,8 +58,8 @@ ShellDialog {
                 textFormat: Text.PlainText
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
-                color: "#B3FFFFFF"
-                font.family: AppFrame.fontFamily
+                color: Theme.white70
+                font.family: Theme.fontFamily
                 font.pixelSize: 14
             }
             Item { width: 1; height: 24 }
@@ -87,14 +87,14 @@ ShellDialog {
                     objectName: "historyDeleteAll"
                     visible: dialog.question.episode === true
                     label: HistoryTexts.deleteAllEpisodes
-                    textColor: "#FFFF8A80"
+                    textColor: Theme.errorSoft
                     onPressed: dialog.choose("all")
                 }
                 HistoryTextButton {
                     id: confirm
                     objectName: "historyDeleteConfirm"
                     label: dialog.question.confirmLabel || ""
-                    fill: "#FFB3261E"
+                    fill: Theme.errorFill
                     autofocus: true
                     onPressed: dialog.choose("one")
                 }

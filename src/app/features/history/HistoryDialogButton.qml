@@ -15,18 +15,18 @@ TvFocusable {
 
     Rectangle {
         anchors.fill: parent
-        radius: 12
-        color: button.destructive ? "#FF0C0E12" : "#FF27282B"
+        radius: Theme.radiusMedium
+        color: button.destructive ? Theme.historyDialogFill : Theme.dialogButtonFill
         // The focus ring replaces the outline while the button is focused or hovered.
         border.width: button.active ? 2 : 1
-        border.color: button.active ? "#FFF5AD11" : button.destructive ? "#FF692F34" : "#FF7A7D80"
+        border.color: button.active ? Theme.gold : button.destructive ? Theme.errorOutline : Theme.dialogButtonBorder
 
         Text {
             anchors.centerIn: parent
             text: button.label
             textFormat: Text.PlainText
-            color: "white"
-            font.family: AppFrame.fontFamily
+            color: Theme.white
+            font.family: Theme.fontFamily
             font.pixelSize: 14
             font.weight: Font.Bold
         }

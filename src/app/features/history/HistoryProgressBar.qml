@@ -6,8 +6,8 @@ Rectangle {
     id: bar
     property real fraction: 0
 
-    radius: 3
-    color: "#1FFFFFFF"
+    radius: Theme.radiusBar
+    color: Theme.outline
 
     Rectangle {
         objectName: "historyProgressFill"
@@ -16,6 +16,6 @@ Rectangle {
         height: parent.height
         width: parent.width * Math.max(0, Math.min(1, bar.fraction))
         radius: bar.radius
-        color: "#FFF5AD11"
+        color: Theme.gold
     }
 }

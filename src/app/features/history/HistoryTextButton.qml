@@ -7,7 +7,7 @@ TvFocusable {
     id: button
 
     property string label
-    property color textColor: "white"
+    property color textColor: Theme.white
     // Transparent for a text button.
     property color fill: "transparent"
     signal pressed()
@@ -18,10 +18,10 @@ TvFocusable {
 
     Rectangle {
         anchors.fill: parent
-        radius: 20
+        radius: Theme.radiusPill
         color: button.fill
         border.width: button.active ? 2 : 0
-        border.color: "#FFF5AD11"
+        border.color: Theme.gold
 
         Text {
             id: caption
@@ -29,7 +29,7 @@ TvFocusable {
             text: button.label
             textFormat: Text.PlainText
             color: button.textColor
-            font.family: AppFrame.fontFamily
+            font.family: Theme.fontFamily
             font.pixelSize: 14
             font.weight: Font.DemiBold
         }

@@ -17,24 +17,15 @@ FocusScope {
 
     TvHistoryScreenState {
         id: historyState
-        provider: RepositoryProvider
+        services: AppServices
 
         onPlayerRequested: (stream, contentId, closed) => {
-            const navigator = screen.rootNavigator()
-            const page = navigator
-                ? navigator.push(Qt.resolvedUrl("../player/TvPlayerScreen.qml").toString(),
-                                 {stream: stream, contentId: contentId})
-                : null
-            closed.finishWhenGone(page)
+            closed.finishWhenGone(AppServices.rootNavigator.push("player", {stream: stream, contentId: contentId}))
         }
-        onDetailRequested: titleId => {
-            const navigator = screen.rootNavigator()
-            if (navigator)
-                navigator.push(Qt.resolvedUrl("../detail/TvDetailScreen.qml").toString(), {titleId: titleId})
-        }
-        onActionChoiceRequested: (title, answer) => screen.showDialog("HistoryActionDialog.qml",
+        onDetailRequested: titleId => AppServices.rootNavigator.push("title", {titleId: titleId})
+        onActionChoiceRequested: (title, answer) => screen.showDialog("historyActionDialog",
                                                                         {title: title, answer: answer})
-        onDeleteConfirmationRequested: (question, answer) => screen.showDialog("HistoryDeleteDialog.qml",
+        onDeleteConfirmationRequested: (question, answer) => screen.showDialog("historyDeleteDialog",
                                                                                  {question: question, answer: answer})
     }
 
@@ -42,7 +33,7 @@ FocusScope {
 
     Rectangle {
         anchors.fill: parent
-        color: "#FF000000"
+        color: Theme.black
     }
 
     Text {
@@ -55,8 +46,8 @@ FocusScope {
         text: HistoryTexts.heading
         textFormat: Text.PlainText
         horizontalAlignment: Text.AlignLeft
-        color: "white"
-        font.family: AppFrame.fontFamily
+        color: Theme.white
+        font.family: Theme.fontFamily
         font.pixelSize: 19
         font.weight: Font.Bold
         lineHeightMode: Text.FixedHeight
@@ -83,8 +74,8 @@ FocusScope {
             anchors.centerIn: parent
             text: HistoryTexts.empty
             textFormat: Text.PlainText
-            color: "#FFBFD8E2"
-            font.family: AppFrame.fontFamily
+            color: Theme.textSecondary
+            font.family: Theme.fontFamily
             font.pixelSize: 15
         }
 
@@ -162,30 +153,9 @@ FocusScope {
         }
     }
 
-    // The outermost navigator: the root one, above the shell.
-    function rootNavigator() {
-        let found = null
-        for (let at = screen.parent; at; at = at.parent) {
-            if (at instanceof StackView)
-                found = at
-        }
-        return found
-    }
-
     // Opens one of this tab's dialogs above every route; a dialog that cannot open answers nothing.
-    function showDialog(file, properties) {
-        const url = Qt.resolvedUrl(file).toString()
-        const navigator = rootNavigator()
-        let dialog = null
-        if (navigator && typeof navigator.showDialog === "function") {
-            dialog = navigator.showDialog(url, properties)
-        } else {
-            const component = Qt.createComponent(url)
-            dialog = component.status === Component.Ready ? component.createObject(screen, properties) : null
-            if (dialog)
-                dialog.open()
-        }
-        if (!dialog)
+    function showDialog(route, properties) {
+        if (!AppServices.rootNavigator.showDialog(route, properties))
             properties.answer.finish("")
     }
 }

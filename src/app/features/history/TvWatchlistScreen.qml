@@ -17,14 +17,14 @@ FocusScope {
 
     TvWatchlistScreenState {
         id: watchlistState
-        provider: RepositoryProvider
+        services: AppServices
     }
 
     Component.onCompleted: watchlistState.load()
 
     Rectangle {
         anchors.fill: parent
-        color: "#FF000000"
+        color: Theme.black
     }
 
     Text {
@@ -36,8 +36,8 @@ FocusScope {
         text: HistoryTexts.watchlistHeading
         textFormat: Text.PlainText
         horizontalAlignment: Text.AlignLeft
-        color: "white"
-        font.family: AppFrame.fontFamily
+        color: Theme.white
+        font.family: Theme.fontFamily
         font.pixelSize: 19
         font.weight: Font.Bold
         lineHeightMode: Text.FixedHeight
@@ -53,7 +53,7 @@ FocusScope {
             objectName: "watchlistLoading"
             visible: !watchlistState.loaded
             anchors.centerIn: parent
-            color: "#FFF5AD11"
+            color: Theme.gold
         }
 
         Text {
@@ -62,8 +62,8 @@ FocusScope {
             anchors.centerIn: parent
             text: HistoryTexts.watchlistEmpty
             textFormat: Text.PlainText
-            color: "#FFBFD8E2"
-            font.family: AppFrame.fontFamily
+            color: Theme.textSecondary
+            font.family: Theme.fontFamily
             font.pixelSize: 15
         }
 
@@ -124,20 +124,13 @@ FocusScope {
             anchors.horizontalCenter: parent.horizontalCenter
             y: 12
             stroke: 2.5
-            color: "#FFF5AD11"
+            color: Theme.gold
         }
     }
 
-    // The title page on the navigator nearest above the tab; the list loads again once it has closed.
+    // The title page on the navigator holding the tab; the list loads again once it has closed.
     function openTitle(titleId) {
-        let navigator = null
-        for (let at = screen.parent; at && !navigator; at = at.parent) {
-            if (at instanceof StackView)
-                navigator = at
-        }
-        const page = navigator
-            ? navigator.push(Qt.resolvedUrl("../detail/TvDetailScreen.qml").toString(), {titleId: titleId})
-            : null
-        watchlistState.reloadWhenGone(page)
+        const navigator = screen.Navigator.navigator
+        watchlistState.reloadWhenGone(navigator ? navigator.push("title", {titleId: titleId}) : null)
     }
 }

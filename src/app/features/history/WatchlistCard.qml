@@ -28,21 +28,21 @@ TvFocusable {
 
             Rectangle {
                 anchors.fill: parent
-                radius: 12
-                color: "#FF0F1014"
+                radius: Theme.radiusMedium
+                color: Theme.cardFill
             }
             RoundedNetworkPicture {
                 anchors.fill: parent
                 url: card.posterUrl
-                radius: 12
+                radius: Theme.radiusMedium
             }
             Rectangle {
                 objectName: "watchlistBorder"
                 anchors.fill: parent
-                radius: 12
+                radius: Theme.radiusMedium
                 color: "transparent"
                 border.width: 3
-                border.color: card.active ? "#FFF5AD11" : "transparent"
+                border.color: card.active ? Theme.gold : "transparent"
             }
         }
         Item { width: 1; height: 8 }
@@ -54,8 +54,8 @@ TvFocusable {
             horizontalAlignment: Text.AlignLeft
             elide: Text.ElideRight
             maximumLineCount: 1
-            color: "white"
-            font.family: AppFrame.fontFamily
+            color: Theme.white
+            font.family: Theme.fontFamily
             // 12.5 px: pixel sizes are whole numbers, point sizes are not (96 logical dpi).
             font.pointSize: 12.5 * 72 / 96
             font.weight: Font.DemiBold

@@ -36,7 +36,8 @@ QCoro::Task<QString> PendingAnswer::result()
 {
     if (!m_finished)
         co_await qCoro(this, &PendingAnswer::finished);
-    co_return m_value;
+    // A copy: QCoro's return_value would move the answer out, and a second caller would read it empty.
+    co_return QString(m_value);
 }
 
 } // namespace tessaro

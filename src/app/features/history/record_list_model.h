@@ -37,16 +37,19 @@ public:
             if (found < 0) {
                 beginInsertRows(QModelIndex(), row, row);
                 m_rows.insert(row, wanted);
+                rowInserted(row);
                 endInsertRows();
                 continue;
             }
             if (found != row) {
                 beginMoveRows(QModelIndex(), found, found, QModelIndex(), row);
                 m_rows.move(found, row);
+                rowMoved(found, row);
                 endMoveRows();
             }
             if (!(m_rows.at(row) == wanted)) {
                 m_rows[row] = wanted;
+                rowChanged(row);
                 emit dataChanged(index(row), index(row));
             }
         }
@@ -57,6 +60,13 @@ public:
 
 protected:
     [[nodiscard]] virtual QString keyOf(const Record &record) const = 0;
+
+    // For subclasses that keep something per row beside the records: each runs once the records show the
+    // change and before the views hear of it.
+    virtual void rowInserted(int /*row*/) {}
+    virtual void rowsRemoved(int /*first*/, int /*last*/) {}
+    virtual void rowMoved(int /*from*/, int /*to*/) {}
+    virtual void rowChanged(int /*row*/) {}
 
     [[nodiscard]] const Record *recordAt(const QModelIndex &at) const
     {
@@ -79,6 +89,7 @@ private:
     {
         beginRemoveRows(QModelIndex(), first, last);
         m_rows.remove(first, last - first + 1);
+        rowsRemoved(first, last);
         endRemoveRows();
     }
 

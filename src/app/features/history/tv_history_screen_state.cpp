@@ -1,5 +1,6 @@
 #include "tv_history_screen_state.h"
 
+#include "app/app_services.h"
 #include "core/models/playback/playback_exception.h"
 #include "core/models/playback/player_stream.h"
 #include "core/repositories/content_repository.h"
@@ -14,25 +15,23 @@
 namespace tessaro {
 
 TvHistoryScreenState::TvHistoryScreenState(QObject *parent)
-    : QObject(parent)
+    : ScreenState(parent)
 {
-}
-
-void TvHistoryScreenState::setProvider(RepositoryProvider *provider)
-{
-    if (m_provider == provider)
-        return;
-    m_provider = provider;
-    emit providerChanged();
 }
 
 ContentRepository *TvHistoryScreenState::repository() const
 {
     if (m_repository)
         return m_repository;
-    if (m_provider)
-        return &m_provider->repository();
+    if (services())
+        return &services()->repository();
     throw std::logic_error("no repository above the history tab");
+}
+
+void TvHistoryScreenState::showMessage(const QString &text) const
+{
+    if (services())
+        services()->messageBars()->show(text);
 }
 
 void TvHistoryScreenState::setBusy(bool busy)
@@ -118,7 +117,7 @@ QCoro::Task<void> TvHistoryScreenState::resumeItem(WatchHistoryItem item)
     if (!self)
         co_return;
     if (failure)
-        MessageBars::instance().show(*failure);
+        showMessage(*failure);
     setBusy(false);
 }
 
@@ -172,7 +171,7 @@ QCoro::Task<void> TvHistoryScreenState::deleteItem(WatchHistoryItem item)
     if (!self)
         co_return;
     if (!removed) {
-        MessageBars::instance().show(history::kDeleteFailed);
+        showMessage(history::kDeleteFailed);
         co_return;
     }
     std::optional<std::pair<qint64, qint64>> which;
@@ -180,7 +179,7 @@ QCoro::Task<void> TvHistoryScreenState::deleteItem(WatchHistoryItem item)
         which = std::make_pair(item.season(), item.episode());
     m_items.removeMatching(item.postId(), which);
     emit itemsChanged();
-    MessageBars::instance().show(history::kDeleted);
+    showMessage(history::kDeleted);
     load();
 }
 

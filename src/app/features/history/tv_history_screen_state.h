@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/repository_provider.h"
+#include "app/screen_state.h"
 #include "core/models/playback/watch_history_item.h"
 #include "pending_answer.h"
 #include "watch_history_model.h"
@@ -20,11 +20,9 @@ class ContentRepository;
 // entry in the player, opening its title page and removing it. The view carries out the requests
 // below and answers through the PendingAnswer each one holds; message bars are shown only while the
 // state exists.
-class TvHistoryScreenState : public QObject {
+class TvHistoryScreenState : public ScreenState {
     Q_OBJECT
     QML_ELEMENT
-    // Where the repository comes from; the view passes the RepositoryProvider singleton.
-    Q_PROPERTY(tessaro::RepositoryProvider *provider READ provider WRITE setProvider NOTIFY providerChanged)
     // False until the first load has answered (the loading view shows till then).
     Q_PROPERTY(bool loaded READ loaded NOTIFY itemsChanged)
     Q_PROPERTY(bool empty READ empty NOTIFY itemsChanged)
@@ -35,9 +33,7 @@ class TvHistoryScreenState : public QObject {
 public:
     explicit TvHistoryScreenState(QObject *parent = nullptr);
 
-    [[nodiscard]] RepositoryProvider *provider() const { return m_provider; }
-    void setProvider(RepositoryProvider *provider);
-    // Takes precedence over the provider; for tests with a repository of their own.
+    // Takes precedence over the services' repository; for tests with a repository of their own.
     void setRepository(ContentRepository *repository) { m_repository = repository; }
 
     [[nodiscard]] bool loaded() const { return m_loaded; }
@@ -61,7 +57,6 @@ public:
     QCoro::Task<void> deleteItem(WatchHistoryItem item);
 
 signals:
-    void providerChanged();
     void itemsChanged();
     void busyChanged();
     // Push the player (stream: a PlayerStream) as a full-screen page on the root navigator, then
@@ -77,11 +72,12 @@ signals:
 
 private:
     [[nodiscard]] ContentRepository *repository() const;
+    // On the window's message bars of the services.
+    void showMessage(const QString &text) const;
     void setBusy(bool busy);
     // Emits a request and waits for its answer; an answer nobody was asked for is empty.
     QCoro::Task<QString> ask(PendingAnswer *answer, bool heard);
 
-    QPointer<RepositoryProvider> m_provider;
     ContentRepository *m_repository = nullptr;
     WatchHistoryModel m_items;
     bool m_loaded = false;

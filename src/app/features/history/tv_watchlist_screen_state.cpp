@@ -1,5 +1,6 @@
 #include "tv_watchlist_screen_state.h"
 
+#include "app/app_services.h"
 #include "core/repositories/content_repository.h"
 #include "core/repositories/lumora_repository.h"
 
@@ -8,24 +9,16 @@
 namespace tessaro {
 
 TvWatchlistScreenState::TvWatchlistScreenState(QObject *parent)
-    : QObject(parent)
+    : ScreenState(parent)
 {
-}
-
-void TvWatchlistScreenState::setProvider(RepositoryProvider *provider)
-{
-    if (m_provider == provider)
-        return;
-    m_provider = provider;
-    emit providerChanged();
 }
 
 ContentRepository *TvWatchlistScreenState::repository() const
 {
     if (m_repository)
         return m_repository;
-    if (m_provider)
-        return &m_provider->repository();
+    if (services())
+        return &services()->repository();
     throw std::logic_error("no repository above the watchlist tab");
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/repository_provider.h"
+#include "app/screen_state.h"
 #include "watchlist_model.h"
 
 #include <QCoroTask>
@@ -14,10 +14,9 @@ class ContentRepository;
 
 // The watchlist tab: the bookmarked titles, loaded at start, by pull-to-refresh and again whenever a
 // title page opened from a card has closed (the title may have left the watchlist there).
-class TvWatchlistScreenState : public QObject {
+class TvWatchlistScreenState : public ScreenState {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(tessaro::RepositoryProvider *provider READ provider WRITE setProvider NOTIFY providerChanged)
     // False until the first load has answered (the spinner shows till then).
     Q_PROPERTY(bool loaded READ loaded NOTIFY itemsChanged)
     Q_PROPERTY(bool empty READ empty NOTIFY itemsChanged)
@@ -28,8 +27,6 @@ class TvWatchlistScreenState : public QObject {
 public:
     explicit TvWatchlistScreenState(QObject *parent = nullptr);
 
-    [[nodiscard]] RepositoryProvider *provider() const { return m_provider; }
-    void setProvider(RepositoryProvider *provider);
     void setRepository(ContentRepository *repository) { m_repository = repository; }
 
     [[nodiscard]] bool loaded() const { return m_loaded; }
@@ -47,14 +44,12 @@ public:
     QCoro::Task<void> refreshItems();
 
 signals:
-    void providerChanged();
     void itemsChanged();
     void refreshingChanged();
 
 private:
     [[nodiscard]] ContentRepository *repository() const;
 
-    QPointer<RepositoryProvider> m_provider;
     ContentRepository *m_repository = nullptr;
     WatchlistModel m_items;
     bool m_loaded = false;

@@ -15,8 +15,8 @@ Item {
         y: 36
         width: banner.width - 28
         height: 58
-        radius: 20
-        color: "#FFF5AD11"
+        radius: Theme.radiusPill
+        color: Theme.gold
 
         Text {
             objectName: "promoText"
@@ -25,8 +25,8 @@ Item {
             anchors.rightMargin: 24
             text: banner.text
             textFormat: Text.PlainText
-            color: "#FF161A1D"
-            font.family: "IRANSansX"
+            color: Theme.onGoldBanner
+            font.family: Theme.fontFamily
             font.pixelSize: 15
             font.weight: Font.Bold
             horizontalAlignment: Text.AlignHCenter

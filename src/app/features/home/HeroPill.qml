@@ -10,18 +10,18 @@ Rectangle {
 
     implicitWidth: labelText.implicitWidth + 2 * Math.min(Math.max(20 * scaleFactor, 11), 20)
     implicitHeight: labelText.implicitHeight + 2 * Math.min(Math.max(11 * scaleFactor, 6), 11)
-    radius: 14
-    color: "#B8090D12"
+    radius: Theme.radiusLarge
+    color: Theme.heroPillFill
     border.width: 1
-    border.color: "#FF2A333C"
+    border.color: Theme.heroPillBorder
 
     Text {
         id: labelText
         anchors.centerIn: parent
         text: pill.label
         textFormat: Text.PlainText
-        color: "white"
-        font.family: "IRANSansX"
+        color: Theme.white
+        font.family: Theme.fontFamily
         font.pixelSize: Math.min(Math.max(17 * pill.scaleFactor, 11.5), 17)
         font.weight: Font.DemiBold
     }

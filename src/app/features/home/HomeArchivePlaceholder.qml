@@ -13,7 +13,7 @@ Page {
     // The heading is the page's own title.
     property bool showBack: false
 
-    background: Rectangle { color: "#FF000000" }
+    background: Rectangle { color: Theme.black }
     focus: true
 
     Label {
@@ -21,8 +21,8 @@ Page {
         anchors.centerIn: parent
         text: page.title
         textFormat: Text.PlainText
-        color: "white"
-        font.family: "IRANSansX"
+        color: Theme.white
+        font.family: Theme.fontFamily
         font.pixelSize: 18
     }
 }

@@ -17,18 +17,18 @@ TvFocusable {
 
     Rectangle {
         anchors.fill: parent
-        radius: 12
-        color: button.active ? "#1AF5AD11" : "#FF0F1014"
+        radius: Theme.radiusMedium
+        color: button.active ? Theme.goldWash : Theme.cardFill
         border.width: button.active ? 2 : 1
-        border.color: button.active ? "#FFF5AD11" : "#1FFFFFFF"
+        border.color: button.active ? Theme.gold : Theme.outline
 
         Text {
             anchors.fill: parent
             anchors.leftMargin: 24
             anchors.rightMargin: 24
             text: "تلاش مجدد"
-            color: "white"
-            font.family: "IRANSansX"
+            color: Theme.white
+            font.family: Theme.fontFamily
             font.pixelSize: 14
             font.weight: Font.Medium
             horizontalAlignment: Text.AlignHCenter

@@ -11,7 +11,7 @@ Item {
     NumberAnimation on phase {
         from: 0
         to: 1
-        duration: 1500
+        duration: Theme.durationShimmer
         loops: Animation.Infinite
         running: shimmer.visible
     }

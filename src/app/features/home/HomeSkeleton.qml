@@ -63,7 +63,7 @@ HomeShimmer {
                                 objectName: "skeletonBlock"
                                 width: skeleton.dims.posterWidth
                                 height: skeleton.dims.posterHeight
-                                radius: 12
+                                radius: Theme.radiusMedium
                                 area: skeleton
                                 phase: skeleton.phase
                             }

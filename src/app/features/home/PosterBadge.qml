@@ -6,11 +6,11 @@ Rectangle {
     id: badge
 
     property string label
-    property color foreground: "white"
+    property color foreground: Theme.white
 
     implicitWidth: Math.max(70, labelText.implicitWidth + 20)
     implicitHeight: labelText.implicitHeight + 8
-    radius: 12
+    radius: Theme.radiusMedium
 
     Text {
         id: labelText
@@ -18,7 +18,7 @@ Rectangle {
         text: badge.label
         textFormat: Text.PlainText
         color: badge.foreground
-        font.family: "IRANSansX"
+        font.family: Theme.fontFamily
         font.pixelSize: 12
         font.weight: Font.Medium
         lineHeightMode: Text.FixedHeight

@@ -17,21 +17,21 @@ Item {
 
     implicitHeight: boxHeight
     implicitWidth: boxHeight * 0.96
-    Behavior on implicitHeight { NumberAnimation { duration: 140 } }
+    Behavior on implicitHeight { NumberAnimation { duration: Theme.durationHover } }
 
     Rectangle {
         anchors.fill: parent
-        radius: 12
+        radius: Theme.radiusMedium
         border.width: 1
-        border.color: "#FF222C37"
-        color: arrow.hovered && arrow.enabledState ? "#FF17202B" : "#FF0B1118"
-        Behavior on color { ColorAnimation { duration: 140 } }
+        border.color: Theme.rowControlBorder
+        color: arrow.hovered && arrow.enabledState ? Theme.rowControlHover : Theme.rowControlFill
+        Behavior on color { ColorAnimation { duration: Theme.durationHover } }
 
         SvgIcon {
             anchors.centerIn: parent
             asset: arrow.icon
             size: arrow.boxHeight * 0.52
-            color: arrow.enabledState ? "white" : "#FF4B5663"
+            color: arrow.enabledState ? Theme.white : Theme.rowControlDisabled
         }
     }
 

@@ -13,22 +13,22 @@ Item {
 
     implicitHeight: Math.min(Math.max(51 * scaleFactor, 32), 52)
     implicitWidth: labelText.implicitWidth + 2 * (20 * scaleFactor + 4)
-    Behavior on implicitHeight { NumberAnimation { duration: 140 } }
+    Behavior on implicitHeight { NumberAnimation { duration: Theme.durationHover } }
 
     Rectangle {
         anchors.fill: parent
-        radius: 12
+        radius: Theme.radiusMedium
         border.width: 1
-        border.color: "#FF222C37"
-        color: pill.hovered ? "#FF17202B" : "#FF0B1118"
-        Behavior on color { ColorAnimation { duration: 140 } }
+        border.color: Theme.rowControlBorder
+        color: pill.hovered ? Theme.rowControlHover : Theme.rowControlFill
+        Behavior on color { ColorAnimation { duration: Theme.durationHover } }
 
         Text {
             id: labelText
             anchors.centerIn: parent
             text: pill.label
-            color: "white"
-            font.family: "IRANSansX"
+            color: Theme.white
+            font.family: Theme.fontFamily
             font.pixelSize: Math.min(Math.max(17 * pill.scaleFactor, 12), 17)
             font.weight: Font.Bold
         }

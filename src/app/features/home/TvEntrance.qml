@@ -8,7 +8,7 @@ Item {
     id: entrance
 
     property int delayMs: 0
-    property int durationMs: 270
+    property int durationMs: Theme.durationEntrance
     // Pixels the child starts below its place.
     property real offsetY: 10
     property real beginScale: 1

@@ -35,7 +35,7 @@ Item {
         id: heroState
         view: hero
         items: hero.cards
-        provider: RepositoryProvider
+        services: AppServices
     }
 
     // 1. The background, cross-fading when the current title changes.
@@ -61,10 +61,10 @@ Item {
 
         ParallelAnimation {
             id: crossFade
-            NumberAnimation { id: fadeIn; property: "opacity"; from: 0; to: 1; duration: 420; easing.type: Easing.OutQuad }
-            NumberAnimation { id: growIn; property: "scale"; from: 1.05; to: 1; duration: 420; easing.type: Easing.OutQuad }
-            NumberAnimation { id: fadeOut; property: "opacity"; from: 1; to: 0; duration: 420; easing.type: Easing.InQuad }
-            NumberAnimation { id: growOut; property: "scale"; from: 1; to: 1.05; duration: 420; easing.type: Easing.InQuad }
+            NumberAnimation { id: fadeIn; property: "opacity"; from: 0; to: 1; duration: Theme.durationHeroCrossFade; easing.type: Easing.OutQuad }
+            NumberAnimation { id: growIn; property: "scale"; from: 1.05; to: 1; duration: Theme.durationHeroCrossFade; easing.type: Easing.OutQuad }
+            NumberAnimation { id: fadeOut; property: "opacity"; from: 1; to: 0; duration: Theme.durationHeroCrossFade; easing.type: Easing.InQuad }
+            NumberAnimation { id: growOut; property: "scale"; from: 1; to: 1.05; duration: Theme.durationHeroCrossFade; easing.type: Easing.InQuad }
         }
 
         function show(key, url) {
@@ -104,17 +104,17 @@ Item {
         anchors.fill: parent
         gradient: Gradient {
             orientation: Gradient.Horizontal
-            GradientStop { position: 0; color: "#10070B10" }
-            GradientStop { position: 0.44; color: "#A6070B10" }
-            GradientStop { position: 1; color: "#F2070B10" }
+            GradientStop { position: 0; color: Theme.heroScrim6 }
+            GradientStop { position: 0.44; color: Theme.heroScrim65 }
+            GradientStop { position: 1; color: Theme.heroScrim95 }
         }
     }
     Rectangle {
         anchors.fill: parent
         gradient: Gradient {
-            GradientStop { position: 0; color: "#F2070B10" }
-            GradientStop { position: 0.7; color: "#26070B10" }
-            GradientStop { position: 1; color: "#00070B10" }
+            GradientStop { position: 0; color: Theme.heroScrim95 }
+            GradientStop { position: 0.7; color: Theme.heroScrim15 }
+            GradientStop { position: 1; color: Theme.heroScrimClear }
         }
     }
 
@@ -127,7 +127,7 @@ Item {
         width: 0.5 * hero.designWidth - 2 * hero.side
         height: hero.heroHeight - hero.infoTop
         delayMs: 32
-        durationMs: 320
+        durationMs: Theme.durationHeroPanel
         offsetY: 18
         beginScale: 0.988
 
@@ -162,7 +162,7 @@ Item {
                         opacity = 0
                     }
                 }
-                NumberAnimation { id: logoFade; target: logo; property: "opacity"; from: 0; to: 1; duration: 200 }
+                NumberAnimation { id: logoFade; target: logo; property: "opacity"; from: 0; to: 1; duration: Theme.durationStandard }
             }
             Item {
                 visible: heroState.logoUrl !== ""
@@ -175,8 +175,8 @@ Item {
                 width: info.width
                 text: heroState.title
                 textFormat: Text.PlainText
-                color: "white"
-                font.family: "IRANSansX"
+                color: Theme.white
+                font.family: Theme.fontFamily
                 font.pixelSize: Math.min(Math.max(38 * hero.s, 24), 40)
                 font.weight: Font.ExtraBold
                 lineHeightMode: Text.FixedHeight
@@ -198,8 +198,8 @@ Item {
                 width: info.width
                 text: heroState.titleFa
                 textFormat: Text.PlainText
-                color: "#B8C8D0DA"
-                font.family: "IRANSansX"
+                color: Theme.heroTitleFa
+                font.family: Theme.fontFamily
                 font.pixelSize: Math.min(Math.max(24 * hero.s, 15), 24)
                 font.weight: Font.Medium
                 lineHeightMode: Text.FixedHeight
@@ -244,8 +244,8 @@ Item {
                 width: info.width
                 text: heroState.plot
                 textFormat: Text.PlainText
-                color: "#DDDEE5EC"
-                font.family: "IRANSansX"
+                color: Theme.heroPlot
+                font.family: Theme.fontFamily
                 font.pixelSize: Math.min(Math.max(19 * hero.s, 13), 19)
                 lineHeightMode: Text.FixedHeight
                 lineHeight: font.pixelSize * 1.65
@@ -267,7 +267,7 @@ Item {
         width: hero.width - 0.29 * hero.designWidth
         height: hero.stripHeight
         delayMs: 120
-        durationMs: 340
+        durationMs: Theme.durationHeroStrip
         offsetY: 22
         beginScale: 0.988
 

@@ -7,29 +7,23 @@ import Tessaro
 FocusScope {
     id: screen
     objectName: "tvHomeScreen"
-    // Hands the focus to the shell's menu (arrow-left on the first card of a list at its start).
-    signal openMenu()
-    // Puts `page` (a Component or a QML file URL) on the content navigator above the tab; `key` may be null.
-    signal pushPage(var page, var key)
-
     readonly property alias homeState: homeState
     // The layout metrics of the space given to the tab, shared by the skeleton, the hero and every row.
     readonly property var dims: TvHomeDimens.from(Qt.size(width, height), Screen.devicePixelRatio)
-    // The archive asked for last, read by the page made from archivePage.
-    property var pendingArchive: null
 
     TvFocusTraversal.route: true
 
     TvHomeScreenState {
         id: homeState
-        provider: RepositoryProvider
+        services: AppServices
+        navigator: screen.Navigator.navigator
     }
 
     Component.onCompleted: homeState.load()
 
     Rectangle {
         anchors.fill: parent
-        color: "#FF000000"
+        color: Theme.black
     }
 
     Loader {
@@ -75,8 +69,8 @@ FocusScope {
                     width: entry.width
                     cards: entry.cards
                     dims: screen.dims
-                    openMenu: () => screen.openMenu()
-                    openItem: item => screen.openItem(item)
+                    openMenu: () => homeState.openMenu()
+                    openItem: item => homeState.openItem(item)
                 }
             }
             Component {
@@ -94,9 +88,9 @@ FocusScope {
                     cards: entry.cards
                     landscape: entry.landscape
                     dims: screen.dims
-                    openMenu: () => screen.openMenu()
-                    openItem: item => screen.openItem(item)
-                    seeAll: entry.seeAll ? () => screen.openArchive(entry.index) : null
+                    openMenu: () => homeState.openMenu()
+                    openItem: item => homeState.openItem(item)
+                    seeAll: entry.seeAll ? () => homeState.openArchive(entry.index) : null
                 }
             }
         }
@@ -114,8 +108,8 @@ FocusScope {
             width: parent.width
             text: homeState.message
             textFormat: Text.PlainText
-            color: "white"
-            font.family: "IRANSansX"
+            color: Theme.white
+            font.family: Theme.fontFamily
             font.pixelSize: 18
             font.weight: Font.Medium
             horizontalAlignment: Text.AlignHCenter
@@ -128,40 +122,5 @@ FocusScope {
                 onPressed: homeState.load()
             }
         }
-    }
-
-    Component {
-        id: archivePage
-        HomeArchivePlaceholder {
-            Component.onCompleted: {
-                initialFilters = screen.pendingArchive.filters
-                title = screen.pendingArchive.title
-                showBack = false
-            }
-        }
-    }
-
-    // The title page, pushed with the standard page transition on the navigator nearest above the tab.
-    function openItem(item) {
-        const navigator = nearestNavigator()
-        if (navigator)
-            navigator.push(Qt.resolvedUrl("../detail/TvDetailScreen.qml").toString(), {titleId: item.id})
-    }
-
-    // The archive of a row, filtered by the row's archive link, handed to the shell without a key.
-    function openArchive(entryIndex) {
-        pendingArchive = {
-            filters: homeState.archiveFiltersAt(entryIndex),
-            title: homeState.archiveTitleAt(entryIndex)
-        }
-        screen.pushPage(archivePage, null)
-    }
-
-    function nearestNavigator() {
-        for (let at = screen.parent; at; at = at.parent) {
-            if (at instanceof StackView)
-                return at
-        }
-        return null
     }
 }

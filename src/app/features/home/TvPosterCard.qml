@@ -25,7 +25,8 @@ TvFocusable {
     // function(), called on arrow-left at the start of the list; null for none.
     property var leftEdgeHandler: null
 
-    readonly property real radius: scaled ? Math.min(Math.max(scaleFactor, 0.8), 1.2) * 14 : 12
+    readonly property real radius: scaled ? Math.min(Math.max(scaleFactor, 0.8), 1.2) * Theme.radiusLarge
+                                          : Theme.radiusMedium
     readonly property bool titleShown: !scaled || showTitle
     readonly property bool metaShown: !compact && !scaled
     // The direction of the list that holds the card: badges line up on its reading end.
@@ -62,7 +63,7 @@ TvFocusable {
             Rectangle {
                 anchors.fill: parent
                 radius: card.radius
-                color: "#FF0F1014"
+                color: Theme.cardFill
             }
 
             HomeShimmer {
@@ -97,7 +98,7 @@ TvFocusable {
                     property: "opacity"
                     from: 0
                     to: 1
-                    duration: 300
+                    duration: Theme.durationPictureFade
                     easing.type: Easing.OutCubic
                 }
             }
@@ -107,9 +108,9 @@ TvFocusable {
                 visible: cardState.showScrim
                 radius: card.radius
                 gradient: Gradient {
-                    GradientStop { position: 0; color: "#00000000" }
-                    GradientStop { position: 0.72; color: "#22000000" }
-                    GradientStop { position: 1; color: "#CC000000" }
+                    GradientStop { position: 0; color: "transparent" }
+                    GradientStop { position: 0.72; color: Theme.posterScrimMid }
+                    GradientStop { position: 1; color: Theme.posterScrimEnd }
                 }
             }
 
@@ -125,8 +126,8 @@ TvFocusable {
                     anchors.left: card.rightToLeft ? parent.left : undefined
                     anchors.right: card.rightToLeft ? undefined : parent.right
                     label: cardState.partBadge
-                    color: "#FFF5AD11"
-                    foreground: "#FF1A1A1A"
+                    color: Theme.gold
+                    foreground: Theme.onGoldBadge
                 }
                 Item {
                     visible: cardState.seasonBadge !== ""
@@ -138,8 +139,8 @@ TvFocusable {
                     anchors.left: card.rightToLeft ? parent.left : undefined
                     anchors.right: card.rightToLeft ? undefined : parent.right
                     label: cardState.seasonBadge
-                    color: "#FF0F1014"
-                    foreground: "white"
+                    color: Theme.cardFill
+                    foreground: Theme.white
                 }
             }
 
@@ -150,14 +151,14 @@ TvFocusable {
                 anchors.leftMargin: 10
                 anchors.bottom: parent.bottom
                 text: cardState.rating
-                color: "white"
-                font.family: "IRANSansX"
+                color: Theme.white
+                font.family: Theme.fontFamily
                 font.pixelSize: 16
                 font.weight: Font.Bold
                 lineHeightMode: Text.FixedHeight
                 lineHeight: 16 * 1.2
                 style: Text.Raised
-                styleColor: "#99000000"
+                styleColor: Theme.textShadow
             }
 
             Item {
@@ -173,26 +174,26 @@ TvFocusable {
                 Text {
                     id: ratingValue
                     text: cardState.rating
-                    color: "white"
-                    font.family: "IRANSansX"
+                    color: Theme.white
+                    font.family: Theme.fontFamily
                     font.pixelSize: 26 * card.scaleFactor
                     font.weight: Font.ExtraBold
                     lineHeightMode: Text.FixedHeight
                     lineHeight: font.pixelSize * 1.2
                     style: Text.Raised
-                    styleColor: "#99000000"
+                    styleColor: Theme.textShadow
                 }
                 Text {
                     id: ratingScale
                     x: ratingValue.width
                     anchors.baseline: ratingValue.baseline
                     text: "/10"
-                    color: "white"
-                    font.family: "IRANSansX"
+                    color: Theme.white
+                    font.family: Theme.fontFamily
                     font.pixelSize: 17 * card.scaleFactor
                     font.weight: Font.DemiBold
                     style: Text.Raised
-                    styleColor: "#99000000"
+                    styleColor: Theme.textShadow
                 }
             }
 
@@ -203,7 +204,7 @@ TvFocusable {
                 radius: card.radius
                 color: "transparent"
                 border.width: 1.5
-                border.color: "#FFF5AD11"
+                border.color: Theme.gold
             }
         }
 
@@ -219,8 +220,8 @@ TvFocusable {
             width: card.cardWidth
             text: cardState.title
             textFormat: Text.PlainText
-            color: "white"
-            font.family: "IRANSansX"
+            color: Theme.white
+            font.family: Theme.fontFamily
             font.pixelSize: card.scaled ? card.titleSize : 12.5
             font.weight: card.scaled ? Font.Bold : Font.DemiBold
             lineHeightMode: Text.FixedHeight
@@ -243,8 +244,8 @@ TvFocusable {
             height: 12 * 1.1
             text: cardState.metaLine
             textFormat: Text.PlainText
-            color: "#FFBFD8E2"
-            font.family: "IRANSansX"
+            color: Theme.textSecondary
+            font.family: Theme.fontFamily
             font.pixelSize: 12
             lineHeightMode: Text.FixedHeight
             lineHeight: 12 * 1.1

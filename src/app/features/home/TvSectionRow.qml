@@ -61,15 +61,15 @@ Item {
                     anchors.left: parent.left
                     anchors.leftMargin: tv.inset
                     delayMs: 0
-                    durationMs: 270
+                    durationMs: Theme.durationEntrance
                     offsetY: 10
                     beginScale: 1
                     Text {
                         objectName: "rowTitle"
                         text: row.title
                         textFormat: Text.PlainText
-                        color: "white"
-                        font.family: "IRANSansX"
+                        color: Theme.white
+                        font.family: Theme.fontFamily
                         font.pixelSize: 19
                         font.weight: Font.Bold
                         lineHeightMode: Text.FixedHeight
@@ -99,7 +99,7 @@ Item {
                     width: tv.cardWidth
                     height: card.implicitHeight
                     delayMs: 26 * index
-                    durationMs: 270
+                    durationMs: Theme.durationEntrance
                     offsetY: 10 + 2 * Math.min(index, 5)
                     beginScale: 1
 
@@ -155,10 +155,12 @@ Item {
                 Text {
                     objectName: "rowTitle"
                     Layout.fillWidth: true
+                    // Set, so that mirroring puts every title at the reading start, Latin ones too.
+                    horizontalAlignment: Text.AlignLeft
                     text: row.title
                     textFormat: Text.PlainText
-                    color: "white"
-                    font.family: "IRANSansX"
+                    color: Theme.white
+                    font.family: Theme.fontFamily
                     font.pixelSize: Math.min(Math.max(26 * desk.s, 17), 26)
                     font.weight: Font.ExtraBold
                     lineHeightMode: Text.FixedHeight

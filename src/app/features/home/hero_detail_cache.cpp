@@ -18,12 +18,6 @@ HeroDetailCache::HeroDetailCache(Clock clock)
 {
 }
 
-HeroDetailCache &HeroDetailCache::instance()
-{
-    static auto *cache = new HeroDetailCache; // lives as long as the process
-    return *cache;
-}
-
 std::optional<MediaDetail> HeroDetailCache::fresh(const QString &id)
 {
     const auto it = m_entries.constFind(id);
@@ -42,15 +36,15 @@ QCoro::Task<std::optional<MediaDetail>> HeroDetailCache::fetch(ContentRepository
         pending = std::make_shared<PendingHeroDetail>();
         // Listed before it starts: a repository that answers at once must find it there to remove it.
         m_inFlight.insert(id, pending);
-        run(this, repository, id, pending); // runs on by itself; its task is not awaited
+        run(m_self, repository, id, pending); // runs on by itself; its task is not awaited
     }
     if (!pending->isSettled())
         co_await qCoro(pending.get(), &PendingHeroDetail::settled);
     co_return pending->result();
 }
 
-QCoro::Task<void> HeroDetailCache::run(HeroDetailCache *cache, ContentRepository &repository, QString id,
-                                       std::shared_ptr<PendingHeroDetail> pending)
+QCoro::Task<void> HeroDetailCache::run(std::weak_ptr<HeroDetailCache *> cache, ContentRepository &repository,
+                                       QString id, std::shared_ptr<PendingHeroDetail> pending)
 {
     std::optional<MediaDetail> detail;
     try {
@@ -60,7 +54,10 @@ QCoro::Task<void> HeroDetailCache::run(HeroDetailCache *cache, ContentRepository
         // A detail that cannot be read leaves the hero item as the home page gave it.
         detail.reset();
     }
-    cache->finish(id, pending, std::move(detail));
+    if (const std::shared_ptr<HeroDetailCache *> alive = cache.lock())
+        (*alive)->finish(id, pending, std::move(detail));
+    else
+        pending->settle(std::move(detail));
 }
 
 void HeroDetailCache::finish(const QString &id, const std::shared_ptr<PendingHeroDetail> &pending,

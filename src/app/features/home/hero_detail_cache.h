@@ -34,9 +34,9 @@ private:
     bool m_settled = false;
 };
 
-// The hero's process-wide memory of title details: what arrived in the last 15 minutes, and the
-// requests on their way. It outlives every hero section, so a request started for a hero that is gone
-// still fills it, and each title is asked for at most once at a time.
+// The hero's memory of title details, owned by the composition root: what arrived in the last 15
+// minutes, and the requests on their way. It outlives every hero section, so a request started for a
+// hero that is gone still fills it, and each title is asked for at most once at a time.
 class HeroDetailCache {
 public:
     using Clock = std::function<QDateTime()>;
@@ -46,9 +46,6 @@ public:
 
     // The clock tells when a detail arrived and how old an entry is; the wall clock by default.
     explicit HeroDetailCache(Clock clock = {});
-
-    // The cache every hero section of the process shares. Never released.
-    [[nodiscard]] static HeroDetailCache &instance();
 
     // The title's detail when it arrived at most kFreshSeconds ago; an older entry is removed.
     [[nodiscard]] std::optional<MediaDetail> fresh(const QString &id);
@@ -66,12 +63,15 @@ private:
         MediaDetail detail;
     };
 
-    static QCoro::Task<void> run(HeroDetailCache *cache, ContentRepository &repository, QString id,
+    // A request that ends after the cache is gone still settles its waiters, and touches nothing else.
+    static QCoro::Task<void> run(std::weak_ptr<HeroDetailCache *> cache, ContentRepository &repository, QString id,
                                  std::shared_ptr<PendingHeroDetail> pending);
     void finish(const QString &id, const std::shared_ptr<PendingHeroDetail> &pending,
                 std::optional<MediaDetail> detail);
 
     Clock m_clock;
+    // Held by the cache alone: requests in flight see through a weak pointer whether it still exists.
+    std::shared_ptr<HeroDetailCache *> m_self = std::make_shared<HeroDetailCache *>(this);
     QHash<QString, Entry> m_entries;
     QHash<QString, std::shared_ptr<PendingHeroDetail>> m_inFlight;
 };

@@ -1,7 +1,7 @@
 #include "hero_section_state.h"
 
 #include "after_frame.h"
-#include "app/repository_provider.h"
+#include "app/app_services.h"
 #include "core/repositories/content_repository.h"
 #include "core/repositories/lumora_repository.h"
 #include "core/utils/text_rules.h"
@@ -15,24 +15,29 @@
 namespace tessaro {
 
 HeroSectionState::HeroSectionState(QObject *parent)
-    : QObject(parent)
-    , m_cache(&HeroDetailCache::instance())
+    : ScreenState(parent)
 {
-}
-
-void HeroSectionState::setProvider(RepositoryProvider *provider)
-{
-    if (m_provider == provider)
-        return;
-    m_provider = provider;
-    emit providerChanged();
 }
 
 void HeroSectionState::setItems(HomeCardModel *items)
 {
     if (m_items == items)
         return;
+    if (m_items)
+        disconnect(m_items, nullptr, this, nullptr);
     m_items = items;
+    if (items) {
+        // The home tab updates a strip in place: new titles need their details too.
+        const auto edited = [this] {
+            emit currentChanged();
+            scheduleEnrich();
+        };
+        connect(items, &QAbstractItemModel::rowsInserted, this, edited);
+        connect(items, &QAbstractItemModel::rowsRemoved, this, edited);
+        connect(items, &QAbstractItemModel::rowsMoved, this, edited);
+        connect(items, &QAbstractItemModel::dataChanged, this, edited);
+        connect(items, &QAbstractItemModel::modelReset, this, edited);
+    }
     emit itemsChanged();
     emit currentChanged();
     scheduleEnrich();
@@ -67,7 +72,14 @@ ContentRepository *HeroSectionState::repository() const
 {
     if (m_repository)
         return m_repository;
-    return m_provider ? &m_provider->repository() : nullptr;
+    return services() ? &services()->repository() : nullptr;
+}
+
+HeroDetailCache *HeroSectionState::cache() const
+{
+    if (m_cache)
+        return m_cache;
+    return services() ? &services()->heroCache() : nullptr;
 }
 
 QList<MediaItem> HeroSectionState::itemList() const
@@ -176,8 +188,8 @@ QCoro::Task<void> HeroSectionState::enrich()
 {
     QPointer<HeroSectionState> self(this);
     ContentRepository *repository = this->repository();
-    HeroDetailCache *cache = m_cache;
-    if (!repository)
+    HeroDetailCache *cache = this->cache();
+    if (!repository || !cache)
         co_return;
     const QList<MediaItem> work = workList();
     for (const MediaItem &item : work) {

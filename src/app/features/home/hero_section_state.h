@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/models/catalog/media_detail.h"
-#include "app/repository_provider.h"
+#include "app/screen_state.h"
 #include "core/models/catalog/media_item.h"
 #include "home_card_model.h"
 
@@ -22,11 +22,10 @@ class HeroDetailCache;
 // The hero of the home tab: which of its items is current (the one under the pointer), and the details
 // that complete the items. Details come from the process-wide HeroDetailCache, so a hero made later
 // finds them there; the ones this hero knows stay for its life.
-class HeroSectionState : public QObject, public QQmlParserStatus {
+class HeroSectionState : public ScreenState, public QQmlParserStatus {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
-    Q_PROPERTY(tessaro::RepositoryProvider *provider READ provider WRITE setProvider NOTIFY providerChanged)
     // The hero items. Another model object, even with the same titles, is enriched again.
     Q_PROPERTY(tessaro::HomeCardModel *items READ items WRITE setItems NOTIFY itemsChanged)
     // The hero's view: enrichment starts after its next frame.
@@ -53,11 +52,9 @@ class HeroSectionState : public QObject, public QQmlParserStatus {
 public:
     explicit HeroSectionState(QObject *parent = nullptr);
 
-    [[nodiscard]] RepositoryProvider *provider() const { return m_provider; }
-    void setProvider(RepositoryProvider *provider);
-    // Takes precedence over the provider; for tests.
+    // Takes precedence over the services' repository; for tests.
     void setRepository(ContentRepository *repository) { m_repository = repository; }
-    // The process-wide cache unless a test gives its own.
+    // Takes precedence over the services' cache; for tests.
     void setCache(HeroDetailCache *cache) { m_cache = cache; }
 
     [[nodiscard]] HomeCardModel *items() const { return m_items; }
@@ -90,13 +87,13 @@ public:
     void componentComplete() override;
 
 signals:
-    void providerChanged();
     void itemsChanged();
     void viewChanged();
     void currentChanged();
 
 private:
     [[nodiscard]] ContentRepository *repository() const;
+    [[nodiscard]] HeroDetailCache *cache() const;
     [[nodiscard]] QVariant currentValue() const { return QVariant::fromValue(current()); }
     [[nodiscard]] QList<MediaItem> itemList() const;
     [[nodiscard]] const MediaDetail *detailOf(const QString &id) const;
@@ -105,9 +102,8 @@ private:
     static QCoro::Task<void> fetchInto(QPointer<HeroSectionState> self, HeroDetailCache *cache,
                                        ContentRepository *repository, QString id);
 
-    QPointer<RepositoryProvider> m_provider;
     ContentRepository *m_repository = nullptr;
-    HeroDetailCache *m_cache;
+    HeroDetailCache *m_cache = nullptr;
     QPointer<HomeCardModel> m_items;
     QPointer<QQuickItem> m_view;
     QHash<QString, MediaDetail> m_details;

@@ -3,26 +3,21 @@
 namespace tessaro {
 
 HomeCardModel::HomeCardModel(QList<MediaItem> items, QObject *parent)
-    : QAbstractListModel(parent)
-    , m_items(std::move(items))
+    : RecordListModel(parent)
 {
-}
-
-int HomeCardModel::rowCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : int(m_items.size());
+    replace(items);
 }
 
 QVariant HomeCardModel::data(const QModelIndex &index, int role) const
 {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+    const MediaItem *item = recordAt(index);
+    if (!item)
         return {};
-    const MediaItem &item = m_items.at(index.row());
     switch (role) {
     case ItemRole:
-        return QVariant::fromValue(item);
+        return QVariant::fromValue(*item);
     case TitleIdRole:
-        return item.id();
+        return item->id();
     default:
         return {};
     }

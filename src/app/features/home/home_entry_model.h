@@ -1,10 +1,9 @@
 #pragma once
 
 #include "core/models/catalog/home_page.h"
+#include "features/history/record_list_model.h"
 
-#include <QAbstractListModel>
 #include <QList>
-#include <QPointer>
 #include <qqmlregistration.h>
 
 #include <optional>
@@ -13,9 +12,20 @@ namespace tessaro {
 
 class HomeCardModel;
 
+// One entry of the home tab's list as the page gave it.
+struct HomeEntry {
+    int kind = 0; // a HomeEntryModel::Kind
+    QString promoText;
+    std::optional<ContentSection> section;
+    QList<MediaItem> heroItems;
+
+    friend bool operator==(const HomeEntry &, const HomeEntry &) = default;
+};
+
 // The entries of the home tab's vertical list: the hero, the promo banner, then one entry per home
 // section. An entry without content stays in the list as Empty, so positions follow the home page.
-class HomeEntryModel : public QAbstractListModel {
+// Another page updates the entries in place, so the rows that stay keep their delegates and cards.
+class HomeEntryModel : public RecordListModel<HomeEntry> {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the home tab's state")
@@ -34,9 +44,10 @@ public:
     };
     Q_ENUM(Roles)
 
-    using QAbstractListModel::QAbstractListModel;
+    using RecordListModel::RecordListModel;
 
-    // Replaces every entry with those of the page.
+    // Shows the entries of the page: an entry of the same kind (and a row of the same title) stays
+    // and takes the page's content; the others are removed or inserted.
     void show(const HomePageData &page);
 
     [[nodiscard]] Kind kindAt(int row) const;
@@ -44,19 +55,19 @@ public:
     [[nodiscard]] std::optional<ContentSection> sectionAt(int row) const;
     [[nodiscard]] HomeCardModel *cardsAt(int row) const;
 
-    [[nodiscard]] int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     [[nodiscard]] QVariant data(const QModelIndex &index, int role) const override;
     [[nodiscard]] QHash<int, QByteArray> roleNames() const override;
 
-private:
-    struct Entry {
-        Kind kind = Empty;
-        QString promoText;
-        std::optional<ContentSection> section;
-        QPointer<HomeCardModel> cards;
-    };
+protected:
+    [[nodiscard]] QString keyOf(const HomeEntry &entry) const override;
+    void rowInserted(int row) override;
+    void rowsRemoved(int first, int last) override;
+    void rowMoved(int from, int to) override;
+    void rowChanged(int row) override;
 
-    QList<Entry> m_entries;
+private:
+    // The cards of each entry, beside the records: null for the promo and empty entries.
+    QList<HomeCardModel *> m_cards;
 };
 
 } // namespace tessaro

@@ -1,5 +1,7 @@
 #include "rounded_network_picture.h"
 
+#include "core/tv/engine_services.h"
+
 #include "core/widgets/network_image/network_image_cache.h"
 #include "network_image_loader.h"
 
@@ -64,7 +66,7 @@ void RoundedNetworkPicture::load()
 {
     if (m_requested || !isComponentComplete())
         return;
-    NetworkImageCache *cache = NetworkImageCache::instance();
+    NetworkImageCache *cache = engineService<NetworkImageCache>(this);
     if (m_url.isEmpty() || !cache || !NetworkImageCache::isFetchable(m_url)) {
         setStatus(Failed);
         return;

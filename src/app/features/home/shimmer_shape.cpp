@@ -1,5 +1,7 @@
 #include "shimmer_shape.h"
 
+#include "core/theme/theme_tokens.h"
+
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -53,8 +55,9 @@ void ShimmerShape::paint(QPainter *painter)
     const QPointF origin = mapToItem(area, QPointF(0, 0));
     const QLineF line = bandLine(area->size(), m_phase).translated(-origin);
     QLinearGradient gradient(line.p1(), line.p2());
-    const QColor base = QColor::fromRgba(kBase);
-    gradient.setStops({{0.0, base}, {0.35, base}, {0.5, QColor::fromRgba(kHighlight)}, {0.65, base}, {1.0, base}});
+    const QColor base = QColor::fromRgba(theme::kShimmerBase);
+    const QColor highlight = QColor::fromRgba(theme::kShimmerHighlight);
+    gradient.setStops({{0.0, base}, {0.35, base}, {0.5, highlight}, {0.65, base}, {1.0, base}});
     QPainterPath shape;
     shape.addRoundedRect(QRectF(0, 0, width(), height()), m_radius, m_radius);
     painter->setRenderHint(QPainter::Antialiasing);

@@ -18,10 +18,6 @@ class ShimmerShape : public QQuickPaintedItem {
     Q_PROPERTY(double phase READ phase WRITE setPhase NOTIFY phaseChanged)
 
 public:
-    static constexpr QRgb kBase = 0xFF14181C;
-    static constexpr QRgb kHighlight = 0xFF1E242A;
-    static constexpr int kPeriodMs = 1500;
-
     explicit ShimmerShape(QQuickItem *parent = nullptr);
 
     [[nodiscard]] double radius() const { return m_radius; }

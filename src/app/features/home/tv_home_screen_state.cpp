@@ -1,6 +1,9 @@
 #include "tv_home_screen_state.h"
 
-#include "app/repository_provider.h"
+#include "app/app_services.h"
+#include "app/navigation/route_table.h"
+#include "features/detail/title_route.h"
+#include "features/shell/shell_host.h"
 #include "core/repositories/content_repository.h"
 #include "core/repositories/lumora_repository.h"
 #include "home_texts.h"
@@ -8,23 +11,23 @@
 namespace tessaro {
 
 TvHomeScreenState::TvHomeScreenState(QObject *parent)
-    : QObject(parent)
+    : ScreenState(parent)
 {
 }
 
-void TvHomeScreenState::setProvider(RepositoryProvider *provider)
+void TvHomeScreenState::setNavigator(Navigator *navigator)
 {
-    if (m_provider == provider)
+    if (m_navigator == navigator)
         return;
-    m_provider = provider;
-    emit providerChanged();
+    m_navigator = navigator;
+    emit navigatorChanged();
 }
 
 ContentRepository *TvHomeScreenState::repository() const
 {
     if (m_repository)
         return m_repository;
-    return m_provider ? &m_provider->repository() : nullptr;
+    return services() ? &services()->repository() : nullptr;
 }
 
 void TvHomeScreenState::load()
@@ -82,6 +85,31 @@ QString TvHomeScreenState::archiveTitleAt(int entry) const
 {
     const std::optional<ContentSection> section = m_entries.sectionAt(entry);
     return section ? section->title() : QString();
+}
+
+void TvHomeScreenState::openItem(const QVariant &item)
+{
+    if (m_navigator)
+        m_navigator->push(QString::fromLatin1(routes::kTitle), {{QStringLiteral("titleId"), titleIdOf(item)}});
+}
+
+void TvHomeScreenState::openArchive(int entry)
+{
+    ShellHost *shell = services() ? services()->shell() : nullptr;
+    if (!shell)
+        return;
+    const std::optional<SearchFilters> filters = archiveFilters(entry);
+    shell->pushContentPage(QString::fromLatin1(routes::kArchive),
+                           {{QStringLiteral("initialFilters"), filters ? QVariant::fromValue(*filters) : QVariant()},
+                            {QStringLiteral("title"), archiveTitleAt(entry)},
+                            {QStringLiteral("showBack"), false}},
+                           QVariant());
+}
+
+void TvHomeScreenState::openMenu()
+{
+    if (ShellHost *shell = services() ? services()->shell() : nullptr)
+        shell->openMenuFromContent();
 }
 
 } // namespace tessaro

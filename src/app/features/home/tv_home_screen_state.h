@@ -1,6 +1,7 @@
 #pragma once
 
-#include "app/repository_provider.h"
+#include "app/navigation/navigator.h"
+#include "app/screen_state.h"
 #include "core/models/catalog/home_page.h"
 #include "core/models/catalog/search_filters.h"
 #include "home_entry_model.h"
@@ -18,11 +19,11 @@ class ContentRepository;
 
 // The home tab: loads the home page and holds the entries of its list. States: loading (at creation
 // and while a load runs), showing (a page and no error) or failed (no page, or an error).
-class TvHomeScreenState : public QObject {
+class TvHomeScreenState : public ScreenState {
     Q_OBJECT
     QML_ELEMENT
-    // Where the repository comes from; the view passes the RepositoryProvider singleton.
-    Q_PROPERTY(tessaro::RepositoryProvider *provider READ provider WRITE setProvider NOTIFY providerChanged)
+    // The navigator holding the tab, where titles open.
+    Q_PROPERTY(tessaro::Navigator *navigator READ navigator WRITE setNavigator NOTIFY navigatorChanged)
     Q_PROPERTY(bool loading READ loading NOTIFY stateChanged)
     Q_PROPERTY(bool showing READ showing NOTIFY stateChanged)
     Q_PROPERTY(bool failed READ failed NOTIFY stateChanged)
@@ -33,9 +34,9 @@ class TvHomeScreenState : public QObject {
 public:
     explicit TvHomeScreenState(QObject *parent = nullptr);
 
-    [[nodiscard]] RepositoryProvider *provider() const { return m_provider; }
-    void setProvider(RepositoryProvider *provider);
-    // Takes precedence over the provider; for tests with a repository of their own.
+    [[nodiscard]] Navigator *navigator() const { return m_navigator.data(); }
+    void setNavigator(Navigator *navigator);
+    // Takes precedence over the services' repository; for tests with a repository of their own.
     void setRepository(ContentRepository *repository) { m_repository = repository; }
 
     [[nodiscard]] bool loading() const { return m_loading; }
@@ -55,14 +56,21 @@ public:
     Q_INVOKABLE [[nodiscard]] QVariant archiveFiltersAt(int entry) const;
     Q_INVOKABLE [[nodiscard]] QString archiveTitleAt(int entry) const;
 
+    // The title page of a card, on the tab's navigator.
+    Q_INVOKABLE void openItem(const QVariant &item);
+    // A row's archive, filtered by the row's archive link, as an overlay page of the shell.
+    Q_INVOKABLE void openArchive(int entry);
+    // Hands the focus to the shell's menu.
+    Q_INVOKABLE void openMenu();
+
 signals:
-    void providerChanged();
+    void navigatorChanged();
     void stateChanged();
 
 private:
     [[nodiscard]] ContentRepository *repository() const;
 
-    QPointer<RepositoryProvider> m_provider;
+    QPointer<Navigator> m_navigator;
     ContentRepository *m_repository = nullptr;
     std::optional<HomePageData> m_data;
     std::optional<QString> m_error;

@@ -12,14 +12,14 @@ Page {
     // The title id for resume and progress, or null for a trailer.
     property var contentId: null
 
-    background: Rectangle { color: "#FF000000" }
+    background: Rectangle { color: Theme.black }
     focus: true
 
     Label {
         anchors.centerIn: parent
         text: page.stream && page.stream.title !== undefined ? page.stream.title : ""
-        color: "white"
-        font.family: "IRANSansX"
+        color: Theme.white
+        font.family: Theme.fontFamily
         font.pixelSize: 18
     }
 }

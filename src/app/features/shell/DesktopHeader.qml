@@ -15,13 +15,13 @@ Rectangle {
     signal purchase()
 
     implicitHeight: 118
-    color: "#FF080A0D"
+    color: Theme.headerFill
 
     Rectangle {
         anchors.bottom: parent.bottom
         width: parent.width
         height: 1
-        color: "#FF1C2430"
+        color: Theme.divider
     }
 
     // The fixed gaps are items of the row, so they keep their place in its order.

@@ -16,9 +16,9 @@ Rectangle {
 
     width: expanded ? 260 : 72
     Behavior on width {
-        NumberAnimation { duration: 190; easing.type: Easing.OutCubic }
+        NumberAnimation { duration: Theme.durationRailExpand; easing.type: Easing.OutCubic }
     }
-    color: "#FF090C10"
+    color: Theme.railFill
     clip: true
 
     DesktopRailState {
@@ -35,7 +35,7 @@ Rectangle {
         x: 0
         width: 1
         height: parent.height
-        color: "#FF1C2430"
+        color: Theme.divider
     }
 
     ColumnLayout {
@@ -102,8 +102,8 @@ Rectangle {
             textFormat: Text.PlainText
             horizontalAlignment: Text.AlignHCenter
             elide: Text.ElideRight
-            color: "#FF8A94A3"
-            font.family: AppFrame.fontFamily
+            color: Theme.railVersion
+            font.family: Theme.fontFamily
             font.pixelSize: 11
         }
     }

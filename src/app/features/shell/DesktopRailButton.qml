@@ -13,7 +13,7 @@ TvFocusable {
     property bool expanded
     signal tap()
 
-    readonly property color foreground: selected ? "#FF111111" : "#FFFFFFFF"
+    readonly property color foreground: selected ? Theme.onGoldRail : Theme.white
 
     implicitHeight: 50
     selectHandler: function() { button.tap() }
@@ -21,16 +21,16 @@ TvFocusable {
     focus: selected
     scale: active ? 1.055 : 1.0
     Behavior on scale {
-        NumberAnimation { duration: 170; easing.type: Easing.OutCubic }
+        NumberAnimation { duration: Theme.durationFocusScale; easing.type: Easing.OutCubic }
     }
 
     Rectangle {
         objectName: "railButtonFace"
         anchors.fill: parent
-        radius: 16
-        color: button.selected ? "#FFF5AD11" : button.active ? "#FF182431" : "#00182431"
+        radius: Theme.radiusShell
+        color: button.selected ? Theme.gold : button.active ? Theme.railItemActive : Theme.railItemClear
         Behavior on color {
-            ColorAnimation { duration: 200 }
+            ColorAnimation { duration: Theme.durationStandard }
         }
 
         // Right to left: the label at the right, the icon at the left end.
@@ -47,7 +47,7 @@ TvFocusable {
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
                 color: button.foreground
-                font.family: AppFrame.fontFamily
+                font.family: Theme.fontFamily
                 font.pixelSize: 15
                 font.bold: true
             }

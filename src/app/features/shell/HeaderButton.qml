@@ -15,10 +15,10 @@ Rectangle {
 
     implicitHeight: 48
     implicitWidth: Math.max(label !== "" ? 132 : 52, content.implicitWidth + 2 * inset)
-    radius: 16
-    color: "#FF101722"
+    radius: Theme.radiusShell
+    color: Theme.headerButtonFill
     border.width: 1
-    border.color: "#FF263140"
+    border.color: Theme.headerButtonBorder
 
     // Right to left: the label at the right, the icon at the left.
     RowLayout {
@@ -30,15 +30,15 @@ Rectangle {
             visible: button.label !== ""
             text: button.label
             textFormat: Text.PlainText
-            color: "#FFFFFFFF"
-            font.family: AppFrame.fontFamily
+            color: Theme.white
+            font.family: Theme.fontFamily
             font.pixelSize: 16
             font.bold: true
         }
         SvgIcon {
             asset: button.icon
             size: 23
-            color: "#FFFFFFFF"
+            color: Theme.white
         }
     }
 
@@ -46,10 +46,10 @@ Rectangle {
     Rectangle {
         anchors.fill: parent
         radius: parent.radius
-        color: "#FFFFFFFF"
+        color: Theme.white
         opacity: pointer.pressed ? 0.12 : pointer.containsMouse ? 0.05 : 0
         Behavior on opacity {
-            NumberAnimation { duration: 120 }
+            NumberAnimation { duration: Theme.durationPress }
         }
     }
 

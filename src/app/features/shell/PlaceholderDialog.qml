@@ -15,8 +15,8 @@ ShellDialog {
             text: dialog.title
             textFormat: Text.PlainText
             horizontalAlignment: Text.AlignHCenter
-            color: "#FFFFFFFF"
-            font.family: AppFrame.fontFamily
+            color: Theme.white
+            font.family: Theme.fontFamily
             font.pixelSize: 18
         }
     }

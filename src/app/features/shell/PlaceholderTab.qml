@@ -10,7 +10,7 @@ Rectangle {
 
     property string title
 
-    color: "#FF000000"
+    color: Theme.black
 
     TvFocusable {
         objectName: "placeholderFocus"
@@ -20,8 +20,8 @@ Rectangle {
         Text {
             text: tab.title
             textFormat: Text.PlainText
-            color: "#FFFFFFFF"
-            font.family: AppFrame.fontFamily
+            color: Theme.white
+            font.family: Theme.fontFamily
             font.pixelSize: 18
         }
     }

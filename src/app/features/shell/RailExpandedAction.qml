@@ -17,17 +17,17 @@ TvFocusable {
     selectHandler: function() { tile.tap() }
     scale: active ? 1.04 : 1.0
     Behavior on scale {
-        NumberAnimation { duration: 170 }
+        NumberAnimation { duration: Theme.durationFocusScale }
     }
 
     Rectangle {
         anchors.fill: parent
-        radius: 16
+        radius: Theme.radiusShell
         border.width: 1
-        border.color: "#FF1F2A36"
-        color: tile.active ? "#FF182431" : "#FF10161E"
+        border.color: Theme.railActionBorder
+        color: tile.active ? Theme.railItemActive : Theme.railActionFill
         Behavior on color {
-            ColorAnimation { duration: 200 }
+            ColorAnimation { duration: Theme.durationStandard }
         }
 
         // Right to left: the icon at the right end, the texts beside it.
@@ -41,7 +41,7 @@ TvFocusable {
             SvgIcon {
                 asset: tile.icon
                 size: 24
-                color: "#FFFFFFFF"
+                color: Theme.white
             }
             ColumnLayout {
                 Layout.fillWidth: true
@@ -53,8 +53,8 @@ TvFocusable {
                     text: tile.label
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
-                    color: "#FFFFFFFF"
-                    font.family: AppFrame.fontFamily
+                    color: Theme.white
+                    font.family: Theme.fontFamily
                     font.pixelSize: 15
                     font.bold: true
                 }
@@ -64,8 +64,8 @@ TvFocusable {
                     text: tile.subtitle
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
-                    color: "#FFB4BDC8"
-                    font.family: AppFrame.fontFamily
+                    color: Theme.railSubtitle
+                    font.family: Theme.fontFamily
                     font.pixelSize: 12
                 }
             }
@@ -76,7 +76,7 @@ TvFocusable {
             anchors.centerIn: parent
             asset: tile.icon
             size: 24
-            color: "#FFFFFFFF"
+            color: Theme.white
         }
     }
 }

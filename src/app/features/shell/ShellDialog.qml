@@ -3,7 +3,7 @@ import QtQuick.Controls
 import Tessaro
 
 // A dialog of the root navigator: above every route, over a barrier of black at 54 %, its card centred.
-// The root's showDialog opens it; the back action reaches the newest dialog's back().
+// The root navigator opens it by its route; the back action reaches the newest dialog's back().
 Popup {
     id: dialog
 
@@ -20,6 +20,9 @@ Popup {
             close()
     }
 
+    Navigator.handlesBack: true
+    Navigator.onBackRequested: back()
+
     parent: Overlay.overlay
     x: 0
     y: 0
@@ -34,7 +37,7 @@ Popup {
 
     background: Rectangle {
         objectName: "dialogBarrier"
-        color: "#8A000000"
+        color: Theme.barrier
     }
 
     contentItem: Item {
@@ -85,9 +88,9 @@ Popup {
     }
 
     enter: Transition {
-        NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 150; easing.type: Easing.OutCubic }
+        NumberAnimation { property: "opacity"; from: 0; to: 1; duration: Theme.durationFade; easing.type: Easing.OutCubic }
     }
     exit: Transition {
-        NumberAnimation { property: "opacity"; from: 1; to: 0; duration: 150 }
+        NumberAnimation { property: "opacity"; from: 1; to: 0; duration: Theme.durationFade }
     }
 }

@@ -17,23 +17,23 @@ TvFocusable {
     Rectangle {
         objectName: "dialogButtonFace"
         anchors.fill: parent
-        radius: 12
-        color: button.active ? "#1AF5AD11" : "#00F5AD11"
+        radius: Theme.radiusMedium
+        color: button.active ? Theme.goldWash : Theme.goldClear
         border.width: button.active ? 2 : 1
-        border.color: button.active ? "#FFF5AD11" : "#1FFFFFFF"
+        border.color: button.active ? Theme.gold : Theme.outline
         Behavior on color {
-            ColorAnimation { duration: 150 }
+            ColorAnimation { duration: Theme.durationFade }
         }
         Behavior on border.color {
-            ColorAnimation { duration: 150 }
+            ColorAnimation { duration: Theme.durationFade }
         }
 
         Text {
             anchors.centerIn: parent
             text: button.label
             textFormat: Text.PlainText
-            color: "#FFFFFFFF"
-            font.family: AppFrame.fontFamily
+            color: Theme.white
+            font.family: Theme.fontFamily
             font.pixelSize: 14
         }
     }

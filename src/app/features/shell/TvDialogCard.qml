@@ -11,8 +11,8 @@ Rectangle {
 
     width: 360
     height: column.implicitHeight + 40
-    radius: 12
-    color: "#FF0C1012"
+    radius: Theme.radiusMedium
+    color: Theme.surface
 
     ColumnLayout {
         id: column

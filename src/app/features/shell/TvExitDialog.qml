@@ -16,8 +16,8 @@ ShellDialog {
             textFormat: Text.PlainText
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
-            color: "#FFFFFFFF"
-            font.family: AppFrame.fontFamily
+            color: Theme.white
+            font.family: Theme.fontFamily
             font.pixelSize: 15
             font.weight: Font.Medium
         }

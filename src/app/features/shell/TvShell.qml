@@ -10,32 +10,24 @@ FocusScope {
     id: shell
     objectName: "tvShell"
 
-    // The root navigator asks this on a back request while the shell is its current route.
-    function willPop() {
-        return shellState.onWillPop()
-    }
+    // The shell route never pops on a back request: its state takes exactly one step back.
+    Navigator.handlesBack: true
+    Navigator.onBackRequested: shellState.onWillPop()
 
     TvShellState {
         id: shellState
         objectName: "tvShellState"
+        services: AppServices
         view: shell
         contentNavigator: navigator
         menuScope: menuScope
-        provider: RepositoryProvider
-
-        onDialogRequested: (page, properties) => {
-            const rootNavigator = shell.StackView.view
-            const dialog = rootNavigator ? rootNavigator.showDialog(page.toString(), properties) : null
-            if (dialog)
-                shellState.wireDialog(dialog)
-        }
     }
 
     Component.onCompleted: shellState.start()
 
     Rectangle {
         anchors.fill: parent
-        color: "#FF050608"
+        color: Theme.background
     }
 
     ColumnLayout {
@@ -74,8 +66,11 @@ FocusScope {
                 }
             }
 
-            ShellContentNavigator {
+            // The content navigator's pages; TvShellState decides every change.
+            StackView {
                 id: navigator
+                objectName: "contentNavigator"
+                TvFocusTraversal.route: true
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 clip: true

@@ -20,8 +20,8 @@ ShellDialog {
             textFormat: Text.PlainText
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
-            color: "#FFFFFFFF"
-            font.family: AppFrame.fontFamily
+            color: Theme.white
+            font.family: Theme.fontFamily
             font.pixelSize: 16
             font.bold: true
         }
@@ -33,8 +33,8 @@ ShellDialog {
             textFormat: Text.PlainText
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
-            color: "#C7FFFFFF"
-            font.family: AppFrame.fontFamily
+            color: Theme.white78
+            font.family: Theme.fontFamily
             font.pixelSize: 12
         }
 
@@ -44,16 +44,16 @@ ShellDialog {
             Layout.fillWidth: true
             Layout.topMargin: 12
             implicitHeight: 6
-            radius: 3
-            color: "#1FFFFFFF"
+            radius: Theme.radiusBar
+            color: Theme.outline
 
             // Fills from the start side (mirrored: the right).
             Rectangle {
                 anchors.left: parent.left
                 width: parent.width * dialog.updateState.progress
                 height: parent.height
-                radius: 3
-                color: "#FFF5AD11"
+                radius: Theme.radiusBar
+                color: Theme.gold
             }
         }
         Text {
@@ -63,8 +63,8 @@ ShellDialog {
             text: dialog.updateState.percentText
             textFormat: Text.PlainText
             horizontalAlignment: Text.AlignHCenter
-            color: "#A6FFFFFF"
-            font.family: AppFrame.fontFamily
+            color: Theme.white65
+            font.family: Theme.fontFamily
             font.pixelSize: 11
         }
         Text {
@@ -76,8 +76,8 @@ ShellDialog {
             textFormat: Text.PlainText
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
-            color: "#FFFF6B6B"
-            font.family: AppFrame.fontFamily
+            color: Theme.errorText
+            font.family: Theme.fontFamily
             font.pixelSize: 12
         }
 

@@ -1,6 +1,6 @@
 #include "desktop_rail_state.h"
 
-#include "app/platform_services.h"
+#include "core/tv/engine_services.h"
 #include "platform/platform_registry.h"
 #include "tv_menu_items.h"
 
@@ -10,18 +10,17 @@ namespace tessaro {
 
 namespace {
 
-QString installedVersion()
+QString installedVersion(const QObject *context)
 {
-    if (!PlatformServices::installed())
-        return {};
-    const platform::PackageInformation *package = PlatformServices::registry().packageInformation;
+    const platform::PlatformRegistry *registry = enginePlatform(context);
+    const platform::PackageInformation *package = registry ? registry->packageInformation : nullptr;
     return package ? package->info().version : QString();
 }
 
 } // namespace
 
 DesktopRailState::DesktopRailState(QObject *parent)
-    : DesktopRailState(installedVersion(), parent)
+    : QObject(parent)
 {
 }
 
@@ -29,6 +28,14 @@ DesktopRailState::DesktopRailState(QString version, QObject *parent)
     : QObject(parent)
     , m_version(std::move(version))
 {
+}
+
+QString DesktopRailState::version() const
+{
+    // A rail made by QML learns its engine only after construction.
+    if (!m_version)
+        m_version = installedVersion(this);
+    return *m_version;
 }
 
 void DesktopRailState::setExpanded(bool expanded)
@@ -49,9 +56,10 @@ void DesktopRailState::setLoggedIn(bool loggedIn)
 
 QString DesktopRailState::versionLine() const
 {
-    if (m_version.isEmpty())
+    const QString name = version();
+    if (name.isEmpty())
         return {};
-    return m_expanded ? QStringLiteral("نسخه ") + m_version : m_version;
+    return m_expanded ? QStringLiteral("نسخه ") + name : name;
 }
 
 QVariantList DesktopRailState::tabs() const

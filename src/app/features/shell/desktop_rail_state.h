@@ -5,6 +5,8 @@
 #include <QVariantList>
 #include <qqmlregistration.h>
 
+#include <optional>
+
 namespace tessaro {
 
 // The side rail's state: widened while the pointer is over it, the account tiles' texts for the
@@ -32,7 +34,7 @@ class DesktopRailState : public QObject {
     Q_PROPERTY(QVariant accountItem READ accountItem CONSTANT)
 
 public:
-    // Reads the version from the platform's package information when it is installed.
+    // Reads the version from the package information of the engine's platform, once it is needed.
     explicit DesktopRailState(QObject *parent = nullptr);
     DesktopRailState(QString version, QObject *parent);
 
@@ -40,7 +42,7 @@ public:
     void setExpanded(bool expanded);
     [[nodiscard]] bool loggedIn() const { return m_loggedIn; }
     void setLoggedIn(bool loggedIn);
-    [[nodiscard]] QString version() const { return m_version; }
+    [[nodiscard]] QString version() const;
     [[nodiscard]] QString versionLine() const;
     [[nodiscard]] QVariantList tabs() const;
     [[nodiscard]] QString topLabel() const;
@@ -57,7 +59,7 @@ signals:
     void loggedInChanged();
 
 private:
-    QString m_version;
+    mutable std::optional<QString> m_version;
     bool m_expanded = false;
     bool m_loggedIn = false;
 };

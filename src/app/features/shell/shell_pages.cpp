@@ -1,5 +1,7 @@
 #include "shell_pages.h"
 
+#include "app/navigation/route_table.h"
+
 #include <QHash>
 #include <QObject>
 
@@ -7,14 +9,14 @@ namespace tessaro::shell_pages {
 
 namespace {
 
-QUrl modulePage(const char *file)
-{
-    return QUrl(QStringLiteral("qrc:/qt/qml/Tessaro/features/%1").arg(QLatin1String(file)));
-}
-
 ShellPage placeholderTab(const QString &key)
 {
-    return {modulePage("shell/PlaceholderTab.qml"), {{QStringLiteral("title"), key}}, {}};
+    return {QString::fromLatin1(routes::kPlaceholderTab), {{QStringLiteral("title"), key}}};
+}
+
+ShellPage placeholderDialog(const char *title)
+{
+    return {QString::fromLatin1(routes::kPlaceholderDialog), {{QStringLiteral("title"), QString::fromLatin1(title)}}};
 }
 
 } // namespace
@@ -26,37 +28,32 @@ ShellPage tabRoot(const QString &key)
     // title, showBack true), artists, downloads, playset (the account data screen of "/account/playset"
     // titled "تنظیمات پخش", not embedded) and purchase.
     static const QHash<QString, ShellPage> table = {
-        {QStringLiteral("home"), {modulePage("home/TvHomeScreen.qml"), {}, {}}},
-        {QStringLiteral("history"), {modulePage("history/TvHistoryScreen.qml"), {}, {}}},
-        {QStringLiteral("favorites"), {modulePage("history/TvWatchlistScreen.qml"), {}, {}}},
+        {QStringLiteral("home"), {QString::fromLatin1(routes::kHomeTab), {}}},
+        {QStringLiteral("history"), {QString::fromLatin1(routes::kHistoryTab), {}}},
+        {QStringLiteral("favorites"), {QString::fromLatin1(routes::kWatchlistTab), {}}},
     };
     const auto found = table.constFind(key);
     return found != table.constEnd() ? *found : placeholderTab(key);
 }
 
-ShellPage detail(const QString &titleId, const QVariant &item)
-{
-    return {modulePage("detail/TvDetailScreen.qml"), {{QStringLiteral("titleId"), titleId}, {QStringLiteral("item"), item}}, {}};
-}
-
 ShellPage searchDialog()
 {
-    return {modulePage("shell/PlaceholderDialog.qml"), {{QStringLiteral("title"), QStringLiteral("search")}}, {}};
+    return placeholderDialog("search");
 }
 
 ShellPage categoriesDialog()
 {
-    return {modulePage("shell/PlaceholderDialog.qml"), {{QStringLiteral("title"), QStringLiteral("categories")}}, {}};
+    return placeholderDialog("categories");
 }
 
 ShellPage exitDialog()
 {
-    return {modulePage("shell/TvExitDialog.qml"), {}, {}};
+    return {QString::fromLatin1(routes::kExitDialog), {}};
 }
 
 ShellPage updateDialog(QObject *dialogState)
 {
-    return {modulePage("shell/TvUpdateDialog.qml"), {{QStringLiteral("updateState"), QVariant::fromValue(dialogState)}}, {}};
+    return {QString::fromLatin1(routes::kUpdateDialog), {{QStringLiteral("updateState"), QVariant::fromValue(dialogState)}}};
 }
 
 } // namespace tessaro::shell_pages

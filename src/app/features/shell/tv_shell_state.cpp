@@ -1,48 +1,63 @@
 #include "tv_shell_state.h"
 
-#include "app/platform_services.h"
-#include "core/models/catalog/media_item.h"
+#include "app/app_services.h"
+#include "app/navigation/navigator.h"
 #include "core/repositories/lumora_repository.h"
 #include "core/tv/after_frame.h"
 #include "core/tv/content_focus_tracker.h"
+#include "core/tv/tv_focus_traversal.h"
+#include "features/detail/title_route.h"
 #include "shell_pages.h"
 #include "shell_update_services.h"
-#include "shell_view_wiring.h"
 #include "update_dialog_state.h"
 
 #include <QDateTime>
-#include <QJSValue>
 #include <QTimer>
 
 namespace tessaro {
 
 namespace {
 
-QString titleIdOf(const QVariant &item)
-{
-    if (item.metaType() == QMetaType::fromType<MediaItem>())
-        return item.value<MediaItem>().id();
-    if (item.metaType() == QMetaType::fromType<QJSValue>())
-        return item.value<QJSValue>().property(QStringLiteral("id")).toString();
-    return item.toMap().value(QStringLiteral("id")).toString();
-}
-
 void singleShot(int ms, QObject *context, std::function<void()> done)
 {
     QTimer::singleShot(ms, Qt::PreciseTimer, context, std::move(done));
 }
 
+// Every page of the content navigator is a focus route: arrow keys never leave the page that has the
+// focus.
+void markFocusRoutes(const Navigator &navigator)
+{
+    for (QQuickItem *page : navigator.pages()) {
+        if (auto *traversal = qobject_cast<TvFocusTraversal *>(qmlAttachedPropertiesObject<TvFocusTraversal>(page, true)))
+            traversal->setRoute(true);
+    }
+}
+
+ContentFocusTracker *trackerOf(const TvShellState &shell)
+{
+    return shell.services() ? shell.services()->focusTracker() : nullptr;
+}
+
+void restoreContentFocus(QPointer<TvShellState> shell)
+{
+    if (ContentFocusTracker *tracker = shell ? trackerOf(*shell) : nullptr)
+        tracker->restore();
+}
+
 } // namespace
 
 TvShellState::TvShellState(QObject *parent)
-    : QObject(parent)
+    : ScreenState(parent)
     , m_delay(singleShot)
 {
-    if (PlatformServices::installed())
-        m_updateServices = ShellUpdateServices::fromRegistry(PlatformServices::registry());
+    connect(this, &ScreenState::servicesChanged, this, &TvShellState::attachNavigator);
 }
 
-TvShellState::~TvShellState() = default;
+TvShellState::~TvShellState()
+{
+    if (services() && services()->shell() == this)
+        services()->setShell(nullptr);
+}
 
 void TvShellState::setView(QQuickItem *view)
 {
@@ -52,17 +67,28 @@ void TvShellState::setView(QQuickItem *view)
     emit viewChanged();
 }
 
-void TvShellState::setContentNavigator(QQuickItem *navigator)
+void TvShellState::setContentNavigator(QQuickItem *stack)
 {
-    if (m_navigator.item() == navigator)
+    if (m_contentStack == stack)
         return;
-    if (QQuickItem *old = m_navigator.item())
-        disconnect(old, nullptr, this, nullptr);
-    m_navigator.setItem(navigator);
-    // The observer of the navigator's routes: every push and pop changes the depth.
-    if (navigator)
-        connect(navigator, SIGNAL(depthChanged()), this, SLOT(onContentRoutesChanged()));
+    m_contentStack = stack;
+    attachNavigator();
     emit contentNavigatorChanged();
+}
+
+Navigator *TvShellState::navigator() const
+{
+    return services() ? services()->contentNavigator() : nullptr;
+}
+
+void TvShellState::attachNavigator()
+{
+    Navigator *navigator = this->navigator();
+    if (!navigator)
+        return;
+    navigator->setStack(m_contentStack.data());
+    // The observer of the navigator's routes.
+    connect(navigator, &Navigator::pagesChanged, this, &TvShellState::onContentRoutesChanged, Qt::UniqueConnection);
 }
 
 void TvShellState::setMenuScope(QQuickItem *scope)
@@ -73,17 +99,9 @@ void TvShellState::setMenuScope(QQuickItem *scope)
     emit menuScopeChanged();
 }
 
-void TvShellState::setProvider(RepositoryProvider *provider)
-{
-    if (m_provider == provider)
-        return;
-    m_provider = provider;
-    emit providerChanged();
-}
-
 ContentRepository *TvShellState::repository() const
 {
-    return m_provider ? &m_provider->repository() : nullptr;
+    return services() ? &services()->repository() : nullptr;
 }
 
 QStringList TvShellState::pageKeys() const
@@ -109,9 +127,11 @@ void TvShellState::start()
     if (m_started)
         return;
     m_started = true;
+    if (services())
+        services()->setShell(this);
     showRoot();
     afterFrame([this] {
-        checkUpdate(this, m_updateServices);
+        checkUpdate(this, services() ? services()->updateServices() : nullptr);
         restoreSession(this, repository());
     });
 }
@@ -125,15 +145,15 @@ void TvShellState::afterFrame(std::function<void()> action)
 
 void TvShellState::showRoot()
 {
-    ShellPage root = shell_pages::tabRoot(m_currentTab);
-    for (const QString &name : std::as_const(root.shellValues))
-        root.properties.insert(name, property(name.toLatin1().constData()));
+    Navigator *navigator = this->navigator();
+    if (!navigator)
+        return;
+    const ShellPage root = shell_pages::tabRoot(m_currentTab);
     m_overlays.clear();
     m_changingRoutes = true;
-    m_rootView = m_navigator.replaceAll(root.page, root.properties);
+    m_rootView = navigator->replaceAll(root.route, root.arguments, true);
     m_changingRoutes = false;
-    wireShellCallbacks(m_rootView.data(), this);
-    m_navigator.markFocusRoutes();
+    markFocusRoutes(*navigator);
     emit pagesChanged();
 }
 
@@ -144,11 +164,12 @@ void TvShellState::dropOverlays(qsizetype keep)
     QQuickItem *first = m_overlays.at(keep).view.data();
     m_overlays.resize(keep);
     // The routes pushed without a page above a dropped page go with it.
-    const QList<QQuickItem *> routes = m_navigator.routes();
+    Navigator *navigator = this->navigator();
+    const QList<QQuickItem *> routes = navigator ? navigator->pages() : QList<QQuickItem *>();
     const qsizetype index = first ? routes.indexOf(first) : -1;
     if (index > 0) {
         m_changingRoutes = true;
-        m_navigator.popTo(routes.at(index - 1));
+        navigator->popTo(routes.at(index - 1));
         m_changingRoutes = false;
     }
     emit pagesChanged();
@@ -156,10 +177,13 @@ void TvShellState::dropOverlays(qsizetype keep)
 
 void TvShellState::onContentRoutesChanged()
 {
-    m_navigator.markFocusRoutes();
+    Navigator *navigator = this->navigator();
+    if (!navigator)
+        return;
+    markFocusRoutes(*navigator);
     if (!m_changingRoutes) {
         // An overlay page popped itself (or the back action popped it): it leaves the page list.
-        const QList<QQuickItem *> routes = m_navigator.routes();
+        const QList<QQuickItem *> routes = navigator->pages();
         bool dropped = false;
         while (!m_overlays.isEmpty() && !routes.contains(m_overlays.last().view.data())) {
             m_overlays.removeLast();
@@ -174,7 +198,8 @@ void TvShellState::onContentRoutesChanged()
 void TvShellState::syncContentBack()
 {
     afterFrame([this] {
-        const bool canPop = m_navigator.exists() && m_navigator.canPop();
+        const Navigator *navigator = this->navigator();
+        const bool canPop = navigator && navigator->stack() && navigator->depth() > 1;
         if (canPop == m_contentCanPop)
             return;
         m_contentCanPop = canPop;
@@ -183,18 +208,21 @@ void TvShellState::syncContentBack()
     });
 }
 
-void TvShellState::pushContentPage(const QVariant &page, const QVariant &key)
+void TvShellState::pushContentPage(const QString &route, const QVariantMap &arguments, const QVariant &key)
 {
+    Navigator *navigator = this->navigator();
+    if (!navigator)
+        return;
     const QVariant pageKey = key.isValid() && !key.isNull()
                                  ? key
                                  : QVariant(generatedOverlayKey(int(m_overlays.size()), QDateTime::currentMSecsSinceEpoch()));
     m_changingRoutes = true;
-    QQuickItem *view = m_navigator.push(page, {});
+    QQuickItem *view = navigator->push(route, arguments);
     m_changingRoutes = false;
     if (!view)
         return;
     m_overlays.append({pageKey, view});
-    m_navigator.markFocusRoutes();
+    markFocusRoutes(*navigator);
     emit pagesChanged();
 }
 
@@ -203,15 +231,13 @@ void TvShellState::popContentPage()
     if (m_overlays.isEmpty())
         return;
     dropOverlays(m_overlays.size() - 1);
-    afterFrame([] { ContentFocusTracker::instance().restore(); });
+    afterFrame([self = QPointer(this)] { restoreContentFocus(self); });
 }
 
 void TvShellState::openDetail(const QVariant &item)
 {
-    if (!m_navigator.exists())
-        return;
-    const ShellPage detail = shell_pages::detail(titleIdOf(item), item);
-    m_navigator.push(detail.page, detail.properties);
+    if (Navigator *navigator = this->navigator())
+        navigator->push(QString::fromLatin1(routes::kTitle), titleRouteArguments(item));
 }
 
 void TvShellState::navigateFromMenu(const TvMenuItemSpec &item)
@@ -237,15 +263,16 @@ void TvShellState::navigateFromMenu(const TvMenuItemSpec &item)
 void TvShellState::focusContent()
 {
     // A selection from the rail leaves the focus in the menu; the tab's view takes it.
-    if (QQuickItem *navigator = m_navigator.item())
-        navigator->forceActiveFocus(Qt::OtherFocusReason);
+    if (m_contentStack)
+        m_contentStack->forceActiveFocus(Qt::OtherFocusReason);
 }
 
 void TvShellState::openMenuFromContent()
 {
     if (m_menuOpen || m_navLocked)
         return;
-    m_menuReturnFocus = ContentFocusTracker::instance().lastNode();
+    ContentFocusTracker *tracker = trackerOf(*this);
+    m_menuReturnFocus = tracker ? tracker->lastNode() : nullptr;
     setMenuOpen(true);
     afterFrame([this] {
         if (m_menuScope)
@@ -259,9 +286,9 @@ void TvShellState::closeMenu(bool restoreFocus)
         return;
     setMenuOpen(false);
     if (restoreFocus) {
-        afterFrame([node = m_menuReturnFocus] {
+        afterFrame([self = QPointer(this), node = m_menuReturnFocus] {
             if (!ContentFocusTracker::focusIfUsable(node.data()))
-                ContentFocusTracker::instance().restore();
+                restoreContentFocus(self);
         });
     }
     m_menuReturnFocus = nullptr;
@@ -269,10 +296,11 @@ void TvShellState::closeMenu(bool restoreFocus)
 
 bool TvShellState::onWillPop()
 {
+    Navigator *navigator = this->navigator();
     if (m_menuOpen)
         closeMenu();
-    else if (m_navigator.canPop())
-        m_navigator.popTop();
+    else if (navigator && navigator->depth() > 1)
+        navigator->pop();
     else if (hasOverlays())
         popContentPage();
     else if (m_currentTab == QLatin1String("home"))
@@ -284,41 +312,39 @@ bool TvShellState::onWillPop()
 
 void TvShellState::headerBack()
 {
-    if (m_contentCanPop)
-        m_navigator.popTop();
+    if (m_contentCanPop && navigator())
+        navigator()->pop();
     else if (headerBackShown())
         navigateHome();
 }
 
+void TvShellState::showDialog(const ShellPage &dialog) const
+{
+    if (services())
+        services()->rootNavigator()->showDialog(dialog.route, dialog.arguments);
+}
+
 void TvShellState::openSearch()
 {
-    const ShellPage dialog = shell_pages::searchDialog();
-    emit dialogRequested(dialog.page, dialog.properties);
+    showDialog(shell_pages::searchDialog());
 }
 
 void TvShellState::openCategories()
 {
-    const ShellPage dialog = shell_pages::categoriesDialog();
-    emit dialogRequested(dialog.page, dialog.properties);
+    showDialog(shell_pages::categoriesDialog());
 }
 
 void TvShellState::showExitDialog()
 {
-    const ShellPage dialog = shell_pages::exitDialog();
-    emit dialogRequested(dialog.page, dialog.properties);
+    showDialog(shell_pages::exitDialog());
 }
 
 void TvShellState::showUpdateDialog(const AppUpdateInfo &offer)
 {
-    if (!m_updateServices)
+    const std::shared_ptr<ShellUpdateServices> updates = services() ? services()->updateServices() : nullptr;
+    if (!updates)
         return;
-    const ShellPage dialog = shell_pages::updateDialog(new UpdateDialogState(offer, m_updateServices, this));
-    emit dialogRequested(dialog.page, dialog.properties);
-}
-
-void TvShellState::wireDialog(QObject *dialog)
-{
-    wireShellCallbacks(dialog, this);
+    showDialog(shell_pages::updateDialog(new UpdateDialogState(offer, updates, this)));
 }
 
 void TvShellState::setLoggedIn(bool loggedIn)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/repository_provider.h"
-#include "content_navigator.h"
+#include "app/screen_state.h"
+#include "shell_host.h"
 #include "tv_menu_items.h"
 
 #include <QCoroTask>
@@ -9,7 +9,6 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QStringList>
-#include <QUrl>
 #include <QVariant>
 #include <QVariantMap>
 #include <qqmlregistration.h>
@@ -21,6 +20,8 @@ namespace tessaro {
 
 class AppUpdateInfo;
 class ContentRepository;
+class Navigator;
+struct ShellPage;
 struct ShellUpdateServices;
 
 // The main frame's state: the current tab, the pages of the content navigator, the hand-over of focus
@@ -32,17 +33,18 @@ struct ShellUpdateServices;
 // "root-" + tab) and overlay pages above it, oldest first (pushContentPage). Routes pushed without a
 // page (title pages of openDetail, pages that other screens push on the navigator themselves) are not
 // pages: they stay while the page below them stays, and go with it.
-class TvShellState : public QObject {
+//
+// The shell registers itself with the composition root while it is shown: its tabs hand it their menu
+// requests and overlay pages there.
+class TvShellState : public ScreenState, public ShellHost {
     Q_OBJECT
     QML_ELEMENT
     // The shell's own view: after-frame work waits for its window and is dropped with it.
     Q_PROPERTY(QQuickItem *view READ view WRITE setView NOTIFY viewChanged)
-    // The content navigator (ShellContentNavigator.qml); none until the view has made it.
+    // The StackView of the content navigator; none until the view has made it.
     Q_PROPERTY(QQuickItem *contentNavigator READ contentNavigator WRITE setContentNavigator NOTIFY contentNavigatorChanged)
     // The menu's focus scope; it gets the focus while the menu is open.
     Q_PROPERTY(QQuickItem *menuScope READ menuScope WRITE setMenuScope NOTIFY menuScopeChanged)
-    // Where the session restore finds the repository.
-    Q_PROPERTY(tessaro::RepositoryProvider *provider READ provider WRITE setProvider NOTIFY providerChanged)
 
     Q_PROPERTY(QString currentTab READ currentTab NOTIFY currentTabChanged)
     Q_PROPERTY(bool menuOpen READ menuOpen NOTIFY menuOpenChanged)
@@ -71,12 +73,10 @@ public:
 
     [[nodiscard]] QQuickItem *view() const { return m_view.data(); }
     void setView(QQuickItem *view);
-    [[nodiscard]] QQuickItem *contentNavigator() const { return m_navigator.item(); }
-    void setContentNavigator(QQuickItem *navigator);
+    [[nodiscard]] QQuickItem *contentNavigator() const { return m_contentStack.data(); }
+    void setContentNavigator(QQuickItem *stack);
     [[nodiscard]] QQuickItem *menuScope() const { return m_menuScope.data(); }
     void setMenuScope(QQuickItem *scope);
-    [[nodiscard]] RepositoryProvider *provider() const { return m_provider.data(); }
-    void setProvider(RepositoryProvider *provider);
     void setDelay(Delay delay) { m_delay = std::move(delay); }
 
     [[nodiscard]] QString currentTab() const { return m_currentTab; }
@@ -100,9 +100,9 @@ public:
     Q_INVOKABLE void start();
 
 public slots:
-    // Puts `page` (a Component or a QML file's URL) on the content navigator above the current tab,
-    // keyed by `key` unless it is undefined or null.
-    void pushContentPage(const QVariant &page, const QVariant &key = {});
+    // Puts the page of `route` on the content navigator above the current tab, keyed by `key` unless
+    // it is undefined or null.
+    void pushContentPage(const QString &route, const QVariantMap &arguments = {}, const QVariant &key = {}) override;
     // Removes the last overlay page, then gives the focus back to the last content tile.
     void popContentPage();
     // Opens the title page of a list item (MediaItem, or an object with an "id") above the current
@@ -113,7 +113,7 @@ public slots:
     void navigateFromMenu(const tessaro::TvMenuItemSpec &item);
     void navigateHome() { navigateFromMenu(menu::home()); }
     // The content hands the focus to the menu.
-    void openMenuFromContent();
+    void openMenuFromContent() override;
     // Closes the menu; with restoreFocus the focus goes back to the content tile it came from.
     void closeMenu(bool restoreFocus = true);
     // The shell route's answer to a back request: exactly one step (close the menu, pop the content
@@ -136,7 +136,6 @@ signals:
     void viewChanged();
     void contentNavigatorChanged();
     void menuScopeChanged();
-    void providerChanged();
     void currentTabChanged();
     void menuOpenChanged();
     void navLockedChanged();
@@ -145,13 +144,8 @@ signals:
     void contentCanPopChanged();
     void pagesChanged();
     void headerBackShownChanged();
-    // A dialog to show on the root navigator, above the whole shell. The view shows it and hands the
-    // dialog's view to wireDialog.
-    void dialogRequested(const QUrl &page, const QVariantMap &properties);
 
 public:
-    // Connects the shell's callbacks to a dialog the view showed for dialogRequested.
-    Q_INVOKABLE void wireDialog(QObject *dialog);
     // The update dialog for an offer of the update check.
     void showUpdateDialog(const AppUpdateInfo &offer);
 
@@ -165,6 +159,9 @@ private:
         QPointer<QQuickItem> view;
     };
 
+    [[nodiscard]] Navigator *navigator() const;
+    void attachNavigator();
+    void showDialog(const ShellPage &dialog) const;
     void showRoot();
     void dropOverlays(qsizetype keep);
     void focusContent();
@@ -178,10 +175,8 @@ private:
     static QCoro::Task<void> restoreSession(QPointer<TvShellState> shell, ContentRepository *repository);
 
     QPointer<QQuickItem> m_view;
-    ContentNavigator m_navigator;
+    QPointer<QQuickItem> m_contentStack;
     QPointer<QQuickItem> m_menuScope;
-    QPointer<RepositoryProvider> m_provider;
-    std::shared_ptr<ShellUpdateServices> m_updateServices;
     Delay m_delay;
 
     QString m_currentTab = QStringLiteral("home");

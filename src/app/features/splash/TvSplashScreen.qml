@@ -7,22 +7,11 @@ import Tessaro
 Page {
     id: page
     objectName: "homeRoute"
-    background: Rectangle { color: "black" }
+    background: Rectangle { color: Theme.black }
 
     TvSplashScreenState {
         id: splash
-        repositoryProvider: RepositoryProvider
-        onFinished: route => page.replaceRoot(route)
-    }
-
-    // The root view's replaceWithNamed, found up the tree: the splash is removed from the route history.
-    function replaceRoot(route) {
-        for (let item = page.parent; item; item = item.parent) {
-            if (typeof item.replaceWithNamed === "function") {
-                item.replaceWithNamed(route)
-                return
-            }
-        }
+        services: AppServices
     }
 
     Item {
@@ -54,8 +43,8 @@ Page {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: splash.status
                 textFormat: Text.PlainText
-                color: "#FFBFC7D5"
-                font.family: AppFrame.fontFamily
+                color: Theme.textStatus
+                font.family: Theme.fontFamily
                 font.pixelSize: 18
                 font.weight: Font.Medium
                 lineHeight: 1.0
@@ -87,8 +76,8 @@ Page {
                 visible: splash.version !== ""
                 text: splash.version
                 textFormat: Text.PlainText
-                color: "#FF8FA2B5"
-                font.family: AppFrame.fontFamily
+                color: Theme.splashVersion
+                font.family: Theme.fontFamily
                 font.pixelSize: 12
                 lineHeight: 1.0
             }
@@ -105,8 +94,8 @@ Page {
                 visible: splash.hasError
                 text: splash.error
                 textFormat: Text.PlainText
-                color: "#FFFF6B6B"
-                font.family: AppFrame.fontFamily
+                color: Theme.errorText
+                font.family: Theme.fontFamily
                 font.pixelSize: 16
                 lineHeight: 1.0
             }
@@ -125,22 +114,22 @@ Page {
                 leftPadding: 24
                 rightPadding: 24
                 text: "تلاش مجدد"
-                font.family: AppFrame.fontFamily
+                font.family: Theme.fontFamily
                 font.pixelSize: 14
                 onClicked: splash.retry()
 
                 contentItem: Text {
                     text: parent.text
                     font: parent.font
-                    color: "white"
+                    color: Theme.white
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
                 }
                 background: Rectangle {
                     color: "transparent"
-                    radius: 12
+                    radius: Theme.radiusMedium
                     border.width: 1
-                    border.color: "#1FFFFFFF"
+                    border.color: Theme.outline
                 }
             }
         }

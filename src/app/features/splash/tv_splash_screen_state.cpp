@@ -1,8 +1,7 @@
 #include "tv_splash_screen_state.h"
 
-#include "app/app_frame.h"
-#include "app/platform_services.h"
-#include "app/repository_provider.h"
+#include "app/app_services.h"
+#include "app/navigation/route_table.h"
 #include "core/repositories/lumora_repository.h"
 #include "platform/platform_registry.h"
 
@@ -12,31 +11,23 @@ namespace tessaro {
 
 namespace {
 
-QString packageVersion()
+QString packageVersion(const AppServices *services)
 {
-    if (!PlatformServices::installed() || !PlatformServices::registry().packageInformation)
+    if (!services || !services->platform().packageInformation)
         throw std::runtime_error("no package information is installed");
-    return PlatformServices::registry().packageInformation->info().version;
+    return services->platform().packageInformation->info().version;
 }
 
 } // namespace
 
 TvSplashScreenState::TvSplashScreenState(QObject *parent)
-    : QObject(parent)
+    : ScreenState(parent)
 {
 }
 
 void TvSplashScreenState::componentComplete()
 {
     bootstrap();
-}
-
-void TvSplashScreenState::setRepositoryProvider(RepositoryProvider *provider)
-{
-    if (provider == m_provider)
-        return;
-    m_provider = provider;
-    emit repositoryProviderChanged();
 }
 
 void TvSplashScreenState::retry()
@@ -51,17 +42,20 @@ QCoro::Task<void> TvSplashScreenState::bootstrap()
     m_status = kPreparing.toString();
     emit changed();
     try {
-        m_version = kVersionPrefix.toString() + packageVersion();
+        m_version = kVersionPrefix.toString() + packageVersion(services());
         emit changed();
-        if (!m_provider)
-            throw std::runtime_error("no repository provider above the splash screen");
-        LumoraRepository &repository = m_provider->repository();
+        LumoraRepository &repository = services()->repository();
         m_status = kLoadingHome.toString();
         emit changed();
         // Only fills the repository's cache: a page that cannot be loaded is the home tab's to report.
         co_await repository.homePage();
-        if (self)
-            emit finished(QString::fromLatin1(AppFrame::kShellRoute));
+        if (self) {
+            const QString route = QString::fromLatin1(routes::kShell);
+            emit finished(route);
+            // Last: replacing the routes removes the splash and this state with it.
+            if (self && self->services())
+                self->services()->rootNavigator()->replaceAll(route);
+        }
         co_return;
     } catch (...) {
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/screen_state.h"
+
 #include <QCoroTask>
 #include <QObject>
 #include <QPointer>
@@ -11,18 +13,14 @@
 
 namespace tessaro {
 
-class RepositoryProvider;
-
 // The splash screen's behaviour (TvSplashScreen.qml): shows the version, asks the repository for the
 // home page so that the home tab finds it cached, then hands over to the shell, also when the page
-// could not be loaded. An error on the way shows the retry button.
-class TvSplashScreenState : public QObject, public QQmlParserStatus {
+// could not be loaded. An error on the way shows the retry button. The repository and the version come
+// from the services the view gives.
+class TvSplashScreenState : public ScreenState, public QQmlParserStatus {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
-    // Given by the view; the repository is taken from it once the version is known.
-    Q_PROPERTY(tessaro::RepositoryProvider *repositoryProvider READ repositoryProvider WRITE setRepositoryProvider
-                   NOTIFY repositoryProviderChanged)
     Q_PROPERTY(QString status READ status NOTIFY changed)
     // Empty until the version is known; "نسخه " and the version after.
     Q_PROPERTY(QString version READ version NOTIFY changed)
@@ -38,11 +36,8 @@ public:
     explicit TvSplashScreenState(QObject *parent = nullptr);
 
     void classBegin() override {}
-    // Starts the first run once the view has set the provider.
+    // Starts the first run once the view has set the services.
     void componentComplete() override;
-
-    [[nodiscard]] RepositoryProvider *repositoryProvider() const { return m_provider; }
-    void setRepositoryProvider(RepositoryProvider *provider);
     [[nodiscard]] const QString &status() const { return m_status; }
     [[nodiscard]] const QString &version() const { return m_version; }
     [[nodiscard]] bool hasError() const { return m_error.has_value(); }
@@ -52,15 +47,13 @@ public:
     Q_INVOKABLE void retry();
 
 signals:
-    void repositoryProviderChanged();
     void changed();
-    // The home page request has ended: the view replaces itself with this named route of the root.
+    // The home page request has ended: the root navigator's routes are replaced with this named route.
     void finished(const QString &route);
 
 private:
     QCoro::Task<void> bootstrap();
 
-    QPointer<RepositoryProvider> m_provider;
     QString m_status = kPreparing.toString();
     QString m_version;
     std::optional<QString> m_error;

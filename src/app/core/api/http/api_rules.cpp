@@ -13,36 +13,13 @@ bool containsAny(const QString &text, std::initializer_list<QLatin1String> parts
     return std::any_of(parts.begin(), parts.end(), [&](QLatin1String part) { return text.contains(part); });
 }
 
+// Null included: the summary shows it.
 bool hasKey(const json::Json &object, const char *key)
 {
     return object.is_object() && object.contains(key);
 }
 
-// Absent and null alike.
-bool isNull(const json::Json &object, const char *key)
-{
-    return json::get(object, key) == nullptr;
-}
-
 } // namespace
-
-bool needsSession(const QString &path)
-{
-    if (path == QLatin1String("/site/v1/route/play") || path == QLatin1String("/site/v1/route/single"))
-        return true;
-    if (!path.contains(QLatin1String("/lumora/v1/")))
-        return false;
-    // "/lumora/v1/auth/qr" also covers the QR check.
-    return !containsAny(path, {QLatin1String("/lumora/v1/auth/login"), QLatin1String("/lumora/v1/auth/register"),
-                               QLatin1String("/lumora/v1/auth/qr")});
-}
-
-bool isTracked(const QString &path)
-{
-    return path == QLatin1String("/site/v1/route/advancedsearch") || path == QLatin1String("/site/v1/route/play")
-        || path == QLatin1String("/site/v1/route/single")
-        || containsAny(path, {QLatin1String("/account/playset"), QLatin1String("/progress/resume")});
-}
 
 bool isTransient(const HttpFailure &failure)
 {
@@ -59,32 +36,29 @@ bool isTransient(const HttpFailure &failure)
 
 qint64 retriesMade(const RequestDescription &request)
 {
-    const json::Json *attempt = json::get(request.extra, "retryAttempt");
-    return attempt && attempt->is_number_integer() ? attempt->get<qint64>() : 0;
+    return json::lenientInteger(request.extra, "retryAttempt").value_or(0);
 }
 
 bool shouldRetry(const RequestDescription &request, const HttpFailure &failure)
 {
-    const json::Json *noRetry = json::get(request.extra, "noRetry");
-    const bool retryOff = noRetry && noRetry->is_boolean() && noRetry->get<bool>();
-    return request.method.toUpper() == QLatin1String("GET") && !retryOff && retriesMade(request) < 2
-        && isTransient(failure);
+    return request.method.toUpper() == QLatin1String("GET") && !json::flag(request.extra, "noRetry")
+        && retriesMade(request) < 2 && isTransient(failure);
 }
 
 QString elapsed(const RequestDescription &request, qint64 nowMs)
 {
-    const json::Json *t0 = json::get(request.extra, "t0");
-    if (!t0 || !t0->is_number_integer())
+    const std::optional<qint64> t0 = json::lenientInteger(request.extra, "t0");
+    if (!t0)
         return QStringLiteral("?");
-    return QString::number(nowMs - t0->get<qint64>()) + QStringLiteral("ms");
+    return QString::number(nowMs - *t0) + QStringLiteral("ms");
 }
 
 QString summarize(const json::Json &body)
 {
     if (!body.is_object())
         return DiagnosticsLog::clip(json::textForm(body), 200);
-    const json::Json *data = json::get(body, "data");
-    const json::Json &d = data && data->is_object() ? *data : body;
+    const json::Json *data = json::lenientObject(body, "data");
+    const json::Json &d = data ? *data : body;
     const auto textOf = [](const json::Json &object, const char *key) {
         return json::textForm(json::get(object, key));
     };
@@ -92,26 +66,25 @@ QString summarize(const json::Json &body)
     QStringList parts;
     if (hasKey(body, "success"))
         parts << QStringLiteral("success=") + textOf(body, "success");
-    if (!isNull(body, "code"))
+    if (json::has(body, "code"))
         parts << QStringLiteral("code=") + textOf(body, "code");
-    if (!isNull(body, "message"))
+    if (json::has(body, "message"))
         parts << QStringLiteral("message=") + DiagnosticsLog::clip(textOf(body, "message"), 120);
-    if (const json::Json *sources = json::get(d, "sources"); sources && sources->is_array())
+    if (const json::Json *sources = json::lenientList(d, "sources"))
         parts << QStringLiteral("sources=") + QString::number(sources->size());
-    if (!isNull(d, "stream_url"))
+    if (json::has(d, "stream_url"))
         parts << QStringLiteral("stream=") + DiagnosticsLog::safeUrl(textOf(d, "stream_url"));
     if (hasKey(d, "can_play"))
         parts << QStringLiteral("can_play=") + textOf(d, "can_play");
     if (hasKey(d, "can_download"))
         parts << QStringLiteral("can_download=") + textOf(d, "can_download");
-    if (const json::Json *rows = json::get(d, "download_rows"); rows && rows->is_array()) {
+    if (const json::Json *rows = json::lenientList(d, "download_rows")) {
         const auto withUrl = std::count_if(rows->begin(), rows->end(), [](const json::Json &row) {
-            const json::Json *url = json::get(row, "url");
-            return url && !json::textForm(*url).isEmpty();
+            return !json::textFormOrEmpty(row, "url").isEmpty();
         });
         parts << QStringLiteral("download_rows=%1 (with url: %2)").arg(rows->size()).arg(withUrl);
     }
-    if (!isNull(d, "trailer_url"))
+    if (json::has(d, "trailer_url"))
         parts << QStringLiteral("trailer=") + DiagnosticsLog::safeUrl(textOf(d, "trailer_url"));
     return parts.join(u' ');
 }

@@ -4,13 +4,9 @@
 
 #include <QString>
 
-// The client's fixed rules: which paths carry the session, which are logged, which failures are worth
-// a GET retry, and how log lines show timings and replies.
+// The client's fixed rules besides those of each route (route_table.h): which failures are worth a GET
+// retry, and how log lines show timings and replies.
 namespace tessaro::http {
-
-// The path as the caller gave it: equality is exact text equality, "contains" a plain substring test.
-[[nodiscard]] bool needsSession(const QString &path);
-[[nodiscard]] bool isTracked(const QString &path);
 
 // A time-out of any kind, or a failure whose message names a closed or refused connection or a
 // socket- or HTTP-level I/O error.

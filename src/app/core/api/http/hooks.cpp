@@ -3,6 +3,7 @@
 #include "core/api/auth_storage.h"
 #include "core/api/http/api_rules.h"
 #include "core/api/http/request_target.h"
+#include "core/api/http/route_table.h"
 #include "core/debug/diagnostics_log.h"
 
 #include <QDateTime>
@@ -35,7 +36,7 @@ QCoro::Task<std::optional<QString>> readSessionHeader(AuthStorage &storage, QStr
 
 void logOutcome(const RequestDescription &request, const QString &outcome, const json::Json &body)
 {
-    if (!isTracked(request.path))
+    if (!routeRules(request.path).tracked)
         return;
     DiagnosticsLog::log(apiTag(), QStringLiteral("<- ") + loggedPath(request.path) + u' ' + outcome
                                       + QStringLiteral(" in ") + elapsed(request, nowMs()) + u' ' + summarize(body));
@@ -49,14 +50,15 @@ QCoro::Task<std::optional<QString>> requestHook(AuthStorage &storage, RequestDes
         request.extra = json::Json::object();
     // First, so the timings include the read of the session.
     request.extra["t0"] = nowMs();
-    if (request.path == QLatin1String("/site/v1/route/advancedsearch")) {
+    const RouteRules &rules = routeRules(request.path);
+    if (rules.logsPage) {
         DiagnosticsLog::log(apiTag(), QStringLiteral("-> GET ") + request.path + QStringLiteral(" paged=")
                                           + json::textForm(json::get(request.query, "paged")));
     }
-    if (!toService || !needsSession(request.path))
+    if (!toService || !rules.session)
         co_return std::nullopt;
     std::optional<QString> header = co_await readSessionHeader(storage, request.path);
-    if (isTracked(request.path)) {
+    if (rules.tracked) {
         DiagnosticsLog::log(apiTag(), QStringLiteral("-> ") + request.method + u' ' + loggedPath(request.path) + u' '
                                           + queryText(request.query) + QStringLiteral(" session=")
                                           + (header ? QStringLiteral("sent") : QStringLiteral("MISSING")));

@@ -11,9 +11,9 @@ class AuthStorage;
 // The client's hooks around each request. The error hook's retry lives with the send loop of ApiClient.
 namespace tessaro::http {
 
-// Stamps extra "t0", logs the advanced search and the tracked session paths, and answers the session
-// header the request is to carry: only on a session path of the service's own origin (toService), and
-// none when the store cannot be read (logged with tag "auth").
+// Stamps extra "t0", logs the request as its route's rules say, and answers the session header the request
+// is to carry: only on a session route of the service's own origin (toService), and none when the store
+// cannot be read (logged with tag "auth").
 QCoro::Task<std::optional<QString>> requestHook(AuthStorage &storage, RequestDescription &request, bool toService);
 
 // The timed log line of a tracked path: the reply's status, or the failure kind when no reply arrived.

@@ -17,6 +17,15 @@ std::string describe(std::string_view key, std::string_view expectedKind, const 
     return message;
 }
 
+// The value of the key when it is a JSON number.
+const Json *numberAt(const Json &object, std::string_view key)
+{
+    const Json *value = get(object, key);
+    if (value && !value->is_number())
+        throw JsonTypeError(key, "a number", *value);
+    return value;
+}
+
 } // namespace
 
 JsonTypeError::JsonTypeError(std::string_view key, std::string_view expectedKind, const Json &found)
@@ -42,7 +51,12 @@ const Json *get(const Json &object, std::string_view key)
     return &*found;
 }
 
-const Json *firstPresent(const Json &object, std::initializer_list<std::string_view> keys)
+bool has(const Json &object, std::string_view key)
+{
+    return get(object, key) != nullptr;
+}
+
+const Json *firstPresent(const Json &object, Keys keys)
 {
     for (const std::string_view key : keys) {
         if (const Json *value = get(object, key))
@@ -71,10 +85,55 @@ std::optional<qint64> asInteger(const Json &value, std::string_view keyForError)
     return value.get<std::int64_t>();
 }
 
+const Json *asList(const Json &value, std::string_view keyForError)
+{
+    if (value.is_null())
+        return nullptr;
+    if (!value.is_array())
+        throw JsonTypeError(keyForError, "a list", value);
+    return &value;
+}
+
+const Json *asObject(const Json &value, std::string_view keyForError)
+{
+    if (value.is_null())
+        return nullptr;
+    if (!value.is_object())
+        throw JsonTypeError(keyForError, "an object", value);
+    return &value;
+}
+
+const Json &objectElement(const Json &element, std::string_view listKey)
+{
+    if (!element.is_object())
+        throw JsonTypeError(std::string(listKey) + "[]", "an object", element);
+    return element;
+}
+
 std::optional<QString> text(const Json &object, std::string_view key)
 {
     const Json *value = get(object, key);
     return value ? asText(*value, key) : std::nullopt;
+}
+
+QString textOrEmpty(const Json &object, std::string_view key)
+{
+    return text(object, key).value_or(QString());
+}
+
+std::optional<QString> nonEmptyText(const Json &object, std::string_view key)
+{
+    std::optional<QString> found = text(object, key);
+    return found && !found->isEmpty() ? found : std::nullopt;
+}
+
+std::optional<QString> firstText(const Json &object, Keys keys)
+{
+    for (const std::string_view key : keys) {
+        if (const Json *value = get(object, key))
+            return asText(*value, key);
+    }
+    return std::nullopt;
 }
 
 std::optional<qint64> integer(const Json &object, std::string_view key)
@@ -83,26 +142,54 @@ std::optional<qint64> integer(const Json &object, std::string_view key)
     return value ? asInteger(*value, key) : std::nullopt;
 }
 
+std::optional<double> real(const Json &object, std::string_view key)
+{
+    const Json *value = numberAt(object, key);
+    return value ? std::optional<double>(value->get<double>()) : std::nullopt;
+}
+
+std::optional<qint64> wholeNumber(const Json &object, std::string_view key)
+{
+    const Json *value = numberAt(object, key);
+    return value ? numberAsInteger(*value) : std::nullopt;
+}
+
 const Json *list(const Json &object, std::string_view key)
 {
     const Json *value = get(object, key);
-    if (value && !value->is_array())
-        throw JsonTypeError(key, "a list", *value);
-    return value;
+    return value ? asList(*value, key) : nullptr;
+}
+
+const Json *objectList(const Json &object, std::string_view key)
+{
+    const Json *elements = list(object, key);
+    if (elements) {
+        // Every element is checked before any is mapped.
+        for (const Json &element : *elements)
+            objectElement(element, key);
+    }
+    return elements;
 }
 
 const Json *objectAt(const Json &object, std::string_view key)
 {
     const Json *value = get(object, key);
-    if (value && !value->is_object())
-        throw JsonTypeError(key, "an object", *value);
-    return value;
+    return value ? asObject(*value, key) : nullptr;
 }
 
-bool flag(const Json &object, std::string_view key)
+const Json &objectOrEmpty(const Json &object, std::string_view key)
 {
-    const Json *value = get(object, key);
-    return value && value->is_boolean() && value->get<bool>();
+    static const Json empty = Json::object();
+    const Json *value = objectAt(object, key);
+    return value ? *value : empty;
+}
+
+const Json &requiredObject(const Json &object, std::string_view key)
+{
+    const Json *value = objectAt(object, key);
+    if (!value)
+        throw JsonTypeError(key, "an object", nullptr);
+    return *value;
 }
 
 QString fromUtf8(const std::string &utf8)

@@ -1,5 +1,7 @@
 #include "core/api/json/json_read.h"
 
+#include "core/utils/text_rules.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -82,6 +84,42 @@ std::optional<QString> textFormOrNone(const Json *value)
     if (!value)
         return std::nullopt;
     return textForm(*value);
+}
+
+QString textFormOrEmpty(const Json &object, std::string_view key)
+{
+    return textFormOrNone(get(object, key)).value_or(QString());
+}
+
+QString firstTextForm(const Json &object, Keys keys, const QString &fallback)
+{
+    return textFormOrNone(firstPresent(object, keys)).value_or(fallback);
+}
+
+std::optional<QString> nonBlankTextForm(const Json *value)
+{
+    if (!value)
+        return std::nullopt;
+    QString text = trimWs(textForm(*value));
+    return text.isEmpty() ? std::nullopt : std::optional<QString>(std::move(text));
+}
+
+std::optional<QString> firstNonBlank(const Json &object, Keys keys)
+{
+    for (const std::string_view key : keys) {
+        if (std::optional<QString> text = nonBlankTextForm(get(object, key)))
+            return text;
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> firstNonBlank(std::initializer_list<const Json *> values)
+{
+    for (const Json *value : values) {
+        if (std::optional<QString> text = nonBlankTextForm(value))
+            return text;
+    }
+    return std::nullopt;
 }
 
 } // namespace tessaro::json

@@ -138,4 +138,25 @@ std::optional<qint64> numberAsInteger(const Json &value)
     return qint64(std::trunc(number));
 }
 
+std::optional<qint64> textFormInteger(const Json *value, bool allowHexPrefix)
+{
+    return value ? integerText(textForm(*value), allowHexPrefix) : std::nullopt;
+}
+
+std::optional<qint64> numberOrIntegerText(const Json *value)
+{
+    if (value && value->is_number())
+        return numberAsInteger(*value);
+    return textFormInteger(value);
+}
+
+std::optional<double> numberOrRealText(const Json *value)
+{
+    if (!value)
+        return std::nullopt;
+    if (value->is_number())
+        return value->get<double>();
+    return realText(textForm(*value));
+}
+
 } // namespace tessaro::json

@@ -2,8 +2,7 @@
 #include "core/api/mappers/playback_mappers.h"
 
 #include "core/api/mappers/lumora_mappers.h"
-#include "core/api/mappers/playback_reading.h"
-#include "core/api/media_url_resolver.h"
+#include "core/models/catalog/media_url_resolver.h"
 
 namespace tessaro {
 
@@ -16,13 +15,6 @@ const QString kUntitled = QStringLiteral("بدون عنوان");
 
 constexpr qsizetype kChartPageSize = 24;
 constexpr qsizetype kDirectoryPageSize = 48;
-
-// A JSON number truncated toward zero; none when absent; JsonTypeError for another kind.
-std::optional<qint64> wholeNumber(const Json &object, std::string_view key)
-{
-    const Json *value = mapping::numberAt(object, key);
-    return value ? json::numberAsInteger(*value) : std::nullopt;
-}
 
 bool isFalse(const Json &object, std::string_view key)
 {
@@ -41,12 +33,6 @@ void appendObjects(const Json *list, QList<const Json *> &rows)
     }
 }
 
-// The integer of a value's text form ("0x" allowed); none when it is no integer text.
-std::optional<qint64> integerTextOf(const Json *value)
-{
-    return value ? json::integerText(json::textForm(*value), true) : std::nullopt;
-}
-
 } // namespace
 
 QList<const Json *> PlaybackMappers::routeItems(const Json &body)
@@ -55,9 +41,8 @@ QList<const Json *> PlaybackMappers::routeItems(const Json &body)
     if (body.is_array()) {
         appendObjects(&body, rows);
     } else if (body.is_object()) {
-        const Json *data = json::get(body, "data");
-        const Json *nested = data && data->is_object() ? json::get(*data, "items") : nullptr;
-        if (nested && nested->is_array())
+        const Json *data = json::lenientObject(body, "data");
+        if (const Json *nested = data ? json::lenientList(*data, "items") : nullptr)
             appendObjects(nested, rows);
         else
             appendObjects(json::get(body, "items"), rows);
@@ -68,12 +53,12 @@ QList<const Json *> PlaybackMappers::routeItems(const Json &body)
 PagedResultInfo PlaybackMappers::pagingFromJson(const Json &body, qint64 requestedPage, qsizetype rows, qsizetype pageSize)
 {
     const bool ok = !isFalse(body, "flag") && !isFalse(body, "status");
-    const Json *data = json::get(body, "data");
-    const Json &paging = data && data->is_object() ? *data : body;
-    const qint64 page = wholeNumber(paging, "page").value_or(requestedPage);
-    const std::optional<qint64> totalPages = wholeNumber(paging, "total_pages");
+    const Json *data = json::lenientObject(body, "data");
+    const Json &paging = data ? *data : body;
+    const qint64 page = json::wholeNumber(paging, "page").value_or(requestedPage);
+    const std::optional<qint64> totalPages = json::wholeNumber(paging, "total_pages");
     const bool hasMore = totalPages ? page < *totalPages : rows >= pageSize;
-    return PagedResultInfo(page, hasMore, ok, LumoraMappers::pickString(body, {"message", "msg"}));
+    return PagedResultInfo(page, hasMore, ok, json::firstNonBlank(body, {"message", "msg"}));
 }
 
 TopChartPage PlaybackMappers::topChartFromJson(const Json &body, qint64 requestedPage)
@@ -85,19 +70,19 @@ TopChartPage PlaybackMappers::topChartFromJson(const Json &body, qint64 requeste
     QList<TopChartEntry> entries;
     for (qsizetype i = 0; i < rows.size(); ++i) {
         const Json &row = *rows[i];
-        const auto pick = [&row](Keys keys) { return LumoraMappers::pickString(row, keys).value_or(QString()); };
+        const auto pick = [&row](Keys keys) { return json::firstNonBlank(row, keys).value_or(QString()); };
         TopChartEntry::Fields fields;
         // The fallback counts from the page that was asked for, whatever page the reply names.
-        fields.rank = wholeNumber(row, "rank").value_or((requestedPage - 1) * kChartPageSize + i + 1);
+        fields.rank = json::wholeNumber(row, "rank").value_or((requestedPage - 1) * kChartPageSize + i + 1);
         fields.postId = pick({"post_id", "postID", "id"});
-        fields.title = LumoraMappers::pickString(row, {"name", "title", "post_title"}).value_or(kUntitled);
-        fields.posterUrl = MediaUrlResolver::resolve(LumoraMappers::pickString(row, {"poster", "thumbnail", "image"}));
+        fields.title = json::firstNonBlank(row, {"name", "title", "post_title"}).value_or(kUntitled);
+        fields.posterUrl = MediaUrlResolver::resolve(json::firstNonBlank(row, {"poster", "thumbnail", "image"}));
         fields.rating = pick({"rating", "imdb_rate"});
         fields.votes = pick({"votes", "imdb_vote"});
         fields.release = pick({"release", "year"});
         fields.runtime = pick({"runtime", "duration"});
         fields.extra = pick({"episodes", "certificate", "genre"});
-        fields.itemType = LumoraMappers::pickString(row, {"item_type", "type"}).value_or(QStringLiteral("movie"));
+        fields.itemType = json::firstNonBlank(row, {"item_type", "type"}).value_or(QStringLiteral("movie"));
         entries.append(TopChartEntry(std::move(fields)));
     }
     return TopChartPage::PagedResult(std::move(entries), std::move(info));
@@ -111,14 +96,14 @@ ArtistPage PlaybackMappers::artistsFromJson(const Json &body, qint64 requestedPa
     PagedResultInfo info = pagingFromJson(body, requestedPage, rows.size(), kDirectoryPageSize);
     QList<ArtistEntry> entries;
     for (const Json *row : rows) {
-        const auto pick = [row](Keys keys) { return LumoraMappers::pickString(*row, keys).value_or(QString()); };
+        const auto pick = [row](Keys keys) { return json::firstNonBlank(*row, keys).value_or(QString()); };
         ArtistEntry::Fields fields;
         fields.persianName = pick({"persian_name", "fa_name", "name_fa"});
         fields.englishName = pick({"english_name", "en_name", "name_en", "name"});
         fields.career = pick({"career", "role", "job"});
-        fields.imageUrl = MediaUrlResolver::resolve(LumoraMappers::pickString(*row, {"image", "poster", "thumbnail", "profile"}));
+        fields.imageUrl = MediaUrlResolver::resolve(json::firstNonBlank(*row, {"image", "poster", "thumbnail", "profile"}));
         fields.id = pick({"id", "artist_id"});
-        fields.termId = integerTextOf(json::get(*row, "term_id"));
+        fields.termId = json::textFormInteger(json::get(*row, "term_id"), true);
         entries.append(ArtistEntry(std::move(fields)));
     }
     return ArtistPage::PagedResult(std::move(entries), std::move(info));
@@ -128,11 +113,9 @@ ArtistProfile PlaybackMappers::artistProfileFromJson(const Json &data)
 {
     ArtistProfile::Fields fields;
     QList<const Json *> works;
-    const Json *filmography = json::get(data, "filmography");
-    const Json *byRole = json::get(data, "filmography_by_role");
-    if (filmography && filmography->is_array()) {
+    if (const Json *filmography = json::lenientList(data, "filmography")) {
         appendObjects(filmography, works);
-    } else if (byRole && byRole->is_object()) {
+    } else if (const Json *byRole = json::lenientObject(data, "filmography_by_role")) {
         for (const Json &role : *byRole) {
             if (role.is_object())
                 appendObjects(json::get(role, "items"), works);
@@ -144,7 +127,7 @@ ArtistProfile PlaybackMappers::artistProfileFromJson(const Json &data)
             fields.filmography.append(std::move(item));
     }
 
-    const auto text = [&data](std::string_view key) { return LumoraMappers::textOrEmpty(data, key); };
+    const auto text = [&data](std::string_view key) { return json::textFormOrEmpty(data, key); };
     fields.name = text("name");
     fields.persianName = text("persian_name");
     fields.biography = text("biography");
@@ -157,18 +140,16 @@ ArtistProfile PlaybackMappers::artistProfileFromJson(const Json &data)
     fields.gender = text("gender");
     fields.imageUrl = MediaUrlResolver::resolve(json::textFormOrNone(json::get(data, "profile")));
 
-    const Json *careers = json::get(data, "careers");
-    if (careers && careers->is_array()) {
+    if (const Json *careers = json::lenientList(data, "careers")) {
         for (const Json &career : *careers)
             fields.careers.append(json::textForm(career));
     } else if (QString career = text("career"); !career.isEmpty()) {
         fields.careers.append(std::move(career));
     }
 
-    const Json *pagination = json::get(data, "pagination");
-    if (pagination && pagination->is_object()) {
-        fields.page = integerTextOf(json::get(*pagination, "page")).value_or(1);
-        fields.totalPages = integerTextOf(json::get(*pagination, "total_pages")).value_or(1);
+    if (const Json *pagination = json::lenientObject(data, "pagination")) {
+        fields.page = json::textFormInteger(json::get(*pagination, "page"), true).value_or(1);
+        fields.totalPages = json::textFormInteger(json::get(*pagination, "total_pages"), true).value_or(1);
     }
     return ArtistProfile(std::move(fields));
 }
@@ -177,10 +158,10 @@ QList<FaqEntry> PlaybackMappers::faqsFromJson(const Json &body)
 {
     QList<FaqEntry> entries;
     for (const Json *row : routeItems(body)) {
-        QString question = LumoraMappers::pickString(*row, {"question", "title", "q"}).value_or(QString());
+        QString question = json::firstNonBlank(*row, {"question", "title", "q"}).value_or(QString());
         if (question.isEmpty())
             continue;
-        entries.append(FaqEntry(std::move(question), LumoraMappers::pickString(*row, {"answer", "content", "a"}).value_or(QString())));
+        entries.append(FaqEntry(std::move(question), json::firstNonBlank(*row, {"answer", "content", "a"}).value_or(QString())));
     }
     return entries;
 }

@@ -1,9 +1,6 @@
 // Comments of a title.
 #include "core/api/mappers/playback_mappers.h"
 
-#include "core/api/mappers/list_elements.h"
-#include "core/api/mappers/lumora_mappers.h"
-
 namespace tessaro {
 
 using json::Json;
@@ -15,7 +12,7 @@ CommentsPage PlaybackMappers::commentsPageFromJson(const Json &body)
     QList<CommentItem> items;
     if (const Json *elements = json::list(page, "items")) {
         for (const Json &element : *elements)
-            items.append(commentFromJson(mapping::objectElement(element, "items")));
+            items.append(commentFromJson(json::objectElement(element, "items")));
     }
     return CommentsPage(std::move(items), json::integer(page, "total").value_or(0), json::integer(page, "page").value_or(1),
                         json::integer(page, "total_pages").value_or(1));
@@ -25,13 +22,13 @@ CommentItem PlaybackMappers::commentFromJson(const Json &comment)
 {
     CommentItem::Fields fields;
     fields.id = json::integer(comment, "id").value_or(0);
-    fields.author = LumoraMappers::textOrEmpty(comment, "author");
-    fields.date = LumoraMappers::textOrEmpty(comment, "date");
-    fields.time = LumoraMappers::textOrEmpty(comment, "time");
-    fields.content = LumoraMappers::textOrEmpty(comment, "content");
+    fields.author = json::textFormOrEmpty(comment, "author");
+    fields.date = json::textFormOrEmpty(comment, "date");
+    fields.time = json::textFormOrEmpty(comment, "time");
+    fields.content = json::textFormOrEmpty(comment, "content");
     fields.likes = json::integer(comment, "likes").value_or(0);
     fields.dislikes = json::integer(comment, "dislikes").value_or(0);
-    fields.userVote = LumoraMappers::textOrEmpty(comment, "user_vote");
+    fields.userVote = json::textFormOrEmpty(comment, "user_vote");
     return CommentItem(std::move(fields));
 }
 

@@ -9,22 +9,12 @@ using json::Json;
 
 namespace {
 
-const Json &emptyObject()
-{
-    static const Json empty = Json::object();
-    return empty;
-}
-
-// The payload: the root's "data" when that is an object, else the root itself.
+// The payload: the root's "data" when that is an object, else the root itself. A root of another kind than
+// an object has no keys, so it reads as an empty one.
 const Json &scopeOf(const Json &root)
 {
-    const Json *data = json::get(root, "data");
-    return data && data->is_object() ? *data : root;
-}
-
-const Json &rootOf(const Json &body)
-{
-    return body.is_object() ? body : emptyObject();
+    const Json *data = json::lenientObject(root, "data");
+    return data ? *data : root;
 }
 
 bool promoEnabled(const Json *value)
@@ -61,8 +51,8 @@ HomePromoData LumoraMappers::promoFromObject(const Json &promo, const HomePromoD
 {
     if (!promoEnabled(json::get(promo, "enabled")))
         return HomePromoData::switchedOff();
-    const QString text = textOrEmpty(promo, "text");
-    const QString title = textOrEmpty(promo, "title");
+    const QString text = json::textFormOrEmpty(promo, "text");
+    const QString title = json::textFormOrEmpty(promo, "title");
     if (text.isEmpty() && title.isEmpty())
         return held;
     const std::optional<QString> link = json::textFormOrNone(json::get(promo, "link"));
@@ -71,11 +61,10 @@ HomePromoData LumoraMappers::promoFromObject(const Json &promo, const HomePromoD
 
 HomePageData LumoraMappers::homePageFromJson(const Json &body)
 {
-    const Json &root = rootOf(body);
-    const Json &scope = scopeOf(root);
+    const Json &scope = scopeOf(body);
     const Json *widgets = json::get(scope, "home_widgets");
     if (!widgets)
-        widgets = json::get(root, "home_widgets");
+        widgets = json::get(body, "home_widgets");
 
     QList<MediaItem> hero;
     QList<ContentSection> sections;
@@ -85,12 +74,11 @@ HomePageData LumoraMappers::homePageFromJson(const Json &body)
         for (const Json &entry : *widgets) {
             if (!entry.is_object())
                 continue;
-            const QString kind = textOrEmpty(entry, "type").toLower();
-            const QString title = textOrEmpty(entry, "title");
+            const QString kind = json::textFormOrEmpty(entry, "type").toLower();
+            const QString title = json::textFormOrEmpty(entry, "title");
 
             QList<MediaItem> items;
-            const Json *rows = json::get(entry, "data");
-            if (rows && rows->is_array()) {
+            if (const Json *rows = json::lenientList(entry, "data")) {
                 for (const Json &row : *rows) {
                     if (!row.is_object())
                         continue;
@@ -106,12 +94,12 @@ HomePageData LumoraMappers::homePageFromJson(const Json &body)
                 hero.append(items);
             } else if (kind == u"promo") {
                 const std::optional<QString> link = json::textFormOrNone(json::get(entry, "link"));
-                const QString text = textOrEmpty(entry, "text");
+                const QString text = json::textFormOrEmpty(entry, "text");
                 promo = HomePromoData(true, title, text.isEmpty() ? link.value_or(QString()) : text,
                                       link.value_or(QString()));
             } else if (kind != u"text" && !items.isEmpty()) {
                 const std::optional<QString> archiveLink =
-                    sectionArchiveLink(textOrEmpty(entry, "source"), textOrEmpty(entry, "s_params"));
+                    sectionArchiveLink(json::textFormOrEmpty(entry, "source"), json::textFormOrEmpty(entry, "s_params"));
                 sections.append(ContentSection(title.isEmpty() ? QStringLiteral(" ") : title, std::move(items),
                                                kind == u"seriescarousel" ? SectionLayout::Landscape : SectionLayout::Poster,
                                                archiveLink));
@@ -119,7 +107,7 @@ HomePageData LumoraMappers::homePageFromJson(const Json &body)
         }
     }
 
-    if (const Json *promoObject = json::get(scope, "promo"); promoObject && promoObject->is_object())
+    if (const Json *promoObject = json::lenientObject(scope, "promo"))
         promo = promoFromObject(*promoObject, promo);
 
     return HomePageData(std::move(hero), std::move(sections), std::move(promo));
@@ -127,9 +115,8 @@ HomePageData LumoraMappers::homePageFromJson(const Json &body)
 
 const json::Json *LumoraMappers::homeBranding(const Json &body)
 {
-    const Json &root = rootOf(body);
-    for (const Json *branding : {json::get(scopeOf(root), "branding"), json::get(root, "branding")}) {
-        if (branding && branding->is_object())
+    for (const Json *branding : {json::lenientObject(scopeOf(body), "branding"), json::lenientObject(body, "branding")}) {
+        if (branding)
             return branding;
     }
     return nullptr;

@@ -1,7 +1,6 @@
 // Title cards from the four shapes of title JSON.
 #include "core/api/mappers/lumora_mappers.h"
 
-#include "core/api/mappers/list_elements.h"
 #include "core/utils/media_title.h"
 
 namespace tessaro {
@@ -14,11 +13,11 @@ MediaItem LumoraMappers::fromQueryItem(const Json &row)
     fields.id = postId(row);
     fields.title = displayTitle(row);
     fields.titleFa = displayTitleFa(row);
-    fields.year = parseYear(json::firstPresent(row, {"year", "release_year", "release"}));
-    fields.imdbRating = parseRating(json::get(row, "imdb_rate"));
+    fields.year = json::textFormInteger(json::firstPresent(row, {"year", "release_year", "release"}));
+    fields.imdbRating = json::numberOrRealText(json::get(row, "imdb_rate"));
     fields.badge = json::text(row, "badge");
-    fields.seasonLabel = nonEmptyText(row, "season");
-    fields.part = nonEmptyText(row, "part");
+    fields.seasonLabel = json::nonEmptyText(row, "season");
+    fields.part = json::nonEmptyText(row, "part");
     fields.posterUrl = mediaUrl(json::get(row, "thumbnail"));
     fields.type = postType(row);
     return MediaItem(std::move(fields));
@@ -31,8 +30,8 @@ MediaItem LumoraMappers::fromSlider(const Json &row)
     fields.logoUrl = logoOrNull(row);
     fields.title = displayTitle(row);
     fields.titleFa = displayTitleFa(row);
-    fields.year = parseYear(json::get(row, "release_year"));
-    fields.imdbRating = parseRating(json::get(row, "imdb_rate"));
+    fields.year = json::textFormInteger(json::get(row, "release_year"));
+    fields.imdbRating = json::numberOrRealText(json::get(row, "imdb_rate"));
     fields.badge = json::text(row, "badge");
     fields.posterUrl = mediaUrl(json::get(row, "thumbnail"));
     fields.backdropUrl = mediaUrl(json::get(row, "wallpaper"));
@@ -49,10 +48,10 @@ MediaItem LumoraMappers::fromUpdatedSeries(const Json &row)
     fields.logoUrl = logoOrNull(row);
     fields.title = displayTitle(row);
     fields.titleFa = displayTitleFa(row);
-    fields.year = parseYear(json::get(row, "release_year"));
-    fields.imdbRating = parseRating(json::get(row, "imdb_rate"));
-    fields.seasonLabel = nonEmptyText(row, "season");
-    fields.part = nonEmptyText(row, "part");
+    fields.year = json::textFormInteger(json::get(row, "release_year"));
+    fields.imdbRating = json::numberOrRealText(json::get(row, "imdb_rate"));
+    fields.seasonLabel = json::nonEmptyText(row, "season");
+    fields.part = json::nonEmptyText(row, "part");
     fields.posterUrl = mediaUrl(json::get(row, "thumbnail"));
     fields.backdropUrl = mediaUrl(json::get(row, "wallpaper"));
     fields.type = MediaItem::series();
@@ -64,7 +63,7 @@ MediaItem LumoraMappers::fromSingle(const Json &title)
 {
     const std::optional<QString> persian = json::textFormOrNone(json::firstPresent(title, {"fa_title", "fa_name"}));
     const std::optional<QString> english = json::textFormOrNone(json::get(title, "en_title"));
-    const QString plain = json::text(title, "title").value_or(QString());
+    const QString plain = json::textOrEmpty(title, "title");
 
     MediaItem::Fields fields;
     fields.id = postId(title);
@@ -74,8 +73,8 @@ MediaItem LumoraMappers::fromSingle(const Json &title)
         fields.titleFa = persian;
     else if (MediaTitle::hasPersian(plain))
         fields.titleFa = plain;
-    fields.year = parseYear(json::get(title, "release_year"));
-    fields.imdbRating = parseRating(json::get(title, "imdb_rate"));
+    fields.year = json::textFormInteger(json::get(title, "release_year"));
+    fields.imdbRating = json::numberOrRealText(json::get(title, "imdb_rate"));
     fields.badge = json::text(title, "quality_badge");
     fields.seasonLabel = json::textFormOrNone(json::get(title, "latest_episode"));
     fields.posterUrl = mediaUrl(json::get(title, "thumbnail"));
@@ -86,7 +85,7 @@ MediaItem LumoraMappers::fromSingle(const Json &title)
     }
     fields.type = postType(title);
     fields.duration = json::text(title, "duration");
-    fields.plot = decodeOrNull(firstNonEmpty({json::get(title, "storyline_fa"), json::get(title, "storyline")}));
+    fields.plot = decodeOrNull(json::firstNonBlank(title, {"storyline_fa", "storyline"}));
     fields.imdbVotes = json::textFormOrNone(json::get(title, "imdb_votes"));
     fields.satisfaction = json::integer(title, "satisfaction");
     if (const Json *countries = json::list(title, "countries"); countries && !countries->empty())
@@ -97,13 +96,12 @@ MediaItem LumoraMappers::fromSingle(const Json &title)
 QList<MediaItem> LumoraMappers::itemsFromRows(const Json *rows, std::string_view listKey)
 {
     QList<MediaItem> items;
-    if (!rows || rows->is_null())
+    const Json *list = rows ? json::asList(*rows, listKey) : nullptr;
+    if (!list)
         return items;
-    if (!rows->is_array())
-        throw json::JsonTypeError(listKey, "a list", *rows);
-    items.reserve(qsizetype(rows->size()));
-    for (const Json &row : *rows) {
-        MediaItem item = fromQueryItem(mapping::objectElement(row, listKey));
+    items.reserve(qsizetype(list->size()));
+    for (const Json &row : *list) {
+        MediaItem item = fromQueryItem(json::objectElement(row, listKey));
         if (!item.id().isEmpty())
             items.append(std::move(item));
     }

@@ -15,7 +15,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <initializer_list>
 #include <optional>
 #include <string_view>
 
@@ -66,17 +65,13 @@ public:
     [[nodiscard]] static QList<Season> seasonsFromSingle(const Json &title);
 
 private:
-    using Keys = std::initializer_list<std::string_view>;
+    using Keys = json::Keys;
 
-    // The playback, history and chart mappers read with the same rules.
+    // The history mappers take a title's id by the same keys.
     friend class PlaybackMappers;
 
-    // Shared reading rules of the mappers.
+    // Reading rules of the title JSON, built on those of json_read.h.
     static QString postId(const Json &object);
-    static std::optional<QString> pickString(const Json &object, Keys keys);
-    static std::optional<QString> firstNonEmpty(std::initializer_list<const Json *> values);
-    static std::optional<qint64> parseYear(const Json *value);
-    static std::optional<double> parseRating(const Json *value);
     static QString mediaUrl(const Json *value);
     static std::optional<QString> logoOrNull(const Json &object);
     static std::optional<QString> decodeOrNull(const std::optional<QString> &text);
@@ -84,13 +79,9 @@ private:
     static QString displayTitle(const Json &object);
     static std::optional<QString> displayTitleFa(const Json &object);
     static std::optional<QString> optArrayText(const Json *value);
+    // The first key holding a positive count; a present integer that is none ends the search.
     static std::optional<qint64> pickInt(const Json &object, Keys keys);
-    static QString textOrEmpty(const Json &object, std::string_view key);
     static QString postType(const Json &object);
-    static std::optional<QString> nonEmptyText(const Json &object, std::string_view key);
-
-    // A list whose elements must all be objects; nullptr when the key is absent or null.
-    static const Json *objectList(const Json &object, std::string_view key);
 
     static std::optional<QString> sectionArchiveLink(const QString &source, const QString &searchParameters);
     static HomePromoData promoFromObject(const Json &promo, const HomePromoData &held);

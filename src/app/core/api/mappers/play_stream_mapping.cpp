@@ -1,9 +1,7 @@
 // The play link's stream: its sources, subtitles and what to open first.
 #include "core/api/mappers/playback_mappers.h"
 
-#include "core/api/mappers/lumora_mappers.h"
-#include "core/api/mappers/playback_reading.h"
-#include "core/api/media_url_resolver.h"
+#include "core/models/catalog/media_url_resolver.h"
 #include "core/utils/text_rules.h"
 
 #include <QUrl>
@@ -49,11 +47,6 @@ private:
     QList<SubtitleTrack> m_tracks;
 };
 
-QString textFormOr(const Json &object, std::string_view key, const QString &fallback)
-{
-    return json::textFormOrNone(json::get(object, key)).value_or(fallback);
-}
-
 } // namespace
 
 PlayerStream PlaybackMappers::fromPlayResponse(const Json &data)
@@ -68,11 +61,11 @@ PlayerStream PlaybackMappers::fromPlayResponse(const Json &data)
     } else {
         // Still checked for its kind; a usable address would have made a source, so none is left to open.
         (void)json::text(data, "stream_url");
-        fields.quality = textFormOr(data, "quality", QString());
+        fields.quality = json::textFormOrEmpty(data, "quality");
     }
     fields.season = json::integer(data, "season").value_or(0);
     fields.episode = json::integer(data, "episode").value_or(0);
-    fields.title = json::text(data, "title").value_or(QString());
+    fields.title = json::textOrEmpty(data, "title");
     fields.posterUrl = MediaUrlResolver::resolve(json::textFormOrNone(json::get(data, "poster")));
     return PlayerStream(std::move(fields));
 }
@@ -90,7 +83,7 @@ QList<StreamSource> PlaybackMappers::sourcesFromPlayJson(const Json &data)
     if (!url || !isWebAddress(*url))
         return {};
     StreamSource::Fields fields;
-    const QString quality = textFormOr(data, "quality", QStringLiteral("720"));
+    const QString quality = json::firstTextForm(data, {"quality"}, QStringLiteral("720"));
     fields.id = quality;
     fields.streamUrl = std::move(*url);
     fields.label = quality;
@@ -110,11 +103,11 @@ QList<StreamSource> PlaybackMappers::parseSourceList(const Json &value)
         ++position; // skipped elements count too
         if (!element.is_object())
             continue;
-        std::optional<QString> url = LumoraMappers::pickString(element, {"link", "url", "src", "file", "stream_url"});
+        std::optional<QString> url = json::firstNonBlank(element, {"link", "url", "src", "file", "stream_url"});
         if (!url || !isWebAddress(*url))
             continue;
         StreamSource::Fields fields;
-        QString quality = textFormOr(element, "quality", QString());
+        QString quality = json::textFormOrEmpty(element, "quality");
         fields.height = json::integerText(quality, true);
         if (fields.height)
             quality = QString::number(*fields.height);
@@ -140,7 +133,7 @@ QList<StreamSource> PlaybackMappers::parseQualityObject(const Json &data)
         const std::string quality = std::to_string(height);
         const std::string withP = quality + 'p';
         const std::string withQ = 'q' + quality;
-        std::optional<QString> url = LumoraMappers::pickString(data, {quality, withP, withQ});
+        std::optional<QString> url = json::firstNonBlank(data, {quality, withP, withQ});
         if (!url || !isWebAddress(*url))
             continue;
         StreamSource::Fields fields;
@@ -157,8 +150,8 @@ QList<SubtitleTrack> PlaybackMappers::subtitlesFromSourceMap(const Json &object)
 {
     QList<SubtitleTrack> tracks;
     // Neither trimmed nor compared with the lists below.
-    const QString persian = mapping::firstText(object, {"fa_sub", "faSub", "fa_vtt"}).value_or(QString());
-    const QString english = mapping::firstText(object, {"en_sub", "enSub", "en_vtt"}).value_or(QString());
+    const QString persian = json::firstText(object, {"fa_sub", "faSub", "fa_vtt"}).value_or(QString());
+    const QString english = json::firstText(object, {"en_sub", "enSub", "en_vtt"}).value_or(QString());
     if (isWebAddress(persian))
         tracks.append(SubtitleTrack(QStringLiteral("fa"), kPersian, persian));
     if (isWebAddress(english))
@@ -176,9 +169,9 @@ QList<SubtitleTrack> PlaybackMappers::subtitlesFromJson(const Json *value)
     if (value->is_string()) {
         tracks.add(QStringLiteral("fa"), kPersian, json::textForm(*value));
     } else if (value->is_object()) {
-        if (std::optional<QString> url = LumoraMappers::pickString(*value, {"url", "src", "file", "link"})) {
-            tracks.add(textFormOr(*value, "lang", QStringLiteral("fa")), textFormOr(*value, "label", kPersian),
-                       std::move(*url));
+        if (std::optional<QString> url = json::firstNonBlank(*value, {"url", "src", "file", "link"})) {
+            tracks.add(json::firstTextForm(*value, {"lang"}, QStringLiteral("fa")),
+                       json::firstTextForm(*value, {"label"}, kPersian), std::move(*url));
         } else {
             // Language codes as keys, addresses as values, in the order sent.
             for (auto entry = value->begin(); entry != value->end(); ++entry) {
@@ -192,11 +185,11 @@ QList<SubtitleTrack> PlaybackMappers::subtitlesFromJson(const Json *value)
         for (const Json &element : *value) {
             if (!element.is_object())
                 continue;
-            std::optional<QString> url = LumoraMappers::pickString(element, {"url", "src", "file", "link"});
+            std::optional<QString> url = json::firstNonBlank(element, {"url", "src", "file", "link"});
             if (!url)
                 continue;
-            const QString lang = textFormOr(element, "lang", QStringLiteral("fa"));
-            tracks.add(lang, textFormOr(element, "label", lang == u"fa" ? kPersian : lang), std::move(*url));
+            const QString lang = json::firstTextForm(element, {"lang"}, QStringLiteral("fa"));
+            tracks.add(lang, json::firstTextForm(element, {"label"}, lang == u"fa" ? kPersian : lang), std::move(*url));
         }
     }
     return tracks.take();

@@ -10,7 +10,6 @@
 
 #include <QList>
 
-#include <initializer_list>
 #include <string_view>
 
 namespace tessaro {
@@ -48,7 +47,7 @@ public:
     [[nodiscard]] static QList<FaqEntry> faqsFromJson(const Json &body);
 
 private:
-    using Keys = std::initializer_list<std::string_view>;
+    using Keys = json::Keys;
 
     static QList<StreamSource> sourcesFromPlayJson(const Json &data);
     static QList<StreamSource> parseSourceList(const Json &value);

@@ -1,8 +1,6 @@
 // A series' seasons and episodes.
 #include "core/api/mappers/lumora_mappers.h"
 
-#include "core/api/mappers/list_elements.h"
-
 #include <algorithm>
 #include <set>
 
@@ -13,7 +11,7 @@ using json::Json;
 QList<Season> LumoraMappers::seasonsFromSingle(const Json &title)
 {
     QList<Season> seasons;
-    if (const Json *elements = objectList(title, "seasons")) {
+    if (const Json *elements = json::objectList(title, "seasons")) {
         for (const Json &element : *elements)
             seasons.append(seasonFromJson(element));
     }
@@ -27,7 +25,7 @@ Season LumoraMappers::seasonFromJson(const Json &element)
     std::set<qint64> taken;
     if (const Json *elements = json::list(element, "episodes")) {
         for (const Json &episodeElement : *elements) {
-            const Json &episode = mapping::objectElement(episodeElement, "episodes");
+            const Json &episode = json::objectElement(episodeElement, "episodes");
             const qint64 episodeNumber = json::integer(episode, "number").value_or(0);
             // The first entry of a number wins; the rest of a skipped entry is not read.
             if (episodeNumber <= 0 || !taken.insert(episodeNumber).second)

@@ -1,23 +1,34 @@
 // Elements of a title's download, cast and list-preview lists.
 #include "core/api/mappers/lumora_mappers.h"
 
-#include "core/api/media_url_resolver.h"
+#include "core/models/catalog/media_url_resolver.h"
 
 namespace tessaro {
 
 using json::Json;
 
+namespace {
+
+// The texts a download link and a quality group share.
+template <typename Fields>
+void readLinkTexts(const Json &element, Fields &fields)
+{
+    fields.quality = json::textFormOrEmpty(element, "quality");
+    fields.version = json::textFormOrEmpty(element, "version");
+    fields.size = json::textFormOrEmpty(element, "size");
+    fields.encoder = json::textFormOrEmpty(element, "encoder");
+    fields.subtitleType = json::textFormOrEmpty(element, "subtitle_type");
+    fields.color = json::firstTextForm(element, {"color"}, DownloadLink::defaultColor());
+}
+
+} // namespace
+
 DownloadLink LumoraMappers::downloadLinkFromJson(const Json &element)
 {
     DownloadLink::Fields fields;
-    fields.quality = textOrEmpty(element, "quality");
-    fields.version = textOrEmpty(element, "version");
-    fields.size = textOrEmpty(element, "size");
-    fields.encoder = textOrEmpty(element, "encoder");
-    fields.subtitleType = textOrEmpty(element, "subtitle_type");
-    fields.color = json::textFormOrNone(json::get(element, "color")).value_or(DownloadLink::defaultColor());
+    readLinkTexts(element, fields);
     fields.dubbed = boolFromJson(json::get(element, "dubled"));
-    fields.url = textOrEmpty(element, "url");
+    fields.url = json::textFormOrEmpty(element, "url");
     return DownloadLink(std::move(fields));
 }
 
@@ -25,7 +36,7 @@ DownloadSeasonGroup LumoraMappers::downloadSeasonFromJson(const Json &element)
 {
     const qint64 season = json::integer(element, "season").value_or(0);
     QList<DownloadQualityGroup> groups;
-    if (const Json *elements = objectList(element, "groups")) {
+    if (const Json *elements = json::objectList(element, "groups")) {
         for (const Json &group : *elements)
             groups.append(downloadQualityFromJson(group));
     }
@@ -35,15 +46,10 @@ DownloadSeasonGroup LumoraMappers::downloadSeasonFromJson(const Json &element)
 DownloadQualityGroup LumoraMappers::downloadQualityFromJson(const Json &element)
 {
     DownloadQualityGroup::Fields fields;
-    fields.quality = textOrEmpty(element, "quality");
-    fields.version = textOrEmpty(element, "version");
-    fields.size = textOrEmpty(element, "size");
-    fields.encoder = textOrEmpty(element, "encoder");
-    fields.subtitleType = textOrEmpty(element, "subtitle_type");
-    fields.color = json::textFormOrNone(json::get(element, "color")).value_or(DownloadLink::defaultColor());
+    readLinkTexts(element, fields);
     fields.dubbed = groupDubbedFromJson(json::get(element, "dubled"));
     const std::optional<qint64> count = json::integer(element, "episode_count");
-    if (const Json *episodes = objectList(element, "episodes")) {
+    if (const Json *episodes = json::objectList(element, "episodes")) {
         for (const Json &episode : *episodes)
             fields.episodes.append(downloadEpisodeFromJson(episode));
     }
@@ -53,8 +59,8 @@ DownloadQualityGroup LumoraMappers::downloadQualityFromJson(const Json &element)
 
 DownloadEpisodeLink LumoraMappers::downloadEpisodeFromJson(const Json &element)
 {
-    return DownloadEpisodeLink(json::integer(element, "episode").value_or(0), textOrEmpty(element, "title"),
-                               textOrEmpty(element, "url"));
+    return DownloadEpisodeLink(json::integer(element, "episode").value_or(0), json::textFormOrEmpty(element, "title"),
+                               json::textFormOrEmpty(element, "url"));
 }
 
 // A link's flag: any number but 0, or the text true (any letter case) or 1.
@@ -81,25 +87,23 @@ bool LumoraMappers::groupDubbedFromJson(const Json *value)
 
 CastMember LumoraMappers::castFromJson(const Json &element)
 {
-    const Json *character = json::get(element, "character");
-    return CastMember(json::text(element, "name").value_or(QString()),
-                      json::textFormOrNone(character ? character : json::get(element, "role")).value_or(QString()),
-                      castImageUrl(element), textOrEmpty(element, "term_id"));
+    return CastMember(json::textOrEmpty(element, "name"), json::firstTextForm(element, {"character", "role"}),
+                      castImageUrl(element), json::textFormOrEmpty(element, "term_id"));
 }
 
 QString LumoraMappers::castImageUrl(const Json &element)
 {
     return MediaUrlResolver::resolveCastImage(
-        pickString(element, {"profile", "photo", "image", "thumbnail", "poster", "avatar", "img"}));
+        json::firstNonBlank(element, {"profile", "photo", "image", "thumbnail", "poster", "avatar", "img"}));
 }
 
 RelatedListPreview LumoraMappers::relatedListPreviewFromJson(const Json &element)
 {
     RelatedListPreview::Fields fields;
-    fields.id = textOrEmpty(element, "id");
-    fields.title = textOrEmpty(element, "title");
-    fields.authorName = textOrEmpty(element, "author_name");
-    fields.date = textOrEmpty(element, "date");
+    fields.id = json::textFormOrEmpty(element, "id");
+    fields.title = json::textFormOrEmpty(element, "title");
+    fields.authorName = json::textFormOrEmpty(element, "author_name");
+    fields.date = json::textFormOrEmpty(element, "date");
     if (const Json *posters = json::list(element, "posters")) {
         for (const Json &poster : *posters)
             fields.posters.append(json::textForm(poster));

@@ -2,20 +2,11 @@
 
 namespace tessaro {
 
-namespace {
-
-QString textFormOrEmpty(const json::Json &hit, std::string_view key)
-{
-    return json::textFormOrNone(json::get(hit, key)).value_or(QString());
-}
-
-} // namespace
-
 ImdbTitleSuggestion ImdbTitleSuggestion::fromJson(const json::Json &hit)
 {
-    const qint64 year = json::integerText(textFormOrEmpty(hit, "year")).value_or(0);
-    return ImdbTitleSuggestion(textFormOrEmpty(hit, "imdb"), textFormOrEmpty(hit, "title"), year,
-                               textFormOrEmpty(hit, "type"), textFormOrEmpty(hit, "image"));
+    const qint64 year = json::textFormInteger(json::get(hit, "year")).value_or(0);
+    return ImdbTitleSuggestion(json::textFormOrEmpty(hit, "imdb"), json::textFormOrEmpty(hit, "title"), year,
+                               json::textFormOrEmpty(hit, "type"), json::textFormOrEmpty(hit, "image"));
 }
 
 } // namespace tessaro

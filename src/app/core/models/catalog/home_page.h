@@ -73,6 +73,8 @@ public:
     // The archive query the row's see-all action opens; none when the row has no see-all.
     [[nodiscard]] const std::optional<QString> &archiveLink() const { return m_archiveLink; }
 
+    friend bool operator==(const ContentSection &, const ContentSection &) = default;
+
 private:
     [[nodiscard]] QVariant archiveLinkValue() const { return nullableValue(m_archiveLink); }
 

@@ -1,6 +1,6 @@
 #include "core/models/catalog/media_detail.h"
 
-#include "core/api/media_url_resolver.h"
+#include "core/models/catalog/media_url_resolver.h"
 #include "core/utils/text_rules.h"
 
 #include <QUrl>

@@ -2,33 +2,18 @@
 
 namespace tessaro {
 
-namespace {
-
 using json::Json;
-
-void readText(const Json &object, std::string_view key, QString &field)
-{
-    if (const Json *value = json::get(object, key))
-        field = json::textForm(*value);
-}
-
-void readInteger(const Json &object, std::string_view key, qint64 &field)
-{
-    if (const Json *value = json::get(object, key))
-        field = json::integerText(json::textForm(*value)).value_or(0);
-}
-
-} // namespace
 
 UserPlayset UserPlayset::fromJson(const Json &object)
 {
+    // Both numbers default to 0, which is also what a value that is no integer text gives.
     Fields fields;
-    readInteger(object, "quality", fields.quality);
-    readText(object, "size_subtitle", fields.sizeSubtitle);
-    readText(object, "color_subtitle", fields.colorSubtitle);
-    readText(object, "bg_subtitle", fields.bgSubtitle);
-    readInteger(object, "spacing_subtitle", fields.spacingSubtitle);
-    readText(object, "type_subtitle", fields.typeSubtitle);
+    fields.quality = json::textFormInteger(json::get(object, "quality")).value_or(0);
+    fields.sizeSubtitle = json::firstTextForm(object, {"size_subtitle"}, fields.sizeSubtitle);
+    fields.colorSubtitle = json::firstTextForm(object, {"color_subtitle"}, fields.colorSubtitle);
+    fields.bgSubtitle = json::firstTextForm(object, {"bg_subtitle"}, fields.bgSubtitle);
+    fields.spacingSubtitle = json::textFormInteger(json::get(object, "spacing_subtitle")).value_or(0);
+    fields.typeSubtitle = json::firstTextForm(object, {"type_subtitle"}, fields.typeSubtitle);
     return UserPlayset(std::move(fields));
 }
 

@@ -1,6 +1,5 @@
 #include "core/repositories/mappers/account_mappers.h"
 
-#include "core/repositories/reply_body.h"
 #include "core/utils/text_rules.h"
 
 namespace tessaro {
@@ -8,33 +7,14 @@ namespace tessaro {
 namespace {
 
 using json::Json;
-
-QString textOrEmpty(const Json &object, std::string_view key)
-{
-    return json::text(object, key).value_or(QString());
-}
-
-// The first present key, read strictly as text; an empty text is present and ends the search.
-QString firstText(const Json &object, std::initializer_list<std::string_view> keys)
-{
-    for (const std::string_view key : keys) {
-        if (const Json *value = json::get(object, key))
-            return json::asText(*value, key).value_or(QString());
-    }
-    return {};
-}
-
-// The first present key in any kind, written as text.
-QString firstTextForm(const Json &object, std::initializer_list<std::string_view> keys)
-{
-    return json::textFormOrNone(json::firstPresent(object, keys)).value_or(QString());
-}
+using json::firstTextForm;
+using json::textOrEmpty;
 
 QList<DashboardMenuItem> menuFrom(const Json &data)
 {
     QList<DashboardMenuItem> menu;
-    const Json *entries = json::get(data, "menu");
-    if (!entries || !entries->is_array())
+    const Json *entries = json::lenientList(data, "menu");
+    if (!entries)
         return menu;
     for (const Json &entry : *entries) {
         if (!entry.is_object())
@@ -53,7 +33,7 @@ QList<DashboardMenuItem> menuFrom(const Json &data)
 // "notifications_list" when it is a list; otherwise "notifications" as a list, or its "items".
 const Json *notificationSource(const Json &data)
 {
-    if (const Json *list = json::get(data, "notifications_list"); list && list->is_array())
+    if (const Json *list = json::lenientList(data, "notifications_list"))
         return list;
     const Json *notifications = json::get(data, "notifications");
     if (notifications && notifications->is_object())
@@ -83,13 +63,13 @@ QList<AccountNotificationItem> notificationsFrom(const Json &data)
 
 AccountInfo AccountMappers::accountFromApi(const Json &data)
 {
-    const Json &subscription = objectOrEmpty(data, "subscription");
-    const Json &social = objectOrEmpty(data, "social");
+    const Json &subscription = json::objectOrEmpty(data, "subscription");
+    const Json &social = json::objectOrEmpty(data, "social");
     AccountInfo::Fields fields;
     fields.loggedIn = true;
     fields.username = textOrEmpty(data, "username");
     fields.email = textOrEmpty(data, "email");
-    fields.displayName = firstText(data, {"display_name", "displayName", "username"});
+    fields.displayName = json::firstText(data, {"display_name", "displayName", "username"}).value_or(QString());
     fields.avatarUrl = textOrEmpty(data, "avatar_url");
     fields.subscriptionActive = json::flag(subscription, "active");
     fields.expiresLabel = textOrEmpty(subscription, "expires_label");

@@ -1,10 +1,9 @@
 #include "core/repositories/mappers/account_data_mappers.h"
-#include "core/repositories/mappers/field_reads.h"
 
 namespace tessaro {
 
-using mapping::firstTextForm;
-using mapping::textOrEmpty;
+using json::firstTextForm;
+using json::textOrEmpty;
 
 PaymentTransaction AccountDataMappers::transactionFromJson(const Json &payment)
 {
@@ -23,8 +22,7 @@ SubscriptionPlan AccountDataMappers::planFromJson(const Json &plan)
     fields.title = textOrEmpty(plan, "title");
     fields.price = firstTextForm(plan, {"sale_price", "price"});
     fields.currency = json::text(plan, "currency").value_or(SubscriptionPlan::defaultCurrency());
-    if (std::optional<QString> badge = json::text(plan, "badge"); badge && !badge->isEmpty())
-        fields.badge = std::move(badge);
+    fields.badge = json::nonEmptyText(plan, "badge");
     if (const Json *features = json::list(plan, "features")) {
         for (const Json &feature : *features)
             fields.features.append(json::textForm(feature));

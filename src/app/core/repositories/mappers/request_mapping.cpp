@@ -1,12 +1,11 @@
 #include "core/repositories/account_data_texts.h"
 #include "core/repositories/mappers/account_data_mappers.h"
-#include "core/repositories/mappers/field_reads.h"
 #include "core/utils/text_rules.h"
 
 namespace tessaro {
 
-using mapping::firstTextForm;
-using mapping::textOrEmpty;
+using json::firstTextForm;
+using json::textOrEmpty;
 
 ContentRequestItem AccountDataMappers::requestFromJson(const Json &request)
 {

@@ -1,30 +1,15 @@
 #include "core/repositories/mappers/account_data_mappers.h"
-#include "core/repositories/mappers/field_reads.h"
 
 namespace tessaro {
 
-using mapping::firstTextForm;
-using mapping::textOrEmpty;
-
-namespace {
-
-// A reply's time: any number truncated toward zero, else an integer written as text; 0 otherwise.
-qint64 replyTime(const json::Json *value)
-{
-    if (!value)
-        return 0;
-    if (value->is_number())
-        return json::numberAsInteger(*value).value_or(0);
-    return json::integerText(json::textForm(*value)).value_or(0);
-}
-
-} // namespace
+using json::firstTextForm;
+using json::textOrEmpty;
 
 SupportTicketReply AccountDataMappers::ticketReplyFromJson(const Json &reply)
 {
     return SupportTicketReply(firstTextForm(reply, {"message", "content", "body"}),
                               firstTextForm(reply, {"from", "sender", "role"}, SupportTicketReply::defaultSender()),
-                              replyTime(json::firstPresent(reply, {"created_at", "date"})));
+                              json::numberOrIntegerText(json::firstPresent(reply, {"created_at", "date"})).value_or(0));
 }
 
 SupportTicket AccountDataMappers::supportTicketFromJson(const Json &ticket)
@@ -38,13 +23,8 @@ SupportTicket AccountDataMappers::supportTicketFromJson(const Json &ticket)
                                     SupportTicket::defaultCategory());
     fields.createdAt = json::integer(ticket, "created_at").value_or(0);
     // The first present key decides alone: a conversation that is not a list means no replies.
-    const Json *replies = json::firstPresent(ticket, {"replies", "messages", "conversation", "thread"});
-    if (replies && replies->is_array()) {
-        for (const Json &reply : *replies) {
-            if (reply.is_object())
-                fields.replies.append(ticketReplyFromJson(reply));
-        }
-    }
+    fields.replies = json::mapObjects(json::firstPresent(ticket, {"replies", "messages", "conversation", "thread"}),
+                                      &ticketReplyFromJson);
     return SupportTicket(std::move(fields));
 }
 

@@ -1,10 +1,9 @@
 #include "core/repositories/mappers/account_data_mappers.h"
-#include "core/repositories/mappers/field_reads.h"
 
 namespace tessaro {
 
-using mapping::firstTextForm;
-using mapping::textOrEmpty;
+using json::firstTextForm;
+using json::textOrEmpty;
 
 UserProfile AccountDataMappers::profileFromJson(const Json &data)
 {

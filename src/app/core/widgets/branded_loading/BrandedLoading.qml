@@ -21,7 +21,7 @@ Item {
         objectName: "brandedLoadingBackground"
         anchors.fill: parent
         visible: !view.transparent
-        color: "black"
+        color: Theme.black
     }
 
     Column {
@@ -38,7 +38,7 @@ Item {
                 objectName: "brandVideoFrame"
                 anchors.fill: parent
                 visible: loading.ready
-                color: "black"
+                color: Theme.black
                 clip: true
 
                 Loader {
@@ -75,8 +75,8 @@ Item {
             text: view.label
             textFormat: Text.PlainText
             horizontalAlignment: Text.AlignHCenter
-            color: "#FFBFC7D5"
-            font.family: AppFrame.fontFamily
+            color: Theme.textStatus
+            font.family: Theme.fontFamily
             font.pixelSize: 13
             font.weight: Font.Medium
         }

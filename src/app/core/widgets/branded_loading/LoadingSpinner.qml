@@ -5,7 +5,7 @@ import Tessaro
 Item {
     id: spinner
     property real stroke: 3
-    property color color: AppFrame.primary
+    property color color: Theme.gold
 
     implicitWidth: 28
     implicitHeight: 28
@@ -28,7 +28,7 @@ Item {
         RotationAnimator on rotation {
             from: 0
             to: 360
-            duration: 1000
+            duration: Theme.durationSpinnerTurn
             loops: Animation.Infinite
             running: spinner.visible
         }

@@ -1,6 +1,6 @@
 #include "branded_loading_state.h"
 
-#include "app/platform_services.h"
+#include "core/tv/engine_services.h"
 #include "core/debug/diagnostics_log.h"
 #include "platform/platform_registry.h"
 
@@ -41,9 +41,10 @@ QCoro::Task<void> releaseQuietly(std::shared_ptr<VideoController> controller)
     }
 }
 
-platform::VideoPlayerBackend *installedPlayer()
+platform::VideoPlayerBackend *installedPlayer(const QObject *context)
 {
-    return PlatformServices::installed() ? PlatformServices::registry().videoPlayer : nullptr;
+    const platform::PlatformRegistry *registry = enginePlatform(context);
+    return registry ? registry->videoPlayer : nullptr;
 }
 
 } // namespace
@@ -113,7 +114,7 @@ QObject *BrandedLoadingState::videoSource() const
 
 QCoro::Task<void> BrandedLoadingState::initVideo()
 {
-    platform::VideoPlayerBackend *player = installedPlayer();
+    platform::VideoPlayerBackend *player = installedPlayer(this);
     if (!player) {
         DiagnosticsLog::log(loaderTag(), QStringLiteral("video failed: no video player is installed"));
         co_return;

@@ -39,7 +39,7 @@ Popup {
 
     background: Rectangle {
         objectName: "messageBarBackground"
-        color: "#2B2F36"
+        color: Theme.messageBar
     }
 
     contentItem: Row {
@@ -61,16 +61,16 @@ Popup {
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignRight
-            color: "white"
-            font.family: AppFrame.fontFamily
+            color: Theme.white
+            font.family: Theme.fontFamily
             font.pixelSize: 14
         }
     }
 
     enter: Transition {
-        NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 150 }
+        NumberAnimation { property: "opacity"; from: 0; to: 1; duration: Theme.durationFade }
     }
     exit: Transition {
-        NumberAnimation { property: "opacity"; from: 1; to: 0; duration: 150 }
+        NumberAnimation { property: "opacity"; from: 1; to: 0; duration: Theme.durationFade }
     }
 }

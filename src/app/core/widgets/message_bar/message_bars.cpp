@@ -1,5 +1,7 @@
 #include "message_bars.h"
 
+#include "core/tv/engine_services.h"
+
 #include <QJSEngine>
 
 namespace tessaro {
@@ -13,17 +15,16 @@ MessageBars::MessageBars(MessageBarDurations durations, QObject *parent)
     connect(&m_timer, &QTimer::timeout, this, &MessageBars::hideCurrent);
 }
 
-MessageBars &MessageBars::instance()
+MessageBars *MessageBars::of(const QObject *context)
 {
-    // Deliberately never deleted: QML engines hold it until the process ends.
-    static auto *bars = new MessageBars(MessageBarDurations{});
-    return *bars;
+    return engineService<MessageBars>(context);
 }
 
-MessageBars *MessageBars::create(QQmlEngine *, QJSEngine *)
+MessageBars *MessageBars::create(QQmlEngine *engine, QJSEngine *)
 {
-    MessageBars *bars = &instance();
-    QJSEngine::setObjectOwnership(bars, QJSEngine::CppOwnership);
+    MessageBars *bars = engineService<MessageBars>(engine);
+    if (bars)
+        QJSEngine::setObjectOwnership(bars, QJSEngine::CppOwnership);
     return bars;
 }
 

@@ -22,7 +22,8 @@ struct MessageBarDurations {
 // The window's message bars: one short message at a time at the bottom of the window, the others
 // waiting in order. A message ends when its time is up or when it is hidden, and the next one shows.
 // It belongs to the window rather than to a page, so a message outlives the sheet that showed it;
-// MessageBar.qml draws it above every dialog.
+// MessageBar.qml draws it above every dialog. The composition root owns it; QML sees its engine's bars
+// as MessageBars.
 class MessageBars : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -33,13 +34,15 @@ class MessageBars : public QObject {
     Q_PROPERTY(int waiting READ waiting NOTIFY waitingChanged)
 
 public:
+    static constexpr auto kEngineKey = "tessaro.messageBars";
+
     // Not default-constructible on purpose: QML would then make a bar set of its own instead of
     // asking create() for the window's.
     explicit MessageBars(MessageBarDurations durations, QObject *parent = nullptr);
 
-    // The process-wide bars of the one window; also what QML sees as MessageBars.
-    static MessageBars &instance();
-    static MessageBars *create(QQmlEngine *, QJSEngine *);
+    // The bars of the engine that made `context`, or none.
+    [[nodiscard]] static MessageBars *of(const QObject *context);
+    static MessageBars *create(QQmlEngine *engine, QJSEngine *);
 
     [[nodiscard]] bool showing() const { return m_current.has_value(); }
     [[nodiscard]] QString text() const { return m_current ? m_current->text : QString(); }

@@ -12,7 +12,7 @@ Item {
     // Pictures are decoded no larger than needed to cover this size, in device pixels.
     property size decodeSize: Qt.size(Math.ceil(width * Screen.devicePixelRatio),
                                       Math.ceil(height * Screen.devicePixelRatio))
-    property int fadeDuration: 300
+    property int fadeDuration: Theme.durationPictureFade
     property Component placeholder: plainFill
     property Component errorView: plainFill
 
@@ -21,7 +21,7 @@ Item {
 
     Component {
         id: plainFill
-        Rectangle { color: "#0F1014" }
+        Rectangle { color: Theme.cardFill }
     }
 
     Loader {

@@ -14,8 +14,6 @@ namespace tessaro {
 
 namespace {
 
-NetworkImageCache *g_instance = nullptr;
-
 QByteArray sha256Hex(const QByteArray &data)
 {
     return QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex();
@@ -53,29 +51,15 @@ NetworkImageCache::~NetworkImageCache()
     const auto running = std::exchange(m_downloads, {});
     for (const auto &download : running)
         download->abort();
-    if (g_instance == this)
-        g_instance = nullptr;
 }
 
-NetworkImageCache &NetworkImageCache::install(const platform::PlatformRegistry &registry)
+std::unique_ptr<NetworkImageCache> NetworkImageCache::forApplication(const platform::PlatformRegistry &registry)
 {
     const platform::StandardFolders &folders = *registry.standardFolders;
-    // Deliberately never deleted, like the other process-wide objects.
-    auto *cache = new NetworkImageCache(
+    return std::make_unique<NetworkImageCache>(
         *registry.database,
-        {folders.applicationSupport() + QStringLiteral("/image_cache.sqlite"), folders.cache() + QStringLiteral("/images")});
-    setInstance(cache);
-    return *cache;
-}
-
-NetworkImageCache *NetworkImageCache::instance()
-{
-    return g_instance;
-}
-
-void NetworkImageCache::setInstance(NetworkImageCache *cache)
-{
-    g_instance = cache;
+        NetworkImageCacheLocation{folders.applicationSupport() + QStringLiteral("/image_cache.sqlite"),
+                                  folders.cache() + QStringLiteral("/images")});
 }
 
 bool NetworkImageCache::isFetchable(const QString &url)

@@ -43,12 +43,11 @@ public:
                       NetworkImageCacheLimits limits = {}, QObject *parent = nullptr);
     ~NetworkImageCache() override;
 
-    // Makes the process-wide cache (index in the support folder, files in the cache folder) and
-    // installs it. It lives until the process ends.
-    static NetworkImageCache &install(const platform::PlatformRegistry &registry);
-    // The process-wide cache, or none before install.
-    [[nodiscard]] static NetworkImageCache *instance();
-    static void setInstance(NetworkImageCache *cache);
+    // Where the composition root puts its cache in each QML engine (core/tv/engine_services.h).
+    static constexpr auto kEngineKey = "tessaro.networkImageCache";
+
+    // The application's cache: index in the support folder, files in the cache folder.
+    [[nodiscard]] static std::unique_ptr<NetworkImageCache> forApplication(const platform::PlatformRegistry &registry);
 
     [[nodiscard]] static bool isFetchable(const QString &url);
 

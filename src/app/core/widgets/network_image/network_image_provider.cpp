@@ -12,8 +12,7 @@ NetworkImageProvider::NetworkImageProvider(NetworkImageCache *cache)
 
 QQuickImageResponse *NetworkImageProvider::requestImageResponse(const QString &id, const QSize &requestedSize)
 {
-    NetworkImageCache *cache = m_cache ? m_cache : NetworkImageCache::instance();
-    return new NetworkImageResponse(cache, urlFromId(id), requestedSize);
+    return new NetworkImageResponse(m_cache, urlFromId(id), requestedSize);
 }
 
 QUrl NetworkImageProvider::sourceFor(const QString &url)

@@ -14,8 +14,8 @@ class NetworkImageProvider : public QQuickAsyncImageProvider {
 public:
     static constexpr auto kId = "network";
 
-    // Serves from the given cache, or from the installed one when none is given.
-    explicit NetworkImageProvider(NetworkImageCache *cache = nullptr);
+    // Serves from the given cache, which outlives the provider; none answers every request with a failure.
+    explicit NetworkImageProvider(NetworkImageCache *cache);
 
     QQuickImageResponse *requestImageResponse(const QString &id, const QSize &requestedSize) override;
 

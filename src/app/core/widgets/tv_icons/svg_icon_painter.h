@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/theme/theme_tokens.h"
+
 #include <QColor>
 #include <QQuickPaintedItem>
 #include <QString>
@@ -39,7 +41,7 @@ signals:
 
 private:
     QString m_asset;
-    QColor m_color = Qt::white;
+    QColor m_color = QColor::fromRgba(theme::kWhite);
     QSvgRenderer m_renderer;
 };
 

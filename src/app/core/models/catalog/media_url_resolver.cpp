@@ -1,4 +1,4 @@
-#include "core/api/media_url_resolver.h"
+#include "core/models/catalog/media_url_resolver.h"
 
 #include "core/config/app_config.h"
 #include "core/models/catalog/uri_reference.h"
