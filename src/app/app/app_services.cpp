@@ -50,10 +50,7 @@ AppServices *AppServices::of(const QObject *context)
 
 AppServices *AppServices::create(QQmlEngine *engine, QJSEngine *)
 {
-    AppServices *services = engineService<AppServices>(engine);
-    if (services)
-        QJSEngine::setObjectOwnership(services, QJSEngine::CppOwnership);
-    return services;
+    return engineSingleton<AppServices>(engine);
 }
 
 } // namespace tessaro

@@ -27,10 +27,7 @@ bool RepositoryProvider::updateShouldNotify(const RepositoryProvider &previous) 
 
 RepositoryProvider *RepositoryProvider::create(QQmlEngine *engine, QJSEngine *)
 {
-    RepositoryProvider *provider = engineService<RepositoryProvider>(engine);
-    if (provider)
-        QJSEngine::setObjectOwnership(provider, QJSEngine::CppOwnership);
-    return provider;
+    return engineSingleton<RepositoryProvider>(engine);
 }
 
 } // namespace tessaro

@@ -208,15 +208,19 @@ void Navigator::popTo(QQuickItem *page)
     view.property(QStringLiteral("pop")).callWithInstance(view, {engine->toScriptValue(static_cast<QObject *>(page))});
 }
 
-QCoro::Task<QVariant> Navigator::pushAndWait(QString route, QVariantMap arguments)
+QCoro::Task<QVariant> Navigator::waitForEnd(QObject *pageOrDialog)
 {
-    QQuickItem *page = push(route, arguments);
-    if (!page)
+    if (!pageOrDialog)
         co_return QVariant();
     auto *end = new PageEnd(this);
-    m_waiters.insert(page, end);
+    m_waiters.insert(pageOrDialog, end);
     const QVariant result = co_await qCoro(end, &PageEnd::ended);
     co_return result;
+}
+
+QCoro::Task<QVariant> Navigator::pushAndWait(QString route, QVariantMap arguments)
+{
+    return waitForEnd(push(route, arguments));
 }
 
 QObject *Navigator::showDialog(const QString &name, const QVariantMap &arguments)
@@ -253,13 +257,7 @@ QObject *Navigator::showDialog(const QString &name, const QVariantMap &arguments
 
 QCoro::Task<QVariant> Navigator::showDialogAndWait(QString route, QVariantMap arguments)
 {
-    QObject *dialog = showDialog(route, arguments);
-    if (!dialog)
-        co_return QVariant();
-    auto *end = new PageEnd(this);
-    m_waiters.insert(dialog, end);
-    const QVariant result = co_await qCoro(end, &PageEnd::ended);
-    co_return result;
+    return waitForEnd(showDialog(route, arguments));
 }
 
 void Navigator::endDialog(QObject *dialog, const QVariant &result)

@@ -127,6 +127,8 @@ private slots:
 private:
     friend class NavigatorAttached;
 
+    // Completes when the page or dialog ends; at once for none.
+    QCoro::Task<QVariant> waitForEnd(QObject *pageOrDialog);
     QQmlComponent *componentFor(const Route &route);
     [[nodiscard]] const Route *checkedRoute(const QString &name, const QVariantMap &arguments, bool dialog) const;
     QQuickItem *callStack(const char *operation, const QString &route, const QVariantMap &arguments, bool replaceAll,

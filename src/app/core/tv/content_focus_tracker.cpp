@@ -18,10 +18,7 @@ ContentFocusTracker *ContentFocusTracker::of(const QObject *context)
 
 ContentFocusTracker *ContentFocusTracker::create(QQmlEngine *engine, QJSEngine *)
 {
-    ContentFocusTracker *tracker = engineService<ContentFocusTracker>(engine);
-    if (tracker)
-        QJSEngine::setObjectOwnership(tracker, QJSEngine::CppOwnership);
-    return tracker;
+    return engineSingleton<ContentFocusTracker>(engine);
 }
 
 void ContentFocusTracker::track(QQuickItem *node)

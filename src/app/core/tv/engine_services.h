@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QJSEngine>
 #include <QObject>
 #include <QQmlEngine>
 #include <QVariant>
@@ -23,6 +24,16 @@ template <typename Service>
 [[nodiscard]] Service *engineService(const QQmlEngine *engine)
 {
     return engine ? qobject_cast<Service *>(engine->property(Service::kEngineKey).template value<QObject *>()) : nullptr;
+}
+
+// The QML singleton of a service: the engine's own, which C++ keeps; none when the engine has no root.
+template <typename Service>
+[[nodiscard]] Service *engineSingleton(QQmlEngine *engine)
+{
+    Service *service = engineService<Service>(engine);
+    if (service)
+        QJSEngine::setObjectOwnership(service, QJSEngine::CppOwnership);
+    return service;
 }
 
 // None for an object no QML engine made, or an engine without a root.

@@ -22,10 +22,7 @@ MessageBars *MessageBars::of(const QObject *context)
 
 MessageBars *MessageBars::create(QQmlEngine *engine, QJSEngine *)
 {
-    MessageBars *bars = engineService<MessageBars>(engine);
-    if (bars)
-        QJSEngine::setObjectOwnership(bars, QJSEngine::CppOwnership);
-    return bars;
+    return engineSingleton<MessageBars>(engine);
 }
 
 void MessageBars::show(const QString &text)
