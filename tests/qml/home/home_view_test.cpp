@@ -236,14 +236,14 @@ const char kShortRows[] = R"({"path": "/wp-json/site/v1/route/homePage", "action
         {"type": "movies", "title": "Row Alpha", "data": [{"post_id": 101, "title": "One"}, {"post_id": 102, "title": "Two"}]},
         {"type": "movies", "title": "ردیف بتا", "data": [{"post_id": 103, "title": "Three"}, {"post_id": 104, "title": "Four"}]}]}})";
 
-// Both forms of a row: the wide one in a window of 1200, the TV one in a window of 800.
-class ShortRows : public HomeViewTest, public ::testing::WithParamInterface<QSize> {
+// Both forms of a row, by the window's width: the wide one at 1200, the TV one at 800.
+class ShortRows : public HomeViewTest, public ::testing::WithParamInterface<int> {
 protected:
     void SetUp() override
     {
         HomeViewTest::SetUp();
         server->scripts().add(tessaro::fake::Json::parse(kShortRows));
-        ASSERT_NO_FATAL_FAILURE(loadHome(GetParam(), kBeta));
+        ASSERT_NO_FATAL_FAILURE(loadHome({GetParam(), GetParam() >= 900 ? 800 : 600}, kBeta));
     }
 
     // The space between the row's right edge and its content, in the row's current form.
@@ -311,7 +311,7 @@ TEST_P(ShortRows, AShortRowStaysAtTheReadingStartWhenACardTakesTheFocus)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Forms, ShortRows, ::testing::Values(QSize(1200, 800), QSize(800, 600)),
-                         [](const auto &info) { return info.param.width() >= 900 ? "Wide" : "Tv"; });
+INSTANTIATE_TEST_SUITE_P(Forms, ShortRows, ::testing::Values(1200, 800),
+                         [](const auto &info) { return info.param >= 900 ? "Wide" : "Tv"; });
 
 } // namespace

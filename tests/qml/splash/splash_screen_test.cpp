@@ -1,6 +1,7 @@
 #include "app/zelvano_desktop_app.h"
 #include "service_fixture.h"
 #include "splash_fixture.h"
+#include "update_test_support.h"
 
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -98,6 +99,15 @@ TEST_F(SplashScreenTest, ShowsWhatItDoesThenReplacesItselfWithTheShell)
 TEST_F(SplashScreenTest, AFailedHomePageAlsoEndsOnTheShell)
 {
     scriptHomePage(R"("action": "respond", "status": 500, "body": {"code": "busy"})");
+    ASSERT_NO_FATAL_FAILURE(start());
+    ASSERT_TRUE(waitUntil([&] { return onShell(); }));
+    EXPECT_EQ(navigator()->property("depth").toInt(), 1);
+}
+
+// The repository answers at once from its kept page while the root is still making the splash.
+TEST_F(SplashScreenTest, APageKeptAlreadyStillEndsOnTheShell)
+{
+    ASSERT_TRUE(finish(m_repository->homePage()).has_value());
     ASSERT_NO_FATAL_FAILURE(start());
     ASSERT_TRUE(waitUntil([&] { return onShell(); }));
     EXPECT_EQ(navigator()->property("depth").toInt(), 1);

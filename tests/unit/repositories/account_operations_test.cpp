@@ -26,6 +26,7 @@ TEST_F(AccountTest, HeldSummaryAnswersUntilForcedOrLoggedOut)
     EXPECT_EQ(first.percent(), 40);
     m_store.entries.clear(); // emptied behind the repository's back: the held summary still stands
     EXPECT_EQ(await(m_repository->account()), first);
+    EXPECT_EQ(await(m_repository->account()), first) << "the first answer from the summary left it whole";
     EXPECT_EQ(requests("GET", kAccount).size(), 1u);
 
     storeSession(QStringLiteral("ali"), QStringLiteral("ap"));

@@ -70,7 +70,11 @@ void Navigator::setStack(QQuickItem *stack)
     if (m_stack)
         disconnect(m_stack.data(), nullptr, this, nullptr);
     m_stack = stack;
-    // Every push and pop changes the depth; a replace changes the current item.
+    // Components belong to the engine of the stack they were made for.
+    qDeleteAll(m_components);
+    m_components.clear();
+    // Every push and pop changes the depth; a replace changes the current item. StackView has no
+    // public C++ type, so its notifications are connected by signature.
     if (stack) {
         connect(stack, SIGNAL(depthChanged()), this, SLOT(onStackChanged()));
         connect(stack, SIGNAL(currentItemChanged()), this, SLOT(onStackChanged()));

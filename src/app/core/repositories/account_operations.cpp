@@ -11,8 +11,9 @@ QCoro::Task<AccountInfo> LumoraRepository::account(bool forceRefresh)
 {
     // The cache is asked before the store: a held summary stands even when the store was emptied
     // behind the repository's back.
+    // A copy: QCoro's return_value moves out of any non-const lvalue it is given.
     if (!forceRefresh && m_accountCache)
-        co_return *m_accountCache;
+        co_return AccountInfo(*m_accountCache);
     if (!co_await m_auth.isLoggedIn())
         co_return AccountInfo::guest();
 

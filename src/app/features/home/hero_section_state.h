@@ -26,7 +26,8 @@ class HeroSectionState : public ScreenState, public QQmlParserStatus {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
-    // The hero items. Another model object, even with the same titles, is enriched again.
+    // The hero items. Another model object, even with the same titles, is enriched again; so is the
+    // same object once its rows change.
     Q_PROPERTY(tessaro::HomeCardModel *items READ items WRITE setItems NOTIFY itemsChanged)
     // The hero's view: enrichment starts after its next frame.
     Q_PROPERTY(QQuickItem *view READ view WRITE setView NOTIFY viewChanged)

@@ -5,6 +5,8 @@
 #include "core/repositories/lumora_repository.h"
 #include "platform/platform_registry.h"
 
+#include <QTimer>
+
 #include <stdexcept>
 
 namespace tessaro {
@@ -35,6 +37,15 @@ void TvSplashScreenState::retry()
     bootstrap();
 }
 
+void TvSplashScreenState::handOver()
+{
+    const QString route = QString::fromLatin1(routes::kShell);
+    emit finished(route);
+    // Last: replacing the routes removes the splash and this state with it.
+    if (services())
+        services()->rootNavigator()->replaceAll(route);
+}
+
 QCoro::Task<void> TvSplashScreenState::bootstrap()
 {
     const QPointer<TvSplashScreenState> self(this);
@@ -49,13 +60,10 @@ QCoro::Task<void> TvSplashScreenState::bootstrap()
         emit changed();
         // Only fills the repository's cache: a page that cannot be loaded is the home tab's to report.
         co_await repository.homePage();
-        if (self) {
-            const QString route = QString::fromLatin1(routes::kShell);
-            emit finished(route);
-            // Last: replacing the routes removes the splash and this state with it.
-            if (self && self->services())
-                self->services()->rootNavigator()->replaceAll(route);
-        }
+        // A page the repository holds already answers at once, while the root may still be pushing
+        // the splash: the hand-over waits for the event loop.
+        if (self)
+            QTimer::singleShot(0, self, [self] { self->handOver(); });
         co_return;
     } catch (...) {
     }

@@ -53,6 +53,8 @@ signals:
 
 private:
     QCoro::Task<void> bootstrap();
+    // Tells the view and replaces the root's routes with the shell.
+    void handOver();
 
     QString m_status = kPreparing.toString();
     QString m_version;
