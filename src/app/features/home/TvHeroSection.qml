@@ -11,10 +11,10 @@ Item {
     property HomeCardModel cards
     // TvHomeDimens of the home tab.
     property var dims
-    // function(): the shell's menu, given to the first card.
-    property var openMenu: null
-    // function(item): opens a title.
-    property var openItem: null
+    // Arrow-left on the first card: the shell's menu.
+    signal menuRequested()
+    // A card was chosen: its title is to open.
+    signal itemChosen(var item)
 
     readonly property alias heroState: heroState
     readonly property real heroHeight: Math.min(Math.max(0.46 * Window.height, 390), 500)
@@ -300,8 +300,8 @@ Item {
                 useBackdrop: false
                 rightToLeft: false
                 autofocus: index === 0
-                leftEdgeHandler: index === 0 ? hero.openMenu : null
-                selectHandler: () => hero.openItem(card.item)
+                leftEdgeHandler: index === 0 ? () => hero.menuRequested() : null
+                selectHandler: () => hero.itemChosen(card.item)
                 onHoverChanged: hovering => {
                     if (hovering)
                         heroState.hover(card.index)

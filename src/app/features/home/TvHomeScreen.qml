@@ -69,8 +69,8 @@ FocusScope {
                     width: entry.width
                     cards: entry.cards
                     dims: screen.dims
-                    openMenu: () => homeState.openMenu()
-                    openItem: item => homeState.openItem(item)
+                    onMenuRequested: homeState.openMenu()
+                    onItemChosen: item => homeState.openItem(item)
                 }
             }
             Component {
@@ -88,9 +88,10 @@ FocusScope {
                     cards: entry.cards
                     landscape: entry.landscape
                     dims: screen.dims
-                    openMenu: () => homeState.openMenu()
-                    openItem: item => homeState.openItem(item)
-                    seeAll: entry.seeAll ? () => homeState.openArchive(entry.index) : null
+                    seeAllShown: entry.seeAll
+                    onMenuRequested: homeState.openMenu()
+                    onItemChosen: item => homeState.openItem(item)
+                    onSeeAllChosen: homeState.openArchive(entry.index)
                 }
             }
         }

@@ -14,12 +14,14 @@ Item {
     property bool landscape: false
     // TvHomeDimens of the home tab.
     property var dims
-    // function(): the shell's menu, given to the first card of the TV form.
-    property var openMenu: null
-    // function(item): opens a title.
-    property var openItem: null
-    // function(), or null for a row without see-all.
-    property var seeAll: null
+    // The row has a see-all pill.
+    property bool seeAllShown: false
+
+    // Arrow-left on the first card of the TV form: the shell's menu.
+    signal menuRequested()
+    // A card was chosen: its title is to open.
+    signal itemChosen(var item)
+    signal seeAllChosen()
 
     readonly property bool wide: Window.width >= 900
     readonly property alias rowState: rowState
@@ -118,8 +120,8 @@ Item {
                         useBackdrop: row.landscape
                         rightToLeft: entrance.ListView.view.effectiveLayoutDirection === Qt.RightToLeft
                         autofocus: false
-                        leftEdgeHandler: entrance.index === 0 ? row.openMenu : null
-                        selectHandler: () => row.openItem(entrance.item)
+                        leftEdgeHandler: entrance.index === 0 ? () => row.menuRequested() : null
+                        selectHandler: () => row.itemChosen(entrance.item)
                     }
                 }
             }
@@ -187,16 +189,16 @@ Item {
                     onTapped: rowState.page(-1)
                 }
                 Item {
-                    visible: row.seeAll !== null
+                    visible: row.seeAllShown
                     implicitWidth: 14 * desk.s
                     implicitHeight: 1
                 }
                 RailPill {
                     objectName: "seeAllPill"
-                    visible: row.seeAll !== null
+                    visible: row.seeAllShown
                     label: "مشاهده کل"
                     scaleFactor: desk.s
-                    onTapped: row.seeAll()
+                    onTapped: row.seeAllChosen()
                 }
             }
 
@@ -235,7 +237,7 @@ Item {
                     rightToLeft: desk.mirrored
                     autofocus: false
                     leftEdgeHandler: null
-                    selectHandler: () => row.openItem(card.item)
+                    selectHandler: () => row.itemChosen(card.item)
                 }
             }
         }
