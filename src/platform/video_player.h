@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine_player.h"
 #include "platform/video_controller.h"
 
 #include <QString>
@@ -33,6 +34,8 @@ public:
     [[nodiscard]] virtual QString qmlModule() const = 0;
     // The media engine's simple video player; its controllers work once the engine has loaded.
     [[nodiscard]] virtual VideoPlayerBackend &videoPlayer() = 0;
+    // The media engine's players of films and episodes; they work once the engine has loaded.
+    [[nodiscard]] virtual EnginePlayerFactory &enginePlayers() = 0;
 };
 
 } // namespace tessaro::platform

@@ -91,6 +91,7 @@ const Token kTokens[] = {
     {"heroPillBorder", theme::kHeroPillBorder},
     {"rowControlFill", theme::kRowControlFill},
     {"rowControlHover", theme::kRowControlHover},
+    {"detailBlue", theme::kDetailBlue},
     {"rowControlBorder", theme::kRowControlBorder},
     {"rowControlDisabled", theme::kRowControlDisabled},
     {"posterScrimMid", theme::kPosterScrimMid},

@@ -32,7 +32,7 @@ bool flagValue(const mpv_event_property &property)
 } // namespace
 
 MpvController::MpvController(const MpvApi &api, const QString &filePath, QObject *parent)
-    : QObject(parent)
+    : MpvVideoSource(parent)
     , m_api(api)
     , m_filePath(QFileInfo(filePath).absoluteFilePath())
 {

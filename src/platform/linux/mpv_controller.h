@@ -2,6 +2,7 @@
 
 #include "platform/linux/mpv_handle.h"
 #include "platform/linux/mpv_pending_replies.h"
+#include "platform/linux/mpv_video_source.h"
 #include "platform/video_controller.h"
 
 #include <QByteArray>
@@ -20,7 +21,7 @@ namespace tessaro::platform {
 // Plays one file on this machine through an engine instance of its own. Lives on the GUI thread: the
 // engine's events are drained there and turned into the typed properties below, and every request
 // is asynchronous, completing with the engine's reply. Engine property names stay inside this class.
-class MpvController final : public QObject, public VideoController {
+class MpvController final : public MpvVideoSource, public VideoController {
     Q_OBJECT
     Q_PROPERTY(bool initialized READ isInitialized NOTIFY initializedChanged)
     Q_PROPERTY(QSize size READ size NOTIFY sizeChanged)
@@ -58,12 +59,12 @@ public:
     QCoro::Task<void> setEngineProperty(QByteArray name, QByteArray value);
 
     // For the video item. The engine instance; null before initialize() and after release().
-    [[nodiscard]] SharedMpvHandle handle() const { return m_handle; }
+    [[nodiscard]] SharedMpvHandle handle() const override { return m_handle; }
     // The item's renderer has made a render context for this engine: draw the frames into it.
-    void attachVideoOutput();
+    void attachVideoOutput() override;
     // Called before that render context is freed: freeing it while the engine draws into it would
     // stop the video for good, so the frames go nowhere until the next attach.
-    void detachVideoOutput();
+    void detachVideoOutput() override;
 
 signals:
     void initializedChanged(bool initialized);
@@ -74,8 +75,6 @@ signals:
     void endReachedChanged(bool endReached);
     // Playback failed after initialize() completed; the engine's text.
     void failed(const QString &error);
-    // release() ran; the controller plays nothing from now on.
-    void released();
 
 private:
     struct ObservedProperty {

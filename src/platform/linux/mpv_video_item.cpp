@@ -1,6 +1,6 @@
 #include "platform/linux/mpv_video_item.h"
 
-#include "platform/linux/mpv_controller.h"
+#include "platform/linux/mpv_video_source.h"
 #include "platform/linux/mpv_renderer.h"
 
 namespace tessaro::platform {
@@ -23,7 +23,7 @@ QObject *MpvVideoItem::source() const
 
 void MpvVideoItem::setSource(QObject *source)
 {
-    auto *controller = qobject_cast<MpvController *>(source);
+    auto *controller = qobject_cast<MpvVideoSource *>(source);
     if (controller == m_controller)
         return;
     forgetController();
@@ -35,7 +35,7 @@ void MpvVideoItem::setSource(QObject *source)
             m_attached = false;
             update();
         };
-        connect(controller, &MpvController::released, this, letGo);
+        connect(controller, &MpvVideoSource::released, this, letGo);
         connect(controller, &QObject::destroyed, this, letGo);
     }
     emit sourceChanged();

@@ -8,7 +8,7 @@
 
 namespace tessaro::platform {
 
-class MpvController;
+class MpvVideoSource;
 
 // Draws a video controller's pictures, upright and stretched to the item's size: keeping the aspect
 // ratio is the view's business. Its source is what VideoController::videoSource() answers; anything
@@ -42,7 +42,7 @@ private:
     void forgetController();
     void detach();
 
-    QPointer<MpvController> m_controller;
+    QPointer<MpvVideoSource> m_controller;
     // The controller draws into this item's render context.
     bool m_attached = false;
 };

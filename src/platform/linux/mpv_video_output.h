@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/linux/mpv_engine_player.h"
 #include "platform/media_engine.h"
 #include "platform/video_player.h"
 
@@ -27,14 +28,17 @@ class MpvVideoOutput final : public VideoOutput {
 public:
     explicit MpvVideoOutput(const MediaEngine &engine)
         : m_player(engine)
+        , m_enginePlayers(engine.api())
     {
     }
 
     [[nodiscard]] QString qmlModule() const override { return QStringLiteral("Tessaro.Platform"); }
     [[nodiscard]] VideoPlayerBackend &videoPlayer() override { return m_player; }
+    [[nodiscard]] EnginePlayerFactory &enginePlayers() override { return m_enginePlayers; }
 
 private:
     MediaEngineVideoPlayer m_player;
+    MpvEnginePlayerFactory m_enginePlayers;
 };
 
 } // namespace tessaro::platform

@@ -78,6 +78,7 @@ class Theme : public QObject {
     Q_PROPERTY(QColor heroPillFill MEMBER m_heroPillFill CONSTANT)
     Q_PROPERTY(QColor heroPillBorder MEMBER m_heroPillBorder CONSTANT)
     Q_PROPERTY(QColor rowControlFill MEMBER m_rowControlFill CONSTANT)
+    Q_PROPERTY(QColor detailBlue MEMBER m_detailBlue CONSTANT)
     Q_PROPERTY(QColor rowControlHover MEMBER m_rowControlHover CONSTANT)
     Q_PROPERTY(QColor rowControlBorder MEMBER m_rowControlBorder CONSTANT)
     Q_PROPERTY(QColor rowControlDisabled MEMBER m_rowControlDisabled CONSTANT)
@@ -181,6 +182,7 @@ private:
     QColor m_heroPillFill = QColor::fromRgba(theme::kHeroPillFill);
     QColor m_heroPillBorder = QColor::fromRgba(theme::kHeroPillBorder);
     QColor m_rowControlFill = QColor::fromRgba(theme::kRowControlFill);
+    QColor m_detailBlue = QColor::fromRgba(theme::kDetailBlue);
     QColor m_rowControlHover = QColor::fromRgba(theme::kRowControlHover);
     QColor m_rowControlBorder = QColor::fromRgba(theme::kRowControlBorder);
     QColor m_rowControlDisabled = QColor::fromRgba(theme::kRowControlDisabled);

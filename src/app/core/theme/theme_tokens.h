@@ -82,6 +82,8 @@ inline constexpr QRgb kHeroPillFill = 0xB8090D12;
 inline constexpr QRgb kHeroPillBorder = 0xFF2A333C;
 inline constexpr QRgb kRowControlFill = 0xFF0B1118;
 inline constexpr QRgb kRowControlHover = 0xFF17202B;
+// The wide title page's download action.
+inline constexpr QRgb kDetailBlue = 0xFF2D5395;
 inline constexpr QRgb kRowControlBorder = 0xFF222C37;
 inline constexpr QRgb kRowControlDisabled = 0xFF4B5663;
 inline constexpr QRgb kPosterScrimMid = 0x22000000;

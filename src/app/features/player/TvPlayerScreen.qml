@@ -2,8 +2,8 @@ import QtQuick
 import QtQuick.Controls
 import Tessaro
 
-// The full-screen player. Until the player is built it shows the stream's title; callers already push
-// it as they will push the real one: a full-screen page on the root navigator.
+// The full-screen player: the loading view until the stream has opened, then the video with its
+// subtitle text, or the error view. Decisions live in TvPlayerScreenState.
 Page {
     id: page
     objectName: "tvPlayerScreen"
@@ -11,15 +11,127 @@ Page {
     property var stream: null
     // The title id for resume and progress, or null for a trailer.
     property var contentId: null
+    readonly property alias playerState: playerState
 
     background: Rectangle { color: Theme.black }
     focus: true
 
-    Label {
+    Navigator.handlesBack: true
+    Navigator.onBackRequested: playerState.exit()
+    Keys.onEscapePressed: playerState.exit()
+
+    TvPlayerScreenState {
+        id: playerState
+        services: AppServices
+        stream: page.stream
+        contentId: page.contentId
+        onExitRequested: page.Navigator.done(undefined)
+    }
+
+    Component.onCompleted: playerState.start()
+
+    // Minimised or hidden: pause, and stay paused. Losing the focus to another window changes nothing.
+    Connections {
+        target: page.Window.window
+        function onVisibilityChanged(visibility) {
+            if (visibility === Window.Minimized || visibility === Window.Hidden)
+                playerState.windowHidden()
+        }
+    }
+
+    Item {
+        id: videoLayer
+        objectName: "playerVideoLayer"
+        anchors.fill: parent
+        clip: true
+        visible: playerState.opened && playerState.errorText.length === 0
+
+        Loader {
+            id: video
+            readonly property real aspect: playerState.videoAspect > 0 ? playerState.videoAspect : videoLayer.width / Math.max(1, videoLayer.height)
+            readonly property real fitWidth: Math.min(videoLayer.width, videoLayer.height * aspect)
+            readonly property real fillWidth: Math.max(videoLayer.width, videoLayer.height * aspect)
+            anchors.centerIn: parent
+            width: playerState.fill ? fillWidth : fitWidth
+            height: width / aspect
+            active: playerState.videoSource !== null
+            source: "PlayerVideo.qml"
+        }
+
+        Binding {
+            target: video.item
+            property: "source"
+            value: playerState.videoSource
+            when: video.status === Loader.Ready
+        }
+
+        PlayerSubtitles {
+            anchors.fill: parent
+            playerState: playerState
+        }
+    }
+
+    BrandedLoading {
+        objectName: "playerLoading"
+        anchors.fill: parent
+        visible: !playerState.opened && playerState.errorText.length === 0
+        label: "در حال آماده‌سازی پخش..."
+    }
+
+    LoadingSpinner {
+        objectName: "playerBuffering"
         anchors.centerIn: parent
-        text: page.stream && page.stream.title !== undefined ? page.stream.title : ""
-        color: Theme.white
-        font.family: Theme.fontFamily
-        font.pixelSize: 18
+        width: 56
+        height: 56
+        color: Theme.gold
+        visible: playerState.opened && playerState.buffering && playerState.errorText.length === 0
+        enabled: false
+    }
+
+    Column {
+        objectName: "playerError"
+        anchors.centerIn: parent
+        width: Math.min(parent.width - 64, 640)
+        spacing: 16
+        visible: playerState.errorText.length > 0
+
+        Text {
+            objectName: "playerErrorText"
+            width: parent.width
+            text: playerState.errorText
+            textFormat: Text.PlainText
+            color: Theme.white
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            font.family: Theme.fontFamily
+            font.pixelSize: 18
+        }
+        Button {
+            objectName: "playerRetry"
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: "تلاش دوباره"
+            icon.source: "qrc:/features/player/icons/ic_refresh.svg"
+            highlighted: true
+            font.family: Theme.fontFamily
+            onClicked: playerState.retry()
+        }
+        Button {
+            objectName: "playerOpenExternally"
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: "باز کردن لینک در مرورگر"
+            icon.source: "qrc:/features/player/icons/ic_open_in_new.svg"
+            flat: true
+            font.family: Theme.fontFamily
+            onClicked: playerState.openExternally()
+        }
+        Button {
+            objectName: "playerBack"
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: "بازگشت"
+            flat: true
+            font.family: Theme.fontFamily
+            // Closing the page saves the progress once, when the state goes.
+            onClicked: page.Navigator.done(undefined)
+        }
     }
 }

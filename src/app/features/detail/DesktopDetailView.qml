@@ -1,0 +1,136 @@
+import QtQuick
+import QtQuick.Controls
+import Tessaro
+
+// The wide title page: one scrolling column of the header band (backdrop, info column, poster,
+// bookmark), the tab bar and the selected tab's body. A limited page shows the band with a note and
+// nothing that needs the full detail.
+Item {
+    id: view
+    objectName: "desktopDetailView"
+
+    required property DesktopDetailViewState viewState
+    property bool limited: false
+
+    readonly property var detail: viewState.detail
+    readonly property var item: detail ? detail.item : null
+    readonly property real posterWidth: viewState.posterWidth(width)
+    // Also follows the title and whether it is a series, which the call reads.
+    readonly property real headerHeight: {
+        viewState.detail
+        viewState.series
+        return viewState.headerHeight(width)
+    }
+    readonly property alias scroll: scroll
+
+    Connections {
+        target: view.viewState
+        function onScrollToDownloads(offset) {
+            Qt.callLater(() => {
+                scrollAnimation.to = Math.min(Math.max(0, scroll.contentHeight - scroll.height), offset)
+                scrollAnimation.restart()
+            })
+        }
+    }
+
+    Flickable {
+        id: scroll
+        objectName: "detailScroll"
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: page.height
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar {}
+
+        NumberAnimation {
+            id: scrollAnimation
+            target: scroll
+            property: "contentY"
+            duration: 350
+            easing.type: Easing.OutCubic
+        }
+
+        Column {
+            id: page
+            width: scroll.width
+
+            Item {
+                id: band
+                objectName: "detailHeader"
+                width: parent.width
+                height: view.headerHeight
+                clip: true
+
+                NetworkImage {
+                    objectName: "detailBackdrop"
+                    anchors.fill: parent
+                    url: view.item && view.item.backdropUrl ? view.item.backdropUrl : ""
+                    placeholder: Item {}
+                    errorView: Item {}
+                }
+
+                Rectangle {
+                    anchors.fill: parent
+                    gradient: Gradient {
+                        GradientStop { position: 0.0; color: Theme.heroScrim15 }
+                        GradientStop { position: 0.6; color: Theme.heroScrim65 }
+                        GradientStop { position: 1.0; color: Theme.black }
+                    }
+                }
+
+                DetailIconButton {
+                    objectName: "detailBookmark"
+                    visible: !view.limited
+                    // The top left corner whatever the mirroring.
+                    x: 24
+                    y: 24
+                    icon: view.viewState.bookmarked ? "qrc:/assets/tv/ic_watchlist_on.svg"
+                                                    : "qrc:/assets/tv/ic_watchlist_off.svg"
+                    onClicked: view.viewState.toggleBookmark()
+                }
+
+                Row {
+                    id: bandRow
+                    anchors.fill: parent
+                    anchors.topMargin: 88
+                    anchors.leftMargin: 48
+                    anchors.rightMargin: 48
+                    spacing: 32
+
+                    NetworkImage {
+                        objectName: "detailPoster"
+                        width: view.posterWidth
+                        height: view.posterWidth * 1.49
+                        url: view.item ? view.item.posterUrl : ""
+                        errorView: Rectangle { color: Theme.cardFill }
+                    }
+
+                    DetailInfoColumn {
+                        width: bandRow.width - view.posterWidth - bandRow.spacing
+                        viewState: view.viewState
+                        item: view.item
+                        detail: view.detail
+                        limited: view.limited
+                    }
+                }
+            }
+
+            DetailTabBar {
+                visible: !view.limited
+                x: 48
+                width: parent.width - 96
+                selected: view.viewState.selectedTab
+                onPicked: index => view.viewState.selectTab(index)
+            }
+
+            // The selected tab's body; the bodies are built with their own pages.
+            Item {
+                objectName: "detailTabBody"
+                visible: !view.limited
+                width: parent.width
+                height: 320
+            }
+        }
+    }
+}

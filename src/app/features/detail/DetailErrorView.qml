@@ -1,0 +1,36 @@
+import QtQuick
+import Tessaro
+
+// The title page's failed load: the text in red, and below it the retry button that holds the focus,
+// so Enter or Space retries at once.
+FocusScope {
+    id: view
+    objectName: "detailErrorView"
+
+    property string message
+    signal retry()
+
+    Column {
+        anchors.centerIn: parent
+        width: Math.min(parent.width - 48, 640)
+        spacing: 20
+
+        Text {
+            objectName: "detailErrorText"
+            width: parent.width
+            text: view.message
+            textFormat: Text.PlainText
+            wrapMode: Text.WordWrap
+            horizontalAlignment: Text.AlignHCenter
+            color: Theme.errorText
+            font.family: Theme.fontFamily
+            font.pixelSize: 16
+        }
+
+        HomeRetryButton {
+            objectName: "detailRetryButton"
+            anchors.horizontalCenter: parent.horizontalCenter
+            onPressed: view.retry()
+        }
+    }
+}

@@ -1,0 +1,41 @@
+import QtQuick
+import Tessaro
+
+// A label and one clickable pill per name, scrolling sideways.
+Row {
+    id: row
+
+    property string label
+    property var names: []
+    signal picked(int index)
+
+    spacing: 10
+    height: 32
+
+    Text {
+        id: caption
+        anchors.verticalCenter: parent.verticalCenter
+        text: row.label
+        textFormat: Text.PlainText
+        color: Theme.textSecondary
+        font.family: Theme.fontFamily
+        font.pixelSize: 14
+    }
+
+    ListView {
+        objectName: "peoplePills"
+        width: row.width - caption.implicitWidth - row.spacing
+        height: 32
+        orientation: ListView.Horizontal
+        spacing: 8
+        clip: true
+        model: row.names
+        delegate: DetailPill {
+            required property int index
+            required property string modelData
+            text: modelData
+            clickable: true
+            onClicked: row.picked(index)
+        }
+    }
+}

@@ -1,0 +1,74 @@
+import QtQuick
+import Tessaro
+
+// The wide title page's five tabs, right to left, the selected one underlined in the accent colour.
+Item {
+    id: bar
+    objectName: "detailTabBar"
+
+    property int selected: 0
+    signal picked(int index)
+
+    readonly property var labels: ["باکس دانلود", "مطالب مرتبط", "اطلاعات بیشتر", "لیست های کاربران", "نظرات"]
+
+    implicitHeight: 52
+
+    Rectangle {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        height: 1
+        color: Theme.divider
+    }
+
+    Row {
+        anchors.fill: parent
+        spacing: 28
+
+        Repeater {
+            model: bar.labels
+
+            Item {
+                id: tab
+                objectName: "detailTab" + index
+                required property int index
+                required property string modelData
+                width: label.implicitWidth + 8
+                height: bar.height
+                activeFocusOnTab: true
+
+                Text {
+                    id: label
+                    anchors.centerIn: parent
+                    text: tab.modelData
+                    textFormat: Text.PlainText
+                    color: bar.selected === tab.index ? Theme.white : Theme.textSecondary
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 16
+                    font.weight: bar.selected === tab.index ? Font.Bold : Font.Normal
+                }
+
+                Rectangle {
+                    objectName: "detailTabUnderline"
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.bottom: parent.bottom
+                    height: 3
+                    radius: 1.5
+                    visible: bar.selected === tab.index
+                    color: Theme.gold
+                }
+
+                TapHandler {
+                    onTapped: bar.picked(tab.index)
+                }
+                Keys.onPressed: event => {
+                    if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter || event.key === Qt.Key_Space) {
+                        bar.picked(tab.index)
+                        event.accepted = true
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,78 @@
+#include "platform/linux/mpv_player_options.h"
+
+#include "platform/linux/mpv_handle.h"
+#include "platform/linux/mpv_options.h"
+
+namespace tessaro::platform {
+
+const std::vector<std::pair<const char *, const char *>> &playerStartOptions()
+{
+    static const std::vector<std::pair<const char *, const char *>> options = {
+        {"idle", "yes"},
+        {"pause", "yes"},
+        {"keep-open", "yes"},
+        {"audio-display", "no"},
+        {"network-timeout", "5"},
+        {"scale", "bilinear"},
+        {"dscale", "bilinear"},
+        {"dither", "no"},
+        {"cache", "yes"},
+        {"cache-on-disk", "yes"},
+        {"hr-seek", "yes"},
+        {"hr-seek-framedrop", "no"},
+        {"correct-downscaling", "no"},
+        {"linear-downscaling", "no"},
+        {"sigmoid-upscaling", "no"},
+        {"hdr-compute-peak", "no"},
+        {"subs-fallback", "yes"},
+        {"subs-with-matching-audio", "yes"},
+        {"osc", "no"},
+        {"osd-level", "0"},
+        // Frames go nowhere until the video item has made its render context.
+        {"vo", "null"},
+        {"demuxer-max-bytes", "33554432"},
+        {"demuxer-max-back-bytes", "33554432"},
+        {"demuxer-lavf-o", kPlayerDemuxerOptions},
+        // The video view draws the subtitle text itself.
+        {"sub-ass", "no"},
+        {"sub-visibility", "no"},
+        {"secondary-sub-visibility", "no"},
+    };
+    return options;
+}
+
+QString applyPlayerOptions(const MpvHandle &handle)
+{
+    const auto set = [&handle](const char *name, const char *value) -> QString {
+        const int status = handle.api().setOptionString(handle.get(), name, value);
+        return status < 0 ? handle.errorText(QStringLiteral("the media engine refused the option %1").arg(QString::fromLatin1(name)), status)
+                          : QString();
+    };
+    if (QString error = set("vid", "no"); !error.isEmpty())
+        return error;
+    for (const auto &[name, value] : playerStartOptions()) {
+        // Older engines lack some of the subtitle choices; they change nothing the player relies on.
+        if (handle.api().setOptionString(handle.get(), name, value) == MPV_ERROR_OPTION_NOT_FOUND)
+            continue;
+        if (QString error = set(name, value); !error.isEmpty())
+            return error;
+    }
+    const QByteArray audioOutput = chooseAudioOutput();
+    return audioOutput.isEmpty() ? QString() : set("ao", audioOutput.constData());
+}
+
+bool isPlayerErrorReport(const QByteArray &prefix, const QByteArray &level, const QString &trimmedText)
+{
+    if (level != "error")
+        return false;
+    if (prefix == "ffmpeg")
+        return trimmedText.startsWith(QLatin1String("tcp:"));
+    return prefix == "file" || prefix == "vd" || prefix == "ad" || prefix == "cplayer" || prefix == "stream";
+}
+
+QString seekPositionText(double seconds)
+{
+    return QString::number(seconds, 'f', 4);
+}
+
+} // namespace tessaro::platform

@@ -1,0 +1,128 @@
+#!/usr/bin/env bash
+# The real Tessaro on the sample catalogue of tools/fake_service, in a private X server: a series
+# poster of the home tab opens its wide title page; like, bookmark, the latest episode and an episode
+# of the picker each reach the service with the body or query they should.
+#   title_page_test.sh TESSARO X11_PROBE FAKE_SERVICE SOURCE_DIR
+# With TITLE_E2E_KEEP=DIR the screenshots it took are copied there.
+set -u
+tessaro=$1 probe=$2 service=$3 source=$4
+. "$source/tests/e2e/lib.sh"
+e2e_sandbox
+e2e_start_xvfb
+e2e_start_session_bus
+
+media="$E2E_DIR/media"
+"$source/tools/fake_service/make_sample_media" "$media" "$source/tests/fixtures/service/sample" >/dev/null \
+  || e2e_fail "the sample pictures could not be made"
+requests="$E2E_DIR/requests.jsonl"
+e2e_start_service "$service" --fixtures "$source/tests/fixtures/service/sample" --media "$media"
+
+# The requests on a path, one line each: method, query and body.
+sent() {
+  python3 - "$requests" "$1" <<'PY'
+import json, sys
+for l in open(sys.argv[1]):
+    if l.strip():
+        e = json.loads(l)
+        if e['path'] == sys.argv[2]:
+            print(e['method'], e.get('raw_query', ''), e.get('body', ''))
+PY
+}
+count() { sent "$1" | wc -l; }
+wait_for() {
+  local path=$1 wanted=$2 i
+  for i in $(seq 1 100); do
+    [ "$(count "$path")" -ge "$wanted" ] && return 0
+    sleep 0.1
+  done
+  e2e_fail "no request $wanted on $path; log: $(cat "$requests")"
+}
+
+shot() { import -display "$DISPLAY" -window root "$1" 2>/dev/null; }
+settle() {
+  local out=$1 next=${1%.png}-next.png i
+  shot "$out"
+  for i in $(seq 1 40); do
+    sleep 0.25
+    shot "$next"
+    if [ "$(compare -metric AE "$out" "$next" null: 2>&1)" = "0" ]; then
+      rm -f "$next"
+      return 0
+    fi
+    mv "$next" "$out"
+  done
+  e2e_fail "the screen did not settle"
+}
+# The bounding box ("W H X Y") of the pixels of one colour in a screenshot, or of a region of it.
+box_of() {
+  convert "$1" ${3:+-crop "$3" +repage} -fill black +opaque "$2" -fill white -opaque "$2" -trim \
+    -format '%w %h %[fx:page.x] %[fx:page.y]' info: 2>/dev/null
+}
+# Clicks at (x, y) of the screen.
+click() { xdotool mousemove "$1" "$2" click 1; }
+
+"$tessaro" >"$E2E_DIR/out.log" 2>&1 &
+pid=$!
+E2E_PIDS+=($pid)
+window=$("$probe" find "$pid" 20000) || e2e_fail "no window appeared; output: $(cat "$E2E_DIR/out.log")"
+wait_for /wp-json/site/v1/route/homePage 1
+settle "$E2E_DIR/home.png"
+
+# The hero has the focus: down into the films, down into the series, Enter on the first series.
+xdotool key --window "$window" --delay 300 Down Down Return
+wait_for /wp-json/site/v1/route/single 1
+settle "$E2E_DIR/title-wide.png"
+opened=$(sent /wp-json/site/v1/route/single | tail -n1 | sed -n 's/.*post_id=\([0-9]*\).*/\1/p')
+case "$opened" in 2??) ;; *) e2e_fail "no series was opened: $(sent /wp-json/site/v1/route/single)" ;; esac
+
+# The download action is the page's only blue: the play action sits right of it.
+blue=$(box_of "$E2E_DIR/title-wide.png" '#2D5395')
+[ -n "$blue" ] || e2e_fail "no download action on the page"
+read -r bw bh bx by <<<"$blue"
+echo "title $opened, download action at $blue"
+# The primary action: the gold in the actions' strip, beside the download action.
+read -r gw gh gx gy <<<"$(box_of "$E2E_DIR/title-wide.png" '#F5AD11' "1300x${bh}+0+${by}")"
+right=$((gx + gw))
+row=$((by + bh / 2))
+
+# Like: the pill at the reading start of the vote row above the actions.
+click $((right - 30)) $((row - 48))
+wait_for /wp-json/lumora/v1/posts/rate 1
+sent /wp-json/lumora/v1/posts/rate | grep -qF "{\"post_id\":\"$opened\",\"type\":\"like\"}" \
+  || e2e_fail "the vote's body: $(sent /wp-json/lumora/v1/posts/rate)"
+settle "$E2E_DIR/liked.png"
+
+# Bookmark, logged out: nothing is sent and the page stays.
+click 45 164
+settle "$E2E_DIR/bookmark.png"
+[ "$(count /wp-json/lumora/v1/watchlist/toggle)" = 0 ] || e2e_fail "a toggle was sent without a session"
+
+# The latest episode: the highest episode of the highest season, on the player.
+click $((gx + gw / 2)) "$row"
+wait_for /wp-json/site/v1/route/play 1
+sent /wp-json/site/v1/route/play | head -n1 | grep -q "post_id=$opened&season=[1-9][0-9]*&episode=[1-9][0-9]*" \
+  || e2e_fail "the latest episode's query: $(sent /wp-json/site/v1/route/play)"
+settle "$E2E_DIR/player.png"
+xdotool key --window "$window" Escape
+settle "$E2E_DIR/back.png"
+
+# The episodes dialog, then its first episode card.
+click $((bx - 235)) "$row"
+settle "$E2E_DIR/title-episodes.png"
+[ "$(count /wp-json/site/v1/route/play)" = 1 ] || e2e_fail "the picker played by itself"
+# The window's layout is fixed (1920x1080): the second season's card in the seasons column, then the
+# first episode card, at the reading start of the grid.
+click 1304 328
+settle "$E2E_DIR/season-2.png"
+click 980 360
+wait_for /wp-json/site/v1/route/play 2
+sent /wp-json/site/v1/route/play | sed -n 2p | grep -q "post_id=$opened&season=2&episode=1" \
+  || e2e_fail "the picked episode's query: $(sent /wp-json/site/v1/route/play)"
+settle "$E2E_DIR/picked.png"
+xdotool key --window "$window" Escape
+settle "$E2E_DIR/closed.png"
+
+"$probe" close "$window"
+e2e_wait_exit "$pid" 20 || { e2e_report_stuck "$pid" "$E2E_DIR/out.log"; e2e_fail "Tessaro did not end"; }
+[ -n "${TITLE_E2E_KEEP:-}" ] && cp "$E2E_DIR"/*.png "$TITLE_E2E_KEEP"/
+echo "PASS"

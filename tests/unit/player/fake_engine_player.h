@@ -1,0 +1,167 @@
+#pragma once
+
+// An in-memory engine player for the player's state tests: it records every request in order, answers
+// at once unless told to hold one, and counts creations and releases over all its players.
+
+#include "platform/engine_player.h"
+#include "platform/video_controller.h"
+
+#include <QCoroFuture>
+#include <QObject>
+#include <QPromise>
+#include <QStringList>
+
+#include <memory>
+
+namespace tessaro::testing {
+
+struct FakeEngineLog {
+    QStringList requests;
+    int created = 0;
+    int released = 0;
+    int destroyed = 0;
+    // Requests of this name wait until releaseHeld() (or the player's release).
+    QString hold;
+    std::vector<std::shared_ptr<QPromise<void>>> held;
+    // Set while the newest player exists.
+    class FakeEnginePlayer *latest = nullptr;
+    // When set, creating a player fails.
+    bool refuseCreation = false;
+
+    void releaseHeld()
+    {
+        auto waiting = std::move(held);
+        held.clear();
+        for (auto &promise : waiting)
+            promise->finish();
+    }
+};
+
+class FakeEnginePlayer final : public platform::EnginePlayer {
+public:
+    explicit FakeEnginePlayer(std::shared_ptr<FakeEngineLog> log)
+        : m_log(std::move(log))
+    {
+        ++m_log->created;
+        m_log->latest = this;
+    }
+    ~FakeEnginePlayer() override
+    {
+        ++m_log->destroyed;
+        if (m_log->latest == this)
+            m_log->latest = nullptr;
+    }
+
+    QCoro::Task<void> setNetworkTimeout(int seconds) override { return request(QStringLiteral("network-timeout %1").arg(seconds)); }
+    QCoro::Task<void> open(QString url) override { return request(QStringLiteral("open ") + url); }
+    QCoro::Task<void> play() override
+    {
+        QCoro::Task<void> answered = request(QStringLiteral("play"));
+        setPlaying(true);
+        return answered;
+    }
+    QCoro::Task<void> pause() override
+    {
+        QCoro::Task<void> answered = request(QStringLiteral("pause"));
+        setPlaying(false);
+        return answered;
+    }
+    QCoro::Task<void> seek(double seconds) override
+    {
+        m_position = seconds;
+        return request(QStringLiteral("seek ") + QString::number(seconds, 'f', 4));
+    }
+    QCoro::Task<void> setSpeed(double rate) override { return request(QStringLiteral("speed ") + QString::number(rate)); }
+    QCoro::Task<void> selectSubtitle(QString id) override { return request(QStringLiteral("sid ") + id); }
+    QCoro::Task<void> addSubtitle(QString url, QString title, QString language) override
+    {
+        return request(QStringLiteral("sub-add %1 %2 %3").arg(url, title, language));
+    }
+    QCoro::Task<void> release() override
+    {
+        if (!*m_released) {
+            *m_released = true;
+            ++m_log->released;
+            m_log->requests << QStringLiteral("release");
+            m_log->releaseHeld();
+        }
+        co_return;
+    }
+
+    double position() const override { return m_position; }
+    double duration() const override { return m_duration; }
+    bool isPlaying() const override { return m_playing; }
+    int videoWidth() const override { return m_videoWidth; }
+    double videoAspect() const override { return m_videoWidth > 0 ? 16.0 / 9.0 : 0; }
+    QList<platform::EngineTrack> tracks() const override { return m_tracks; }
+    QString subtitleText() const override { return m_subText; }
+    QString secondarySubtitleText() const override { return {}; }
+    QObject *videoSource() override { return &m_source; }
+
+    // What the engine would report.
+    void loadWith(double duration, int width = 640)
+    {
+        durationStream.publish(m_duration = duration);
+        videoParamsStream.publish(m_videoWidth = width);
+    }
+    void playAt(double seconds)
+    {
+        setPlaying(true);
+        positionStream.publish(m_position = seconds);
+    }
+    void setPlaying(bool playing)
+    {
+        if (playing != m_playing)
+            playingStream.publish(m_playing = playing);
+    }
+    void setTracks(QList<platform::EngineTrack> tracks) { tracksStream.publish(m_tracks = std::move(tracks)); }
+    void report(const QString &text) { errorStream.publish(text); }
+    void showSubtitle(const QString &text)
+    {
+        m_subText = text;
+        subtitleTextStream.publish(true);
+    }
+    [[nodiscard]] bool released() const { return *m_released; }
+
+private:
+    QCoro::Task<void> request(QString line)
+    {
+        if (*m_released)
+            throw platform::VideoError("released");
+        m_log->requests << line;
+        // The player may be gone when a held request is answered.
+        const std::shared_ptr<bool> released = m_released;
+        if (!m_log->hold.isEmpty() && line.startsWith(m_log->hold)) {
+            auto promise = std::make_shared<QPromise<void>>();
+            promise->start();
+            m_log->held.push_back(promise);
+            QFuture<void> answered = promise->future();
+            co_await answered;
+            if (*released)
+                throw platform::VideoError("released");
+        }
+    }
+
+    std::shared_ptr<FakeEngineLog> m_log;
+    QObject m_source;
+    std::shared_ptr<bool> m_released = std::make_shared<bool>(false);
+    double m_position = 0;
+    double m_duration = 0;
+    bool m_playing = false;
+    int m_videoWidth = 0;
+    QList<platform::EngineTrack> m_tracks;
+    QString m_subText;
+};
+
+class FakeEnginePlayers final : public platform::EnginePlayerFactory {
+public:
+    std::unique_ptr<platform::EnginePlayer> createPlayer() override
+    {
+        if (log->refuseCreation)
+            throw platform::VideoError("no engine");
+        return std::make_unique<FakeEnginePlayer>(log);
+    }
+    std::shared_ptr<FakeEngineLog> log = std::make_shared<FakeEngineLog>();
+};
+
+} // namespace tessaro::testing

@@ -1,0 +1,86 @@
+#include "video/video_test_support.h"
+
+#include "platform/linux/mpv_engine_player.h"
+
+#include <QImage>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using tessaro::platform::EnginePlayer;
+using tessaro::platform::MpvEnginePlayer;
+using tessaro::platform::MpvHandle;
+using namespace tessaro::videotest;
+
+constexpr QRgb kBackground = 0xFF808080;
+
+bool isOneColour(const QImage &picture)
+{
+    const QRgb first = picture.pixel(0, 0);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (picture.pixel(x, y) != first)
+                return false;
+        }
+    }
+    return true;
+}
+
+// The film player drawn by the video item of Tessaro.Platform, as the player's view shows it.
+class EnginePlayerViewTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL); }
+
+    void SetUp() override
+    {
+        ASSERT_NE(installed.load(), nullptr);
+        player = installed.registry.videoOutput->enginePlayers().createPlayer();
+        engine = qobject_cast<MpvEnginePlayer *>(player->videoSource());
+        ASSERT_NE(engine, nullptr);
+        window.setColor(QColor::fromRgba(kBackground));
+        window.resize(320, 180);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        QQmlComponent component(&qml);
+        component.setData("import Tessaro.Platform\nVideoItem {}\n", QUrl(QStringLiteral("qrc:/video-test/Video.qml")));
+        item.reset(qobject_cast<QQuickItem *>(component.create()));
+        ASSERT_NE(item, nullptr) << component.errorString().toStdString();
+        item->setParentItem(window.contentItem());
+        item->setSize(window.size());
+        item->setProperty("source", QVariant::fromValue(player->videoSource()));
+    }
+
+    InstalledPlayer installed;
+    std::unique_ptr<EnginePlayer> player;
+    MpvEnginePlayer *engine = nullptr;
+    QQmlEngine qml;
+    QQuickWindow window;
+    std::unique_ptr<QQuickItem> item;
+};
+
+TEST_F(EnginePlayerViewTest, AFrameIsDrawnAndReleaseFreesTheEngine)
+{
+    QStringList errors;
+    player->errorStream.listen([&](const QString &text) { errors << text; });
+    finish(player->open(testClip()));
+    finish(player->play());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !isOneColour(window.grabWindow()); }, 15000)) << "nothing drawn";
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+
+    const std::weak_ptr<MpvHandle> instance = engine->handle();
+    finish(player->release());
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        QCoreApplication::sendPostedEvents();
+        return isOneColour(window.grabWindow()) && instance.expired();
+    }, 5000));
+}
+
+} // namespace
