@@ -6,6 +6,9 @@
 # QtTest reads QT_GUI_LIB, QT_NETWORK_LIB and QT_WIDGETS_LIB. So an owner links only what defines the
 # macros that all its users define too and takes just the include folders of the other modules.
 # -Winvalid-pch (CMake's default) warns when a file falls back to reading the headers themselves.
+#
+# Reading a precompiled header is not free: GCC still instantiates the templates its headers use in every
+# file (nlohmann JSON alone costs half a second), so a header holds only what most of its users read.
 
 # tessaro_pch_owner(<name> <header in cmake/pch> [LINK <targets>] [INCLUDES_OF <targets>])
 function(tessaro_pch_owner name header)

@@ -1,5 +1,6 @@
-// The core's headers and those of Qt Gui, Qml and Quick, which the views and their state classes read.
-#include "core.h"
+// What the views, their state classes and the QML compiler's output read: qt.h and Qt Gui, Qml and Quick.
+// Not nlohmann JSON: only a few of these files read it, and every other would still pay a share of it.
+#include "qt.h"
 
 #include <QGuiApplication>
 #include <QImage>
