@@ -6,7 +6,7 @@ namespace tessaro::fake {
 
 namespace {
 
-const QString kPrefix = QStringLiteral("/__control/");
+const QString kControlPrefix = QStringLiteral("/__control/");
 
 QString queryValue(const QueryItems &query, const QString &key)
 {
@@ -28,12 +28,12 @@ ControlApi::ControlApi(ScriptBook &scripts, RequestLog &log, std::function<void(
 
 bool ControlApi::handles(const IncomingRequest &request)
 {
-    return request.path.startsWith(kPrefix);
+    return request.path.startsWith(kControlPrefix);
 }
 
 Reply ControlApi::answer(const IncomingRequest &request)
 {
-    const QString name = request.path.mid(kPrefix.size());
+    const QString name = request.path.mid(kControlPrefix.size());
     const bool post = request.method == QLatin1String("POST");
     const bool get = request.method == QLatin1String("GET");
     if (name == QLatin1String("script") && post)

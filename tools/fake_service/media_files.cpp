@@ -13,7 +13,7 @@ namespace tessaro::fake {
 
 namespace {
 
-const QString kPrefix = QStringLiteral("/media/");
+const QString kMediaPrefix = QStringLiteral("/media/");
 
 QByteArray httpDate(const QDateTime &time)
 {
@@ -34,14 +34,14 @@ MediaFiles::MediaFiles(const QString &dir)
 
 bool MediaFiles::handles(const IncomingRequest &request)
 {
-    return request.path.startsWith(kPrefix);
+    return request.path.startsWith(kMediaPrefix);
 }
 
 QString MediaFiles::resolve(const QString &path) const
 {
     if (root_.isEmpty())
         return {};
-    const QString relative = path.mid(kPrefix.size());
+    const QString relative = path.mid(kMediaPrefix.size());
     const QStringList segments = relative.split(QLatin1Char('/'));
     for (const QString &segment : segments) {
         if (segment.isEmpty() || segment == QLatin1String(".") || segment == QLatin1String("..")
