@@ -150,7 +150,10 @@ TEST_F(PlayerOnEngineTest, PlaybackResumesThenSavesAtTenAndTwentySeconds)
     EXPECT_LT(*firstPlaying, 8.0);
     EXPECT_NEAR(state->duration(), 30.0, 0.2);
 
-    const std::vector<Json> saves = requests(QStringLiteral("/wp-json/lumora/v1/progress/save"));
+    const QString savePath = QStringLiteral("/wp-json/lumora/v1/progress/save");
+    // The second save may still be on its way; the last frame (29.9 s) makes no third.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return requests(savePath).size() >= 2; }, 5000));
+    const std::vector<Json> saves = requests(savePath);
     ASSERT_EQ(saves.size(), 2u);
     const double marks[] = {10000, 20000};
     for (std::size_t index = 0; index < saves.size(); ++index) {
