@@ -98,6 +98,7 @@ public:
     EngineStream<bool> playingStream;
     // The video width in pixels; 0 without a picture.
     EngineStream<int> videoParamsStream;
+    // The media's tracks, first once the opened file is loaded (a subtitle file can be added from then).
     EngineStream<QList<EngineTrack>> tracksStream;
     // The engine's error reports, trimmed.
     EngineStream<QString> errorStream;

@@ -146,6 +146,14 @@ void MpvEnginePlayer::handleEvent(const mpv_event &event)
             sendNext();
         }
         break;
+    case MPV_EVENT_START_FILE:
+        m_fileLoaded = false;
+        break;
+    case MPV_EVENT_FILE_LOADED:
+        // The engine takes subtitle files only from here on; listeners hear of tracks from then.
+        m_fileLoaded = true;
+        tracksStream.publish(m_tracks);
+        break;
     case MPV_EVENT_LOG_MESSAGE:
         handleLog(*static_cast<const mpv_event_log_message *>(event.data));
         break;
@@ -368,7 +376,8 @@ void MpvEnginePlayer::applyTracks(const mpv_event_property &property)
         }
     }
     m_tracks = tracks;
-    tracksStream.publish(m_tracks);
+    if (m_fileLoaded)
+        tracksStream.publish(m_tracks);
 }
 
 void MpvEnginePlayer::applyPausedForCache(const mpv_event_property &property)

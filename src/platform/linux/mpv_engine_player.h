@@ -105,6 +105,8 @@ private:
     int m_videoWidth = 0;
     double m_videoAspect = 0;
     QList<EngineTrack> m_tracks;
+    // A file is open and its tracks are known; before that the engine refuses subtitle files.
+    bool m_fileLoaded = false;
     bool m_pausedForCache = false;
     bool m_coreIdle = false;
     bool m_buffering = false;

@@ -8,6 +8,12 @@
 #include "platform/platform_registry.h"
 #include "support/fakes/fake_platform.h"
 
+#include "core/debug/diagnostics_log.h"
+
+#include <QCoroFuture>
+#include <QFile>
+#include <QFuture>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -378,6 +384,88 @@ TEST(PlayerChoices, SourceSubtitlesAndLogValues)
     const QString masked = player::maskUrls(QStringLiteral("Failed to open https://cdn.test/a/b.m3u8?token=secret."));
     EXPECT_FALSE(masked.contains(QStringLiteral("secret"))) << masked.toStdString();
     EXPECT_TRUE(masked.startsWith(QStringLiteral("Failed to open https://cdn.test/"))) << masked.toStdString();
+}
+
+// The log's folder is asked for once per process, so it is set before the first test.
+class PlayerLogFolder : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        s_path = m_dir->filePath(QStringLiteral("diagnostics.log"));
+        DiagnosticsLog::setSupportFolderProvider([path = m_dir->path()] { return path; });
+    }
+    static QString s_path;
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+QString PlayerLogFolder::s_path;
+[[maybe_unused]] ::testing::Environment *const kPlayerLogFolder = ::testing::AddGlobalTestEnvironment(new PlayerLogFolder);
+
+QCoro::Task<void> written(QFuture<void> entry)
+{
+    co_await entry;
+}
+
+// The "player" lines written so far, without their time stamps.
+QStringList playerLogLines()
+{
+    awaitTask(written(DiagnosticsLog::log(QStringLiteral("test"), QStringLiteral("marker"))));
+    QFile file(PlayerLogFolder::s_path);
+    QStringList lines;
+    if (!file.open(QIODevice::ReadOnly))
+        return lines;
+    for (const QString &line : QString::fromUtf8(file.readAll()).split(u'\n')) {
+        const qsizetype tag = line.indexOf(QStringLiteral(" [player] "));
+        if (tag >= 0)
+            lines << line.mid(tag + 10);
+    }
+    return lines;
+}
+
+TEST_F(PlayerStateTest, TheFourLogLines)
+{
+    const qsizetype before = playerLogLines().size();
+    servePlayset(R"({"quality": 1})");
+    serveResume(600000);
+    makeState(film({source("a", "https://cdn.test/1080/film.m3u8?token=secret", 1080, "1080p"),
+                    source("b", "https://user:pw@cdn.test:8443/720/film.m3u8?token=secret", 720, "720p")}));
+    FakeEnginePlayer *engine = startUntilOpened();
+    ASSERT_NE(engine, nullptr);
+    engine->loadWith(5400.25);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return log().requests.contains(QStringLiteral("play")); }, 5000));
+    engine->report(QStringLiteral("Failed to open https://cdn.test/720/film.m3u8?token=secret.\n") + QString(400, u'x'));
+
+    // A wait that ends with nothing loaded logs the null error, or the text a report gave.
+    makeState(film({}));
+    startUntilOpened();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !state->errorText().isEmpty(); }, 5000));
+    makeState(film({}));
+    engine = startUntilOpened();
+    engine->report(QStringLiteral("tcp: Connection refused"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return playerLogLines().size() >= before + 10; }, 5000));
+
+    const QStringList lines = playerLogLines().mid(before);
+    // The address masked, the line break a blank, the report cut to 300 characters.
+    const QString start = QStringLiteral("Failed to open https://cdn.test/…/film.m3u8 ");
+    const QString clipped = QStringLiteral("mpv error: ") + start + QString(300 - start.size(), u'x') + QStringLiteral("…");
+    const QStringList expected = {
+        QStringLiteral("prepared quality=1 resumeAt=600000"),
+        QStringLiteral("open https://cdn.test/…/film.m3u8 sources=2 resumeAt=600000"),
+        QStringLiteral("loaded duration=1:30:00.250000"),
+        clipped,
+        QStringLiteral("prepared quality=1 resumeAt=600000"),
+        QStringLiteral("open https://cdn.test/…/film.m3u8 sources=0 resumeAt=600000"),
+        QStringLiteral("load timeout/error: null"),
+        QStringLiteral("prepared quality=1 resumeAt=600000"),
+        QStringLiteral("open https://cdn.test/…/film.m3u8 sources=0 resumeAt=600000"),
+        QStringLiteral("mpv error: tcp: Connection refused"),
+        QStringLiteral("load timeout/error: دسترسی به سرور پخش ممکن نیست. اینترنت یا VPN را بررسی کنید."),
+    };
+    EXPECT_TRUE(lines == expected) << lines.join(u'\n').toStdString();
+    EXPECT_FALSE(lines.join(u'\n').contains(QStringLiteral("secret")));
+    EXPECT_FALSE(lines.join(u'\n').contains(QStringLiteral("pw@")));
 }
 
 } // namespace

@@ -1,0 +1,146 @@
+#!/usr/bin/env bash
+# The real Tessaro, logged in through the real Secret Service, against the sample catalogue of
+# tools/fake_service in a private X server: a card of the watch-history tab goes on watching (its
+# title page's play action), the player asks for the resume point and seeks to it, Escape leaves and
+# saves the position once. The request log and diagnostics.log show each step.
+#   history_resume_test.sh TESSARO X11_PROBE FAKE_SERVICE SOURCE_DIR SESSION_SEED
+# With PLAYER_E2E_KEEP=DIR the screenshots it took are copied there.
+set -u
+tessaro=$1 probe=$2 service=$3 source=$4 seed=$5
+. "$source/tests/e2e/lib.sh"
+e2e_sandbox
+e2e_start_xvfb
+e2e_start_session_bus
+# The password on stdin creates the "login" collection and unlocks it; the daemon ends with the bus.
+eval "$(printf '%s' "tessaro-e2e" | gnome-keyring-daemon --unlock --components=secrets)"
+[ -n "${GNOME_KEYRING_PID:-}" ] && E2E_PIDS+=("$GNOME_KEYRING_PID")
+"$seed" 1 ali e2e-app-password || e2e_fail "the session could not be stored"
+
+media="$E2E_DIR/media"
+"$source/tools/fake_service/make_sample_media" "$media" "$source/tests/fixtures/service/sample" >/dev/null \
+  || e2e_fail "the sample media could not be made"
+# The title was left at 2 s of its 5 s clip.
+cat >"$E2E_DIR/script.json" <<'JSON'
+{"path": "/wp-json/lumora/v1/progress/resume", "action": "respond", "status": 200,
+ "body": {"success": true, "data": {"position": 2000}}}
+JSON
+requests="$E2E_DIR/requests.jsonl"
+e2e_start_service "$service" --fixtures "$source/tests/fixtures/service/sample" --media "$media" --script "$E2E_DIR/script.json"
+
+# The requests on a path, one line each: method, query and body.
+sent() {
+  python3 - "$requests" "$1" <<'PY'
+import json, sys
+for l in open(sys.argv[1]):
+    if l.strip():
+        e = json.loads(l)
+        if e['path'] == sys.argv[2]:
+            print(e['method'], e.get('raw_query', ''), e.get('body', ''))
+PY
+}
+count() { sent "$1" | wc -l; }
+wait_for() {
+  local path=$1 wanted=$2 i
+  for i in $(seq 1 150); do
+    [ "$(count "$path")" -ge "$wanted" ] && return 0
+    sleep 0.1
+  done
+  fail "no request $wanted on $path; log: $(cat "$requests")"
+}
+shot() { import -display "$DISPLAY" -window root "$1" 2>/dev/null; }
+settle() {
+  local out=$1 next=${1%.png}-next.png i
+  shot "$out"
+  for i in $(seq 1 40); do
+    sleep 0.25
+    shot "$next"
+    if [ "$(compare -metric AE "$out" "$next" null: 2>&1)" = "0" ]; then
+      rm -f "$next"
+      return 0
+    fi
+    mv "$next" "$out"
+  done
+  e2e_fail "the screen did not settle"
+}
+# The bounding box ("W H X Y") of the pixels of one colour in a screenshot, or of a region of it.
+box_of() {
+  convert "$1" ${3:+-crop "$3" +repage} -fill black +opaque "$2" -fill white -opaque "$2" -trim \
+    -format '%w %h %[fx:page.x] %[fx:page.y]' info: 2>/dev/null
+}
+click() { xdotool mousemove "$1" "$2" click 1; }
+# Fails the test, keeping the screenshots taken so far when PLAYER_E2E_KEEP names a folder.
+fail() {
+  [ -n "${PLAYER_E2E_KEEP:-}" ] && cp "$E2E_DIR"/*.png "$PLAYER_E2E_KEEP"/ 2>/dev/null
+  e2e_fail "$@"
+}
+diagnostics="$XDG_DATA_HOME/Tessaro/diagnostics.log"
+
+"$tessaro" >"$E2E_DIR/out.log" 2>&1 &
+pid=$!
+E2E_PIDS+=($pid)
+window=$("$probe" find "$pid" 20000) || fail "no window appeared; output: $(cat "$E2E_DIR/out.log")"
+wait_for /wp-json/site/v1/route/appUpdate 1
+sleep 1
+
+# The rail's history entry, then the first card of the tab.
+click 1403 322
+wait_for /wp-json/lumora/v1/progress/continue 1
+settle "$E2E_DIR/history.png"
+click 969 250
+settle "$E2E_DIR/choice.png"
+# The dialog's first choice has the focus: go on watching, on the title page.
+xdotool key --window "$window" Return
+wait_for /wp-json/site/v1/route/single 1
+sent /wp-json/site/v1/route/single | tail -n1 | grep -q "post_id=101" || fail "the card opened $(sent /wp-json/site/v1/route/single)"
+settle "$E2E_DIR/title.png"
+
+# The play action: the gold beside the page's only blue, the download action.
+blue=$(box_of "$E2E_DIR/title.png" '#2D5395')
+[ -n "$blue" ] || fail "no download action on the title page"
+read -r bw bh bx by <<<"$blue"
+read -r gw gh gx gy <<<"$(box_of "$E2E_DIR/title.png" '#F5AD11' "1300x${bh}+0+${by}")"
+click $((gx + gw / 2)) $((by + bh / 2))
+wait_for /wp-json/site/v1/route/play 1
+wait_for /wp-json/lumora/v1/progress/resume 1
+sent /wp-json/lumora/v1/progress/resume | head -n1 | grep -q "post_id=101&season=0&episode=0" \
+  || fail "the resume point's query: $(sent /wp-json/lumora/v1/progress/resume)"
+wait_for /media/clip.mp4 1
+# Playing from the resume point, the subtitle file fetched by the engine.
+for _ in $(seq 1 100); do
+  grep -q '\[player\] loaded duration=' "$diagnostics" 2>/dev/null && break
+  sleep 0.1
+done
+sleep 1.5
+shot "$E2E_DIR/player.png"
+[ "$(count /media/subtitles/fa.srt)" -ge 1 ] || fail "the subtitle file was not fetched: $(cat "$requests")"
+[ "$(count /wp-json/lumora/v1/progress/save)" = 0 ] || fail "saved before leaving: $(sent /wp-json/lumora/v1/progress/save)"
+
+xdotool key --window "$window" Escape
+wait_for /wp-json/lumora/v1/progress/save 1
+settle "$E2E_DIR/back.png"
+sleep 0.5
+[ "$(count /wp-json/lumora/v1/progress/save)" = 1 ] || fail "not one save: $(sent /wp-json/lumora/v1/progress/save)"
+save=$(sent /wp-json/lumora/v1/progress/save)
+python3 - "$save" <<'PY' || fail "the save's body: $save"
+import json, sys
+body = json.loads(sys.argv[1].split(' ', 2)[2])
+assert list(body) == ['post_id', 'season', 'episode', 'position', 'duration'], body
+assert body['post_id'] == 101 and body['season'] == 0 and body['episode'] == 0, body
+# Left about 1.5 s after the seek to 2 s; without the seek it would be below 2.5 s.
+assert 2500 <= body['position'] <= 5100, body
+assert abs(body['duration'] - 5000) < 200, body
+PY
+
+# The log: the four lines of the start-up, the address masked, no engine error.
+lines=$(grep -o '\[player\] .*' "$diagnostics")
+echo "$lines"
+echo "$lines" | grep -qx '\[player\] prepared quality=0 resumeAt=2000' || fail "no prepared line: $lines"
+echo "$lines" | grep -qx '\[player\] open http://127.0.0.1/…/clip.mp4 sources=2 resumeAt=2000' || fail "no open line: $lines"
+echo "$lines" | grep -qE '^\[player\] loaded duration=0:00:0[45]\.[0-9]{6}$' || fail "no loaded line: $lines"
+echo "$lines" | grep -q 'mpv error' && fail "the engine reported an error: $lines"
+grep -q "$TESSARO_BASE_URL" "$diagnostics" && fail "an address with its port reached the log"
+
+"$probe" close "$window"
+e2e_wait_exit "$pid" 20 || { e2e_report_stuck "$pid" "$E2E_DIR/out.log"; fail "Tessaro did not end"; }
+[ -n "${PLAYER_E2E_KEEP:-}" ] && cp "$E2E_DIR"/*.png "$PLAYER_E2E_KEEP"/
+echo "PASS"

@@ -1,0 +1,285 @@
+// The player's screen and state on the real engine, with the stream, its subtitle file and the
+// service served by the in-process fake service over loopback.
+
+#include "video/video_test_support.h"
+
+#include "features/player/tv_player_screen_state.h"
+#include "support/await_task.h"
+#include "support/test_services.h"
+
+#include "fake_server.h"
+
+#include <QFile>
+#include <QImage>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+void qml_register_types_Tessaro();
+
+namespace tessaro::testing {
+namespace {
+
+using Json = nlohmann::ordered_json;
+using namespace tessaro::videotest;
+
+const QString kCannotReach = QStringLiteral("دسترسی به سرور پخش ممکن نیست. اینترنت یا VPN را بررسی کنید.");
+
+// Nothing listens there: connecting is refused at once.
+QString refusedAddress()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    const quint16 port = probe.serverPort();
+    probe.close();
+    return QStringLiteral("http://127.0.0.1:%1/film.mp4").arg(port);
+}
+
+class PlayerOnEngineTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
+        qml_register_types_Tessaro();
+    }
+
+    void SetUp() override
+    {
+        ASSERT_NE(installed.load(), nullptr);
+        ASSERT_TRUE(QFile::copy(qEnvironmentVariable("TESSARO_TEST_MEDIA") + QStringLiteral("/long.mp4"), media.filePath(QStringLiteral("long.mp4"))));
+        fake::ServiceOptions options;
+        options.mediaDir = media.path();
+        options.requestLogPath = media.filePath(QStringLiteral("requests.jsonl"));
+        server = std::make_unique<fake::FakeServer>(options);
+        QString error;
+        ASSERT_TRUE(server->start(&error)) << error.toStdString();
+        services.reset(new TestServices(server->baseUrl()));
+        services->registry.mediaEngine = installed.registry.mediaEngine;
+        services->registry.videoOutput = installed.registry.videoOutput;
+        awaitTask(services->auth.saveSession(QStringLiteral("ap"), QStringLiteral("nonce"), 1, QStringLiteral("ali")));
+        answer("GET", "/lumora/v1/account/playset", 200, R"({"data": {"quality": 0}})");
+        answer("POST", "/lumora/v1/progress/save", 200, R"({"success": true})");
+    }
+
+    void answer(const char *method, const char *path, int status, const char *body)
+    {
+        server->scripts().add(Json{{"method", method}, {"path", std::string("/wp-json") + path}, {"action", "respond"}, {"status", status},
+                                   {"body", Json::parse(body)}});
+    }
+
+    [[nodiscard]] QString served(const char *name) const { return server->baseUrl() + QStringLiteral("/media/") + QString::fromLatin1(name); }
+
+    // The requests the fake saw on the path, oldest first.
+    [[nodiscard]] std::vector<Json> requests(const QString &path) const
+    {
+        std::vector<Json> found;
+        QFile file(media.filePath(QStringLiteral("requests.jsonl")));
+        if (!file.open(QIODevice::ReadOnly))
+            return found;
+        while (!file.atEnd()) {
+            const QByteArray line = file.readLine().trimmed();
+            if (line.isEmpty())
+                continue;
+            Json entry = Json::parse(line.toStdString());
+            if (entry["path"] == path.toStdString())
+                found.push_back(std::move(entry));
+        }
+        return found;
+    }
+
+    static PlayerStream film(QString url, QList<SubtitleTrack> subtitles = {})
+    {
+        PlayerStream::Fields fields;
+        fields.streamUrl = std::move(url);
+        fields.subtitles = std::move(subtitles);
+        fields.season = 1;
+        fields.episode = 2;
+        fields.title = QStringLiteral("Film");
+        return PlayerStream(std::move(fields));
+    }
+
+    // A state on the real engine, without a view.
+    std::unique_ptr<TvPlayerScreenState> makeState(PlayerStream stream, QString contentId)
+    {
+        auto state = std::make_unique<TvPlayerScreenState>();
+        state->setServices(&services->root());
+        state->setStream(std::move(stream), std::move(contentId));
+        return state;
+    }
+
+    InstalledPlayer installed;
+    QTemporaryDir media;
+    std::unique_ptr<fake::FakeServer> server;
+    // Like the application's root it is never deleted: a save still in flight when a test ends runs
+    // to its end and uses it.
+    struct Leaked {
+        void operator()(TestServices *) const {}
+    };
+    std::unique_ptr<TestServices, Leaked> services;
+};
+
+TEST_F(PlayerOnEngineTest, PlaybackResumesThenSavesAtTenAndTwentySeconds)
+{
+    answer("GET", "/lumora/v1/progress/resume", 200, R"({"data": {"position": 6000}})");
+    auto state = makeState(film(served("long.mp4")), QStringLiteral("512"));
+    // Four times the normal speed, so the 20 s mark comes within seconds.
+    state->setRate(4.0);
+    std::optional<double> firstPlaying;
+    QObject::connect(state.get(), &TvPlayerScreenState::tick, state.get(), [&] {
+        if (!firstPlaying && state->playing())
+            firstPlaying = state->position();
+    });
+    state->start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return state->position() >= 21.0 || !state->errorText().isEmpty(); }, 20000))
+        << state->position();
+    ASSERT_TRUE(state->errorText().isEmpty()) << state->errorText().toStdString();
+    ASSERT_TRUE(firstPlaying.has_value());
+    EXPECT_GE(*firstPlaying, 5.9);
+    EXPECT_LT(*firstPlaying, 8.0);
+    EXPECT_NEAR(state->duration(), 30.0, 0.2);
+
+    const QString savePath = QStringLiteral("/wp-json/lumora/v1/progress/save");
+    // The second save may still be on its way; the last frame (29.9 s) makes no third.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return requests(savePath).size() >= 2; }, 5000));
+    const std::vector<Json> saves = requests(savePath);
+    ASSERT_EQ(saves.size(), 2u);
+    const double marks[] = {10000, 20000};
+    for (std::size_t index = 0; index < saves.size(); ++index) {
+        const Json body = Json::parse(saves[index]["body"].get<std::string>());
+        EXPECT_EQ(body["post_id"], 512) << body.dump();
+        EXPECT_EQ(body["season"], 1);
+        EXPECT_EQ(body["episode"], 2);
+        EXPECT_GE(body["position"].get<double>(), marks[index]) << body.dump();
+        EXPECT_LT(body["position"].get<double>(), marks[index] + 1500) << body.dump();
+        EXPECT_TRUE(body["position"].is_number_float()) << body.dump();
+        EXPECT_NEAR(body["duration"].get<double>(), 30000, 200) << body.dump();
+    }
+    ASSERT_EQ(requests(QStringLiteral("/wp-json/lumora/v1/progress/resume")).size(), 1u);
+}
+
+struct BadStreamCase {
+    const char *name;
+    // A script rule for the stream's path, or none for a port where nothing listens.
+    const char *rule;
+    const char *text;
+};
+
+class PlayerBadStreamTable : public PlayerOnEngineTest, public ::testing::WithParamInterface<BadStreamCase> {};
+
+TEST_P(PlayerBadStreamTable, TheStreamHostsFaultGivesItsText)
+{
+    const BadStreamCase &c = GetParam();
+    QString url = refusedAddress();
+    if (c.rule) {
+        Json rule = Json::parse(c.rule);
+        rule["path"] = "/media/film.mp4";
+        server->scripts().add(rule);
+        url = served("film.mp4");
+    }
+    auto state = makeState(film(url), QString());
+    state->start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !state->errorText().isEmpty(); }, 25000));
+    EXPECT_EQ(state->errorText(), QString::fromUtf8(c.text));
+    EXPECT_TRUE(state->engineCreated());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PlayerBadStreamTable,
+    ::testing::Values(
+        BadStreamCase{"ClosedPort", nullptr, "دسترسی به سرور پخش ممکن نیست. اینترنت یا VPN را بررسی کنید."},
+        BadStreamCase{"HtmlBody",
+                      R"({"action": "respond", "status": 200, "headers": {"Content-Type": "text/html"}, "body_text": "<html><body>Please log in</body></html>"})",
+                      "فرمت فایل پخش شناخته نشد."},
+        BadStreamCase{"Forbidden",
+                      R"({"action": "respond", "status": 403, "headers": {"Content-Type": "text/html"}, "body_text": "<html><body>Forbidden</body></html>"})",
+                      "دسترسی به سرور پخش ممکن نیست. اینترنت یا VPN را بررسی کنید."}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// The whole screen in a window: the picture is drawn and the Persian subtitle file, fetched by the
+// engine over loopback, shows over it, while an image its markup names is never fetched.
+class PlayerScreenOnEngineTest : public PlayerOnEngineTest {
+protected:
+    void TearDown() override
+    {
+        screen.reset();
+        QCoreApplication::sendPostedEvents();
+    }
+
+    void show(PlayerStream stream)
+    {
+        services->attach(qml);
+        qml.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        qml.rootContext()->setContextProperty(QStringLiteral("testStream"), QVariant::fromValue(stream));
+        window.resize(1280, 720);
+        window.setColor(Qt::black);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        QQmlComponent component(&qml);
+        component.setData("import QtQuick\nimport Tessaro\nTvPlayerScreen { width: 1280; height: 720; stream: testStream; contentId: null }",
+                          QUrl(QStringLiteral("qrc:/tests/PlayerScene.qml")));
+        screen.reset(qobject_cast<QQuickItem *>(component.create()));
+        ASSERT_NE(screen, nullptr) << component.errorString().toStdString();
+        screen->setParentItem(window.contentItem());
+    }
+
+    [[nodiscard]] TvPlayerScreenState *state() const { return screen->property("playerState").value<TvPlayerScreenState *>(); }
+
+    QQmlEngine qml;
+    QQuickWindow window;
+    std::unique_ptr<QQuickItem> screen;
+};
+
+// Pure white: the text's colour. The picture under the line's half-black background never is.
+int whitePixels(const QImage &picture, const QRect &area)
+{
+    int count = 0;
+    const QRect inside = area.intersected(picture.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            count += (picture.pixel(x, y) & 0xFFFFFF) == 0xFFFFFF ? 1 : 0;
+    }
+    return count;
+}
+
+TEST_F(PlayerScreenOnEngineTest, APersianSubtitleIsDrawnAndItsImageIsNotFetched)
+{
+    QFile srt(media.filePath(QStringLiteral("fa.srt")));
+    ASSERT_TRUE(srt.open(QIODevice::WriteOnly));
+    srt.write(QStringLiteral("1\n00:00:00,000 --> 00:00:29,000\nسلام دنیا <img src=\"%1\">\n\n").arg(served("spy.png")).toUtf8());
+    srt.close();
+    show(film(served("long.mp4"), {SubtitleTrack(QStringLiteral("fa"), QStringLiteral("فارسی"), served("fa.srt"))}));
+    ASSERT_NE(state(), nullptr);
+    // The file is added once the stream has loaded; an engine asked earlier refuses it for good.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return state()->subtitleText().contains(QStringLiteral("سلام دنیا")) || !state()->errorText().isEmpty(); }, 15000))
+        << "subtitle file fetched " << requests(QStringLiteral("/media/fa.srt")).size() << " times";
+    ASSERT_TRUE(state()->errorText().isEmpty()) << state()->errorText().toStdString();
+
+    QQuickItem *subtitle = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        subtitle = screen->findChild<QQuickItem *>(QStringLiteral("playerSubtitle"));
+        return subtitle && subtitle->height() > 0;
+    }, 5000));
+    const QRect area = subtitle->mapRectToScene(QRectF(0, 0, subtitle->width(), subtitle->height())).toAlignedRect();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return whitePixels(window.grabWindow(), area) > 30; }, 5000)) << "no subtitle drawn";
+    // The picture is drawn too: the screen is not black above the subtitle.
+    const QImage picture = window.grabWindow();
+    EXPECT_NE(picture.pixel(640, 200) & 0xFFFFFF, 0u);
+
+    EXPECT_EQ(requests(QStringLiteral("/media/fa.srt")).size(), 1u);
+    EXPECT_TRUE(requests(QStringLiteral("/media/spy.png")).empty());
+}
+
+} // namespace
+} // namespace tessaro::testing
