@@ -1,6 +1,7 @@
 #include "platform/linux/mpv_controller.h"
 
 #include "platform/linux/mpv_options.h"
+#include "platform/linux/mpv_property_values.h"
 
 #include <QCoroFuture>
 #include <QFileInfo>
@@ -12,22 +13,9 @@ namespace tessaro::platform {
 
 namespace {
 
-const QString kReleased = QStringLiteral("the video was released");
+using namespace mpv_values;
 
-qint64 int64Value(const mpv_event_property &property)
-{
-    return property.format == MPV_FORMAT_INT64 ? *static_cast<const int64_t *>(property.data) : 0;
-}
-
-double doubleValue(const mpv_event_property &property)
-{
-    return property.format == MPV_FORMAT_DOUBLE ? *static_cast<const double *>(property.data) : 0;
-}
-
-bool flagValue(const mpv_event_property &property)
-{
-    return property.format == MPV_FORMAT_FLAG && *static_cast<const int *>(property.data) != 0;
-}
+const QString kVideoReleased = QStringLiteral("the video was released");
 
 } // namespace
 
@@ -67,7 +55,7 @@ QCoro::Task<void> MpvController::initialize()
 QFuture<void> MpvController::start()
 {
     if (m_released)
-        throw VideoError(kReleased.toStdString());
+        throw VideoError(kVideoReleased.toStdString());
     if (m_handle)
         throw VideoError("the video is already initialised");
     auto handle = std::make_shared<MpvHandle>(m_api);
@@ -81,7 +69,7 @@ QFuture<void> MpvController::start()
         mpv.observeProperty(handle->get(), index, observed[index].name, observed[index].format);
 
     m_handle = std::move(handle);
-    mpv.setWakeupCallback(m_handle->get(), &MpvController::onWakeup, this);
+    m_pump.attach();
     auto [id, loaded] = m_replies.open();
     m_loadingId = id;
     const QByteArray file = m_filePath.toUtf8();
@@ -89,27 +77,6 @@ QFuture<void> MpvController::start()
     if (const int status = mpv.command(m_handle->get(), load); status < 0)
         settleLoading(m_handle->errorText(QStringLiteral("cannot open the video"), status));
     return loaded;
-}
-
-void MpvController::onWakeup(void *self)
-{
-    // Called on an engine thread, which must not call the engine: hand over to the GUI thread, once
-    // for any number of wake-ups before the drain runs.
-    auto *controller = static_cast<MpvController *>(self);
-    if (!controller->m_drainQueued.exchange(true))
-        QMetaObject::invokeMethod(controller, &MpvController::drainEvents, Qt::QueuedConnection);
-}
-
-void MpvController::drainEvents()
-{
-    m_drainQueued = false;
-    // A handler may release the controller; the local copy keeps the current event's memory alive.
-    while (const SharedMpvHandle handle = m_handle) {
-        const mpv_event *event = handle->api().waitEvent(handle->get(), 0);
-        if (event->event_id == MPV_EVENT_NONE)
-            return;
-        handleEvent(*event);
-    }
 }
 
 void MpvController::handleEvent(const mpv_event &event)
@@ -219,7 +186,7 @@ void MpvController::applyEndReached(const mpv_event_property &property)
 QFuture<void> MpvController::send(const Request &request)
 {
     if (!m_handle)
-        throw VideoError(m_released ? kReleased.toStdString() : "the video is not initialised");
+        throw VideoError(m_released ? kVideoReleased.toStdString() : "the video is not initialised");
     auto [id, replied] = m_replies.open();
     if (const int status = request(m_handle->api(), m_handle->get(), id); status < 0)
         m_replies.settle(id, m_handle->errorText(QStringLiteral("the media engine refused the request"), status));
@@ -304,7 +271,7 @@ void MpvController::releaseNow(bool notify)
     const bool wasInitialized = std::exchange(m_initialized, false);
     m_released = true;
     m_loadingId = 0;
-    m_replies.failAll(kReleased);
+    m_replies.failAll(kVideoReleased);
     if (!m_handle)
         return;
     detachVideoOutput();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/linux/mpv_event_pump.h"
 #include "platform/linux/mpv_handle.h"
 #include "platform/linux/mpv_pending_replies.h"
 #include "platform/linux/mpv_video_source.h"
@@ -85,11 +86,9 @@ private:
     using Request = std::function<int(const MpvApi &, mpv_handle *, std::uint64_t id)>;
 
     static std::span<const ObservedProperty> observedProperties();
-    static void onWakeup(void *self);
 
     QFuture<void> start();
     QFuture<void> send(const Request &request);
-    void drainEvents();
     void handleEvent(const mpv_event &event);
     void checkPicture();
     void endFile(const mpv_event_end_file &end);
@@ -109,7 +108,7 @@ private:
     SharedMpvHandle m_handle;
     MpvPendingReplies m_replies;
     std::uint64_t m_loadingId = 0;
-    std::atomic<bool> m_drainQueued = false;
+    MpvEventPump m_pump{*this, m_handle, [this](const mpv_event &event) { handleEvent(event); }};
     bool m_outputAttached = false;
     bool m_released = false;
 

@@ -1,6 +1,7 @@
 #include "platform/linux/mpv_engine_player.h"
 
 #include "platform/linux/mpv_player_options.h"
+#include "platform/linux/mpv_property_values.h"
 #include "platform/video_controller.h"
 
 #include <QCoroFuture>
@@ -12,22 +13,9 @@ namespace tessaro::platform {
 
 namespace {
 
-const QString kReleased = QStringLiteral("the player was released");
+using namespace mpv_values;
 
-double doubleValue(const mpv_event_property &property)
-{
-    return property.format == MPV_FORMAT_DOUBLE ? *static_cast<const double *>(property.data) : 0;
-}
-
-bool flagValue(const mpv_event_property &property)
-{
-    return property.format == MPV_FORMAT_FLAG && *static_cast<const int *>(property.data) != 0;
-}
-
-QString stringValue(const mpv_event_property &property)
-{
-    return property.format == MPV_FORMAT_STRING ? QString::fromUtf8(*static_cast<char *const *>(property.data)) : QString();
-}
+const QString kPlayerReleased = QStringLiteral("the player was released");
 
 QString nodeText(const mpv_node &node)
 {
@@ -80,7 +68,7 @@ MpvEnginePlayer::MpvEnginePlayer(const MpvApi &api, QObject *parent)
     m_api.setPropertyString(handle->get(), "hwdec", "auto-safe");
     m_api.setPropertyString(handle->get(), "vid", "auto");
     m_handle = std::move(handle);
-    m_api.setWakeupCallback(m_handle->get(), &MpvEnginePlayer::onWakeup, this);
+    m_pump.attach();
 }
 
 MpvEnginePlayer::~MpvEnginePlayer()
@@ -105,27 +93,6 @@ std::span<const MpvEnginePlayer::ObservedProperty> MpvEnginePlayer::observedProp
         {"video-params/aspect", MPV_FORMAT_DOUBLE, &MpvEnginePlayer::applyVideoAspect},
     };
     return table;
-}
-
-void MpvEnginePlayer::onWakeup(void *self)
-{
-    // Called on an engine thread, which must not call the engine: hand over to the GUI thread, once
-    // for any number of wake-ups before the drain runs.
-    auto *player = static_cast<MpvEnginePlayer *>(self);
-    if (!player->m_drainQueued.exchange(true))
-        QMetaObject::invokeMethod(player, &MpvEnginePlayer::drainEvents, Qt::QueuedConnection);
-}
-
-void MpvEnginePlayer::drainEvents()
-{
-    m_drainQueued = false;
-    // A listener may release the player; the local copy keeps the current event's memory alive.
-    while (const SharedMpvHandle handle = m_handle) {
-        const mpv_event *event = handle->api().waitEvent(handle->get(), 0);
-        if (event->event_id == MPV_EVENT_NONE)
-            return;
-        handleEvent(*event);
-    }
 }
 
 void MpvEnginePlayer::handleEvent(const mpv_event &event)
@@ -172,7 +139,7 @@ void MpvEnginePlayer::handleLog(const mpv_event_log_message &message)
 QFuture<void> MpvEnginePlayer::enqueue(Request request)
 {
     if (!m_handle)
-        throw VideoError(kReleased.toStdString());
+        throw VideoError(kPlayerReleased.toStdString());
     auto [id, replied] = m_replies.open();
     m_queue.push_back({id, std::move(request)});
     sendNext();
@@ -289,7 +256,7 @@ void MpvEnginePlayer::releaseNow(bool notify)
         return;
     m_queue.clear();
     m_inFlight = 0;
-    m_replies.failAll(kReleased);
+    m_replies.failAll(kPlayerReleased);
     if (!m_handle)
         return;
     detachVideoOutput();

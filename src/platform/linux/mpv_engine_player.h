@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine_player.h"
+#include "platform/linux/mpv_event_pump.h"
 #include "platform/linux/mpv_pending_replies.h"
 #include "platform/linux/mpv_video_source.h"
 
@@ -65,14 +66,12 @@ private:
     };
 
     static std::span<const ObservedProperty> observedProperties();
-    static void onWakeup(void *self);
 
     QFuture<void> enqueue(Request request);
     QCoro::Task<void> awaitReply(QFuture<void> reply);
     QFuture<void> setText(const char *name, QByteArray value);
     QFuture<void> runCommand(QStringList arguments);
     void sendNext();
-    void drainEvents();
     void handleEvent(const mpv_event &event);
     void handleLog(const mpv_event_log_message &message);
     void releaseNow(bool notify);
@@ -95,7 +94,7 @@ private:
     MpvPendingReplies m_replies;
     std::deque<Queued> m_queue;
     std::uint64_t m_inFlight = 0;
-    std::atomic<bool> m_drainQueued = false;
+    MpvEventPump m_pump{*this, m_handle, [this](const mpv_event &event) { handleEvent(event); }};
     bool m_outputAttached = false;
     bool m_released = false;
 

@@ -5,9 +5,6 @@
 namespace tessaro::testing {
 namespace {
 
-const char kAccount[] = "/lumora/v1/account";
-const char kLogout[] = "/lumora/v1/auth/logout";
-
 using AccountTest = RepositoryServiceTest;
 
 TEST_F(AccountTest, NoSessionGivesTheGuestWithoutARequest)

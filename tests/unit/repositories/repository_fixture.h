@@ -23,6 +23,10 @@ namespace tessaro::testing {
 
 using json::Json;
 
+// Paths of the account and session calls, looked up in the request log by more than one test file.
+inline constexpr char kAccount[] = "/lumora/v1/account";
+inline constexpr char kLogout[] = "/lumora/v1/auth/logout";
+
 // Short waits, so time-outs and retries end quickly.
 inline ApiClientTiming shortTiming()
 {

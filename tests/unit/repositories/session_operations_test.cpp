@@ -14,8 +14,6 @@ namespace texts = tessaro::texts;
 
 const char kLogin[] = "/lumora/v1/auth/login";
 const char kRegister[] = "/lumora/v1/auth/register";
-const char kLogout[] = "/lumora/v1/auth/logout";
-const char kAccount[] = "/lumora/v1/account";
 const char kQr[] = "/lumora/v1/auth/qr";
 const char kQrCheck[] = "/lumora/v1/auth/qr/check";
 
