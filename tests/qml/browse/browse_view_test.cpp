@@ -127,7 +127,8 @@ TEST_F(BrowseViewTest, TheLiveSearchFocusesItsFieldAndClosesBeforeATitleOpens)
     opener.dialogGone = [&] { return !alive || !alive->property("visible").toBool() || alive->property("closing").toBool(); };
     QQuickItem *field = overlayItem(QStringLiteral("liveSearchField"));
     ASSERT_TRUE(waitFor([&] { return focused() == field; }));
-    QTest::keyClicks(&window, QStringLiteral("sh"));
+    for (const char letter : {'s', 'h'})
+        QTest::keyClick(&window, letter);
     ASSERT_TRUE(waitFor([&] { return overlayItem(QStringLiteral("gridPoster0")) != nullptr; }));
     EXPECT_EQ(requests("/site/v1/route/advancedsearch"), 1u);
     press(Qt::Key_Down);
