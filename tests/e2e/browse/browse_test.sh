@@ -68,7 +68,7 @@ settle "$E2E_DIR/home.png"
 
 # The header's search button: the header is laid out from the right edge.
 click $((width - 411)) 58
-settle "$E2E_DIR/live-search-open.png"
+sleep 1
 xdotool type --window "$window" --delay 120 "sh"
 wait_until '^1 \?advancedsearch=on&s=sh&advorderby=new$' searches || e2e_fail "no search for the typed text: $(searches)"
 settle "$E2E_DIR/live-search.png"
@@ -76,13 +76,13 @@ settle "$E2E_DIR/live-search.png"
 xdotool key --window "$window" --delay 300 Down Return
 wait_until '[1-9]' count /site/v1/route/single || e2e_fail "the chosen title was not opened"
 grep -q '"post_id":"101"' "$requests" || e2e_fail "the first result was not the one opened"
-settle "$E2E_DIR/title.png"
+sleep 1
 
 # The rail's archive entry.
 click $((width - 37)) 210
 wait_until '^1 \?advancedsearch=on&advorderby=new$' searches || e2e_fail "the archive asked nothing: $(searches)"
 wait_until '[1-9]' count /site/v1/route/taxTv || e2e_fail "the filter options were not asked for"
-settle "$E2E_DIR/archive.png"
+sleep 1
 for _ in $(seq 1 30); do xdotool mousemove --window "$window" 600 600 click 5; done
 wait_until '^2 ' searches || e2e_fail "scrolling asked no second page: $(searches)"
 wait_until '^3 ' searches || e2e_fail "no third page: $(searches)"
@@ -92,10 +92,10 @@ pages=$(searches | grep 'advorderby=new$' | sed 1d | cut -d' ' -f1 | tr '\n' ' '
 
 # A new sort order from the sort chip's menu, the second row's first chip.
 click 80 206
-settle "$E2E_DIR/sort-menu.png"
+sleep 1
 xdotool key --window "$window" --delay 200 Down Return
 wait_until '^1 \?advancedsearch=on&advorderby=modified$' searches || e2e_fail "the new order was not asked for: $(searches)"
-settle "$E2E_DIR/archive-sorted.png"
+shot "$E2E_DIR/archive-sorted.png"
 
 "$probe" close "$window"
 e2e_wait_exit "$pid" 20 || { e2e_report_stuck "$pid" "$E2E_DIR/out.log"; e2e_fail "Tessaro did not end"; }

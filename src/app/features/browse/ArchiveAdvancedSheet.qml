@@ -35,7 +35,8 @@ Popup {
 
     contentItem: Flickable {
         id: scroller
-        LayoutMirroring.enabled: true
+        // Laid out by hand from the right edge, so mirroring stays off.
+        LayoutMirroring.enabled: false
         LayoutMirroring.childrenInherit: true
         TvFocusTraversal.route: true
         clip: true
@@ -65,6 +66,7 @@ Popup {
             Flow {
                 width: parent.width
                 spacing: 8
+                layoutDirection: Qt.RightToLeft
                 Repeater {
                     model: sheet.genres
                     delegate: ArchivePill {
@@ -87,6 +89,7 @@ Popup {
             Flow {
                 width: parent.width
                 spacing: 8
+                layoutDirection: Qt.RightToLeft
                 Repeater {
                     model: sheet.countries
                     delegate: ArchivePill {
@@ -107,7 +110,9 @@ Popup {
 
             SheetHeading { text: BrowseTexts.yearRange }
             Row {
+                x: parent.width - width
                 spacing: 12
+                layoutDirection: Qt.RightToLeft
                 RangeField {
                     objectName: "fromYearField"
                     label: BrowseTexts.fromYear
@@ -124,7 +129,9 @@ Popup {
 
             SheetHeading { text: BrowseTexts.ratingRange }
             Row {
+                x: parent.width - width
                 spacing: 12
+                layoutDirection: Qt.RightToLeft
                 RangeField {
                     objectName: "fromRatingField"
                     label: BrowseTexts.fromRating

@@ -100,6 +100,7 @@ FocusScope {
             height: visible ? implicitHeight + 12 : 0
             text: screen.title
             textFormat: Text.PlainText
+            LayoutMirroring.enabled: false
             horizontalAlignment: Text.AlignRight
             color: Theme.white
             font.family: Theme.fontFamily

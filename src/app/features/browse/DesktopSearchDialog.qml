@@ -36,8 +36,9 @@ ShellDialog {
             width: parent.width - 40
             height: 40
 
+            // The dialog's content is mirrored: left here is the right edge on the screen.
             Text {
-                anchors.right: parent.right
+                anchors.left: parent.left
                 anchors.verticalCenter: parent.verticalCenter
                 text: BrowseTexts.liveSearchTitle
                 textFormat: Text.PlainText
@@ -49,7 +50,7 @@ ShellDialog {
             TvFocusable {
                 id: closeButton
                 objectName: "liveSearchClose"
-                anchors.left: parent.left
+                anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
                 width: 36
                 height: 36
@@ -82,9 +83,9 @@ ShellDialog {
             placeholderTextColor: Theme.placeholderText
             font.family: Theme.fontFamily
             font.pixelSize: 15
-            horizontalAlignment: TextInput.AlignRight
+            horizontalAlignment: TextInput.AlignLeft
             rightPadding: 40
-            leftPadding: 12
+            leftPadding: 40
             background: Rectangle {
                 radius: Theme.radiusMedium
                 color: Theme.black
@@ -100,8 +101,8 @@ ShellDialog {
             }
 
             SvgIcon {
-                anchors.right: parent.right
-                anchors.rightMargin: 12
+                anchors.left: parent.left
+                anchors.leftMargin: 12
                 anchors.verticalCenter: parent.verticalCenter
                 asset: "assets/icons/ic_header_search.svg"
                 size: 18

@@ -34,10 +34,11 @@ FocusScope {
 
             Text {
                 objectName: "searchQuery"
+                // The page is mirrored: the query at the reading start, the switch at the other end.
                 anchors.verticalCenter: parent.verticalCenter
-                anchors.right: parent.right
-                anchors.left: layoutSwitch.right
-                anchors.leftMargin: 12
+                anchors.left: parent.left
+                anchors.right: layoutSwitch.left
+                anchors.rightMargin: 12
                 text: searchState.query === "" ? BrowseTexts.searchPlaceholder : searchState.query
                 textFormat: Text.PlainText
                 elide: Text.ElideLeft
@@ -48,7 +49,7 @@ FocusScope {
             KeyboardKey {
                 id: layoutSwitch
                 objectName: "layoutSwitch"
-                anchors.left: parent.left
+                anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
                 switchKey: true
                 autofocus: true
