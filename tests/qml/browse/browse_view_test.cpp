@@ -138,6 +138,27 @@ TEST_F(BrowseViewTest, TheLiveSearchFocusesItsFieldAndClosesBeforeATitleOpens)
     EXPECT_TRUE(opener.goneWhenOpened) << "the dialog closes first";
 }
 
+TEST_F(BrowseViewTest, TheArchiveBackButtonNeedsShowBackAndAPageBelow)
+{
+    ASSERT_NO_FATAL_FAILURE(loadTab("archive", {1280, 800}));
+    QQuickItem *alone = navigator()->property("currentItem").value<QQuickItem *>();
+    alone->setProperty("showBack", true);
+    renderFrame();
+    EXPECT_FALSE(find(alone, QStringLiteral("archiveBack"))->isVisible()) << "nothing to go back to";
+
+    for (const bool showBack : {false, true}) {
+        QQuickItem *page = push(routes::kArchive, {{"showBack", showBack}});
+        renderFrame();
+        QQuickItem *back = find(page, QStringLiteral("archiveBack"));
+        EXPECT_EQ(back->isVisible(), showBack);
+        if (showBack) {
+            back->forceActiveFocus();
+            press(Qt::Key_Return);
+            ASSERT_TRUE(waitFor([&] { return services->root().rootNavigator()->depth() == 2; })) << "it pops its page";
+        }
+    }
+}
+
 } // namespace
 
 #include "browse_view_test.moc"
