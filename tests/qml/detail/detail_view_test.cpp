@@ -123,7 +123,7 @@ TEST_F(DetailViewTest, HeaderPillsOpenTheArchiveAndTheArtist)
                               Q_ARG(QString, QStringLiteral(" ایران ")));
     Navigator *content = services->root().contentNavigator();
     ASSERT_EQ(content->depth(), 2);
-    EXPECT_EQ(content->currentPage()->objectName(), QStringLiteral("homeArchivePlaceholder"));
+    EXPECT_EQ(content->currentPage()->objectName(), QStringLiteral("desktopArchiveScreen"));
     EXPECT_EQ(content->currentPage()->property("title").toString(), QStringLiteral("آرشیو کشور:  ایران "));
     EXPECT_TRUE(content->currentPage()->property("showBack").toBool());
     content->pop();

@@ -119,7 +119,7 @@ TEST_F(HomeViewTest, SeeAllHandsTheArchiveOfTheRowToTheShellWithoutAKey)
     QQuickItem *navigator = item(QStringLiteral("navigator"));
     auto *page = navigator->property("currentItem").value<QQuickItem *>();
     ASSERT_NE(page, nullptr);
-    EXPECT_EQ(page->objectName(), QStringLiteral("homeArchivePlaceholder"));
+    EXPECT_EQ(page->objectName(), QStringLiteral("desktopArchiveScreen"));
     EXPECT_EQ(page->property("title").toString(), kAnimation);
     EXPECT_FALSE(page->property("showBack").toBool());
     EXPECT_TRUE(shell->lastKey.isNull());

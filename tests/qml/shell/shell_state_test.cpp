@@ -112,7 +112,7 @@ TEST_F(ShellStateTest, TheHomeTabsCallbacksReachTheShell)
     state->openArchive(0);
     ASSERT_EQ(shell().pageKeys().size(), 2);
     EXPECT_TRUE(shell().pageKeys().at(1).startsWith(QLatin1String("overlay-0-"))) << "an archive has no key of its own";
-    EXPECT_EQ(currentContent()->objectName(), QStringLiteral("homeArchivePlaceholder"));
+    EXPECT_EQ(currentContent()->objectName(), QStringLiteral("desktopArchiveScreen"));
     state->openMenu();
     EXPECT_TRUE(shell().menuOpen());
 }
@@ -222,7 +222,7 @@ TEST_F(ShellStateTest, BackOnTheHomeTabWithNothingAboveAsksToExit)
 
 TEST_F(ShellStateTest, ClosingTheMenuGivesTheFocusBackToTheContentTileItCameFrom)
 {
-    shell().navigateFromMenu(tab("search"));
+    shell().navigateFromMenu(tab("settings"));
     delay.elapse();
     renderFrame();
     QQuickItem *tile = find(QStringLiteral("placeholderFocus"));
@@ -238,12 +238,12 @@ TEST_F(ShellStateTest, ClosingTheMenuGivesTheFocusBackToTheContentTileItCameFrom
     EXPECT_FALSE(shell().menuOpen());
     renderFrame();
     EXPECT_EQ(focused(), tile);
-    EXPECT_EQ(shell().currentTab(), QStringLiteral("search"));
+    EXPECT_EQ(shell().currentTab(), QStringLiteral("settings"));
 }
 
 TEST_F(ShellStateTest, PopContentPageGivesTheFocusBackToTheLastContentTile)
 {
-    shell().navigateFromMenu(tab("search"));
+    shell().navigateFromMenu(tab("settings"));
     renderFrame();
     QQuickItem *tile = find(QStringLiteral("placeholderFocus"));
     ASSERT_NE(tile, nullptr);

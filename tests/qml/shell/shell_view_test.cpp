@@ -148,7 +148,7 @@ TEST_F(ShellViewTest, TheSearchButtonOpensADialogThatTheBarrierCloses)
 {
     click(find(QStringLiteral("headerSearch")));
     ASSERT_EQ(dialogs().size(), 1);
-    EXPECT_EQ(dialogs().first()->objectName(), QStringLiteral("placeholderDialog"));
+    EXPECT_EQ(dialogs().first()->objectName(), QStringLiteral("desktopSearchDialog"));
     QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, QPoint(20, 880));
     EXPECT_TRUE(dialogs().isEmpty());
 }

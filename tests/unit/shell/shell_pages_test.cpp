@@ -32,6 +32,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TabCase{"home", "features/home/TvHomeScreen.qml", ""},
                       TabCase{"history", "features/history/TvHistoryScreen.qml", ""},
                       TabCase{"favorites", "features/history/TvWatchlistScreen.qml", ""},
+                      TabCase{"search", "features/browse/TvSearchScreen.qml", ""},
+                      TabCase{"categories", "features/browse/DesktopArchiveScreen.qml", ""},
                       TabCase{"account", "features/shell/PlaceholderTab.qml", "account"},
                       TabCase{"qr", "features/shell/PlaceholderTab.qml", "qr"},
                       TabCase{"downloads", "features/shell/PlaceholderTab.qml", "downloads"},

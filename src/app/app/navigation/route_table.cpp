@@ -84,7 +84,7 @@ const RouteTable &RouteTable::standard()
              {required("titleId", Kind::Text), optional("item", Kind::Value)}),
         page(routes::kPlayer, "features/player/TvPlayerScreen.qml",
              {required("stream", Kind::Value), optional("contentId", Kind::Value)}),
-        page(routes::kArchive, "features/home/HomeArchivePlaceholder.qml",
+        page(routes::kArchive, "features/browse/DesktopArchiveScreen.qml",
              {optional("initialFilters", Kind::Value), optional("title", Kind::Text), optional("showBack", Kind::Flag)}),
         page(routes::kArtist, "features/detail/ArtistPagePlaceholder.qml",
              {optional("termId", Kind::Text), optional("name", Kind::Text)}),
@@ -101,6 +101,13 @@ const RouteTable &RouteTable::standard()
                {required("title", Kind::Text), required("answer", Kind::Object)}),
         dialog(routes::kHistoryDeleteDialog, "features/history/HistoryDeleteDialog.qml",
                {required("question", Kind::Value), required("answer", Kind::Object)}),
+        page(routes::kSearchTab, "features/browse/TvSearchScreen.qml"),
+        dialog(routes::kSearchDialog, "features/browse/DesktopSearchDialog.qml",
+               {optional("detailOpener", Kind::Object)}),
+        page(routes::kListItems, "features/browse/TvListItemsScreen.qml",
+             {required("title", Kind::Text), required("items", Kind::Value)}),
+        page(routes::kQueryGrid, "features/browse/TvQueryGridScreen.qml",
+             {required("title", Kind::Text), required("loader", Kind::Object)}),
     });
     return table;
 }

@@ -66,6 +66,10 @@ inline constexpr auto kUpdateDialog = "updateDialog";
 inline constexpr auto kPlaceholderDialog = "placeholderDialog";
 inline constexpr auto kHistoryActionDialog = "historyActionDialog";
 inline constexpr auto kHistoryDeleteDialog = "historyDeleteDialog";
+inline constexpr auto kSearchTab = "searchTab";
+inline constexpr auto kSearchDialog = "searchDialog";
+inline constexpr auto kListItems = "listItems";
+inline constexpr auto kQueryGrid = "queryGrid";
 } // namespace routes
 
 } // namespace tessaro

@@ -24,21 +24,23 @@ ShellPage placeholderDialog(const char *title)
 ShellPage tabRoot(const QString &key)
 {
     // Tabs whose screens are not built yet are absent and show the placeholder with their key: account,
-    // qr (the account screen started in QR mode), search, categories (the archive without filters or
-    // title, showBack true), artists, downloads, playset (the account data screen of "/account/playset"
-    // titled "تنظیمات پخش", not embedded) and purchase.
+    // qr (the account screen started in QR mode), artists, downloads, playset (the account data screen
+    // of "/account/playset" titled "تنظیمات پخش", not embedded) and purchase.
     static const QHash<QString, ShellPage> table = {
         {QStringLiteral("home"), {QString::fromLatin1(routes::kHomeTab), {}}},
         {QStringLiteral("history"), {QString::fromLatin1(routes::kHistoryTab), {}}},
         {QStringLiteral("favorites"), {QString::fromLatin1(routes::kWatchlistTab), {}}},
+        {QStringLiteral("search"), {QString::fromLatin1(routes::kSearchTab), {}}},
+        // The archive without filters or title; its back button shows once a page is above it.
+        {QStringLiteral("categories"), {QString::fromLatin1(routes::kArchive), {{QStringLiteral("showBack"), true}}}},
     };
     const auto found = table.constFind(key);
     return found != table.constEnd() ? *found : placeholderTab(key);
 }
 
-ShellPage searchDialog()
+ShellPage searchDialog(QObject *detailOpener)
 {
-    return placeholderDialog("search");
+    return {QString::fromLatin1(routes::kSearchDialog), {{QStringLiteral("detailOpener"), QVariant::fromValue(detailOpener)}}};
 }
 
 ShellPage categoriesDialog()

@@ -18,7 +18,8 @@ namespace shell_pages {
 ShellPage tabRoot(const QString &key);
 
 // The dialogs of the header and of the shell itself.
-ShellPage searchDialog();
+// The live search; a chosen title goes to `detailOpener`'s openDetail(var item).
+ShellPage searchDialog(QObject *detailOpener);
 ShellPage categoriesDialog();
 ShellPage exitDialog();
 ShellPage updateDialog(QObject *dialogState);

@@ -326,7 +326,7 @@ void TvShellState::showDialog(const ShellPage &dialog) const
 
 void TvShellState::openSearch()
 {
-    showDialog(shell_pages::searchDialog());
+    showDialog(shell_pages::searchDialog(this));
 }
 
 void TvShellState::openCategories()

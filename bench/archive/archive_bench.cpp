@@ -1,0 +1,208 @@
+// The archive page appending 40 pages of 24 titles and then scrolled through from top to bottom, or,
+// with --bare, a bare GridView over the same titles as plain boxes. Prints "<mean frame ms while
+// scrolling> <resident KiB>".
+//   archive_bench [--bare]
+#include "app/app_services.h"
+#include "app/zelvano_desktop_app.h"
+#include "core/api/api_client.h"
+#include "core/api/auth_storage.h"
+#include "core/repositories/lumora_repository.h"
+#include "fake_server.h"
+#include "platform/platform_registry.h"
+#include "support/fakes/fake_platform.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQmlProperty>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdio>
+#include <memory>
+
+void qml_register_types_Tessaro();
+
+namespace {
+
+using namespace tessaro;
+
+constexpr int kPages = 40;
+constexpr int kPerPage = 24;
+
+fake::Json page(int number)
+{
+    fake::Json items = fake::Json::array();
+    if (number > kPages)
+        return {{"items", items}};
+    for (int i = 0; i < kPerPage; ++i) {
+        const int id = 10000 + (number - 1) * kPerPage + i;
+        items.push_back({{"post_id", id},
+                         {"title", "Title " + std::to_string(id)},
+                         {"year", "2021"},
+                         {"imdb_rate", "7.4"},
+                         {"thumbnail", "http://127.0.0.1:9/poster-" + std::to_string(id) + ".png"}});
+    }
+    return {{"items", items}};
+}
+
+qint64 residentKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toLongLong();
+    }
+    return -1;
+}
+
+QQuickItem *findNamed(QQuickItem *from, const char *name)
+{
+    if (from->objectName() == QLatin1String(name))
+        return from;
+    for (QQuickItem *child : from->childItems()) {
+        if (QQuickItem *found = findNamed(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+// Scrolls the view from top to bottom in steps of a third of its height, one frame each; answers the
+// mean time per frame.
+double scrollThrough(QQuickWindow &window, QQuickItem *view)
+{
+    int frames = 0;
+    QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [&] { ++frames; });
+    QQmlProperty::write(view, QStringLiteral("contentY"), 0);
+    QElapsedTimer clock;
+    clock.start();
+    int steps = 0;
+    for (double y = 0;; y += view->height() / 3) {
+        const double end = QQmlProperty::read(view, QStringLiteral("contentHeight")).toDouble() - view->height();
+        QQmlProperty::write(view, QStringLiteral("contentY"), std::min(y, end));
+        const int before = frames;
+        window.update();
+        if (!QTest::qWaitFor([&] { return frames > before; }, 5000))
+            return -1;
+        ++steps;
+        if (y >= end)
+            break;
+    }
+    return double(clock.elapsed()) / steps;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
+    QGuiApplication application(argc, argv);
+    const bool bare = application.arguments().contains(QStringLiteral("--bare"));
+    QQuickWindow window;
+    window.resize(1440, 900);
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return 1;
+    QQmlEngine engine;
+    // Declared before the page, which uses them to its end.
+    fakes::InMemorySecureStore store;
+    std::unique_ptr<AuthStorage> auth;
+    std::unique_ptr<ApiClient> api;
+    std::unique_ptr<LumoraRepository> repository;
+    platform::PlatformRegistry registry;
+    std::unique_ptr<QQuickItem> root;
+    QQuickItem *view = nullptr;
+
+    QTemporaryDir fixtures;
+    fake::Json routes = fake::Json::array();
+    for (int number = 1; number <= kPages + 1; ++number) {
+        routes.push_back({{"path", "/wp-json/site/v1/route/advancedsearch"},
+                          {"query", {{"paged", std::to_string(number)}}},
+                          {"body", page(number)}});
+    }
+    QFile routesFile(fixtures.filePath(QStringLiteral("routes.json")));
+    if (!routesFile.open(QIODevice::WriteOnly))
+        return 1;
+    routesFile.write(QByteArray::fromStdString(routes.dump()));
+    routesFile.close();
+    fake::ServiceOptions options;
+    options.fixturesDir = fixtures.path();
+    fake::FakeServer server(options);
+    QString error;
+    if (!server.start(&error))
+        return 1;
+
+    if (bare) {
+        QVariantList titles;
+        for (int number = 1; number <= kPages; ++number) {
+            for (const fake::Json &item : page(number)["items"])
+                titles.append(QString::fromStdString(item["title"].get<std::string>()));
+        }
+        QQmlComponent component(&engine);
+        component.setData(R"(
+import QtQuick
+GridView {
+    anchors.fill: parent
+    cellWidth: Math.floor(width / 7)
+    cellHeight: (cellWidth - 12) / 0.535 + 12
+    delegate: Item {
+        required property string modelData
+        width: GridView.view.cellWidth; height: GridView.view.cellHeight
+        Rectangle { x: 6; y: 6; width: parent.width - 12; height: parent.height - 48; color: "#0F1014" }
+        Text { anchors.bottom: parent.bottom; width: parent.width; text: modelData; color: "white"
+               horizontalAlignment: Text.AlignHCenter }
+    }
+}
+)",
+                          QUrl());
+        root.reset(qobject_cast<QQuickItem *>(component.createWithInitialProperties({{QStringLiteral("model"), titles}})));
+        if (!root)
+            return 1;
+        root->setParentItem(window.contentItem());
+        view = root.get();
+    } else {
+        qml_register_types_Tessaro();
+        ZelvanoDesktopApp::applyFrame();
+        auth = std::make_unique<AuthStorage>(store);
+        api = std::make_unique<ApiClient>(*auth, server.baseUrl());
+        repository = std::make_unique<LumoraRepository>(*api, *auth);
+        AppServices::Options rootOptions;
+        rootOptions.imageCache = false;
+        // Outlives the engine, which keeps pointers to it until the process ends.
+        auto *services = new AppServices(*repository, registry, rootOptions);
+        services->attach(engine);
+        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        QQmlComponent component(&engine);
+        component.setData("import QtQuick\nimport Tessaro\nDesktopArchiveScreen { anchors.fill: parent }", QUrl());
+        root.reset(qobject_cast<QQuickItem *>(component.create()));
+        if (!root)
+            return 1;
+        root->setParentItem(window.contentItem());
+        view = findNamed(root.get(), "posterGridView");
+        if (!view)
+            return 1;
+        // Append the pages by scrolling to the end until the list has ended.
+        QObject *state = root->property("archiveState").value<QObject *>();
+        const bool ended = QTest::qWaitFor(
+            [&] {
+                const double end = QQmlProperty::read(view, QStringLiteral("contentHeight")).toDouble() - view->height();
+                QQmlProperty::write(view, QStringLiteral("contentY"), std::max(0.0, end));
+                return !state->property("hasMore").toBool() && !state->property("loading").toBool();
+            },
+            60000);
+        if (!ended)
+            return 1;
+    }
+    QTest::qWait(500);
+    const double frameMs = scrollThrough(window, view);
+    QTest::qWait(500);
+    std::printf("%.2f %lld\n", frameMs, static_cast<long long>(residentKiB()));
+    root.reset();
+    return frameMs < 0 ? 1 : 0;
+}

@@ -1,0 +1,12 @@
+import QtQuick
+import Tessaro
+
+// The heading of a grid page.
+Text {
+    textFormat: Text.PlainText
+    color: Theme.white
+    font.family: Theme.fontFamily
+    font.pixelSize: 22
+    font.weight: Font.Bold
+    elide: Text.ElideRight
+}

@@ -1,0 +1,97 @@
+#include "desktop_search_dialog_state.h"
+
+#include "app/app_services.h"
+#include "core/repositories/content_repository.h"
+#include "core/repositories/lumora_repository.h"
+#include "core/utils/text_rules.h"
+
+#include <QMetaObject>
+
+#include <stdexcept>
+
+namespace tessaro {
+
+namespace {
+
+constexpr qsizetype kMinimumQuery = 2;
+
+} // namespace
+
+DesktopSearchDialogState::DesktopSearchDialogState(QObject *parent)
+    : ScreenState(parent)
+{
+    m_timer.setSingleShot(true);
+    m_timer.setTimerType(Qt::PreciseTimer);
+    m_timer.setInterval(kDebounceMs);
+    connect(&m_timer, &QTimer::timeout, this, [this] { fetch(m_requestNumber, m_pending); });
+}
+
+ContentRepository *DesktopSearchDialogState::repository() const
+{
+    if (m_repository)
+        return m_repository;
+    if (services())
+        return &services()->repository();
+    throw std::logic_error("no repository above the live search");
+}
+
+void DesktopSearchDialogState::setDetailOpener(QObject *receiver)
+{
+    if (m_detailOpener == receiver)
+        return;
+    m_detailOpener = receiver;
+    emit detailOpenerChanged();
+}
+
+void DesktopSearchDialogState::onChanged(const QString &text)
+{
+    m_timer.stop();
+    ++m_requestNumber;
+    m_pending = trimWs(text);
+    const bool searchable = m_pending.size() >= kMinimumQuery;
+    if (searchable != m_searchable) {
+        m_searchable = searchable;
+        emit searchableChanged();
+    }
+    if (searchable) {
+        setLoading(true);
+        m_timer.start();
+        return;
+    }
+    m_results.replace({});
+    setLoading(false);
+}
+
+QCoro::Task<void> DesktopSearchDialogState::fetch(int number, QString keyword)
+{
+    QPointer<DesktopSearchDialogState> self(this);
+    QList<MediaItem> found;
+    try {
+        QCoro::Task<QList<MediaItem>> request = repository()->search(keyword);
+        found = co_await std::move(request);
+    } catch (...) {
+        found.clear();
+    }
+    if (!self || number != self->m_requestNumber)
+        co_return;
+    m_results.replace(found);
+    setLoading(false);
+}
+
+void DesktopSearchDialogState::choose(const QVariant &item)
+{
+    QPointer<QObject> receiver = m_detailOpener;
+    emit closeRequested();
+    if (receiver)
+        QMetaObject::invokeMethod(receiver.data(), "openDetail", Q_ARG(QVariant, item));
+}
+
+void DesktopSearchDialogState::setLoading(bool loading)
+{
+    if (m_loading == loading)
+        return;
+    m_loading = loading;
+    emit loadingChanged();
+}
+
+} // namespace tessaro

@@ -1,0 +1,103 @@
+#!/usr/bin/env bash
+# The real Tessaro on the sample catalogue of tools/fake_service, in a private X server: the header's
+# live search finds titles and opens one; the rail's archive lists page after page while it scrolls
+# and starts again under a new sort order; the request log shows the pages in order.
+#   browse_test.sh TESSARO X11_PROBE FAKE_SERVICE SOURCE_DIR
+# With BROWSE_E2E_KEEP=DIR the screenshots it took are copied there.
+set -u
+tessaro=$1 probe=$2 service=$3 source=$4
+. "$source/tests/e2e/lib.sh"
+e2e_sandbox
+e2e_start_xvfb
+e2e_start_session_bus
+
+media="$E2E_DIR/media"
+"$source/tools/fake_service/make_sample_media" "$media" "$source/tests/fixtures/service/sample" >/dev/null \
+  || e2e_fail "the sample pictures could not be made"
+requests="$E2E_DIR/requests.jsonl"
+e2e_start_service "$service" --fixtures "$source/tests/fixtures/service/sample" --media "$media"
+
+# The advanced-search requests as "paged url" lines, oldest first.
+searches() {
+  python3 - "$requests" <<'PY'
+import json, sys
+for line in open(sys.argv[1]):
+    if line.strip():
+        entry = json.loads(line)
+        if entry['path'] == '/wp-json/site/v1/route/advancedsearch':
+            print(entry['query'].get('paged'), entry['query'].get('url'))
+PY
+}
+count() { grep -c "\"path\":\"/wp-json$1\"" "$requests" 2>/dev/null || true; }
+# Waits up to 20 s until the command's output holds the pattern.
+wait_until() {
+  local pattern=$1 i
+  shift
+  for i in $(seq 1 200); do
+    "$@" | grep -qE -- "$pattern" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+shot() { import -display "$DISPLAY" -window root "$1" 2>/dev/null; }
+settle() {
+  local out=$1 next=${1%.png}-next.png i
+  shot "$out"
+  for i in $(seq 1 40); do
+    sleep 0.25
+    shot "$next"
+    if [ "$(compare -metric AE "$out" "$next" null: 2>&1)" = "0" ]; then
+      rm -f "$next"
+      return 0
+    fi
+    mv "$next" "$out"
+  done
+  e2e_fail "the screen did not settle"
+}
+# Clicks at (x, y) of the window.
+click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
+
+"$tessaro" >"$E2E_DIR/out.log" 2>&1 &
+pid=$!
+E2E_PIDS+=($pid)
+window=$("$probe" find "$pid" 20000) || e2e_fail "no window appeared; output: $(cat "$E2E_DIR/out.log")"
+size=$("$probe" size "$window") || e2e_fail "the window has no size"
+width=${size%x*}
+wait_until '^[1-9]' count /site/v1/route/homePage || e2e_fail "the home page was never asked for"
+settle "$E2E_DIR/home.png"
+
+# The header's search button: the header is laid out from the right edge.
+click $((width - 411)) 58
+sleep 1
+xdotool type --window "$window" --delay 120 "sh"
+wait_until '^1 \?advancedsearch=on&s=sh&advorderby=new$' searches || e2e_fail "no search for the typed text: $(searches)"
+settle "$E2E_DIR/live-search.png"
+[ "$(searches | wc -l)" = 1 ] || e2e_fail "the pause did not keep it to one search: $(searches)"
+xdotool key --window "$window" --delay 300 Down Return
+wait_until '[1-9]' count /site/v1/route/single || e2e_fail "the chosen title was not opened"
+grep -q '"post_id":"101"' "$requests" || e2e_fail "the first result was not the one opened"
+sleep 1
+
+# The rail's archive entry.
+click $((width - 37)) 210
+wait_until '^1 \?advancedsearch=on&advorderby=new$' searches || e2e_fail "the archive asked nothing: $(searches)"
+wait_until '[1-9]' count /site/v1/route/taxTv || e2e_fail "the filter options were not asked for"
+sleep 1
+for _ in $(seq 1 30); do xdotool mousemove --window "$window" 600 600 click 5; done
+wait_until '^2 ' searches || e2e_fail "scrolling asked no second page: $(searches)"
+wait_until '^3 ' searches || e2e_fail "no third page: $(searches)"
+settle "$E2E_DIR/archive-scrolled.png"
+pages=$(searches | grep 'advorderby=new$' | sed 1d | cut -d' ' -f1 | tr '\n' ' ')
+[ "$pages" = "1 2 3 " ] || e2e_fail "pages out of order: $pages"
+
+# A new sort order from the sort chip's menu, the second row's first chip.
+click 80 206
+sleep 1
+xdotool key --window "$window" --delay 200 Down Return
+wait_until '^1 \?advancedsearch=on&advorderby=modified$' searches || e2e_fail "the new order was not asked for: $(searches)"
+shot "$E2E_DIR/archive-sorted.png"
+
+"$probe" close "$window"
+e2e_wait_exit "$pid" 20 || { e2e_report_stuck "$pid" "$E2E_DIR/out.log"; e2e_fail "Tessaro did not end"; }
+[ -n "${BROWSE_E2E_KEEP:-}" ] && cp "$E2E_DIR"/*.png "$BROWSE_E2E_KEEP"/
+echo "PASS"

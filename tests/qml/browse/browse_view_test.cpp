@@ -1,0 +1,164 @@
+#include "qml/history/history_view_fixture.h"
+
+#include "app/navigation/route_table.h"
+#include "core/models/catalog/media_item.h"
+
+#include <QQuickWindow>
+
+#include <cmath>
+
+namespace {
+
+using namespace tessaro;
+using tessaro::testing::HistoryViewTest;
+
+// Records the titles it is asked to open and whether the dialog was gone by then.
+class RecordingOpener : public QObject {
+    Q_OBJECT
+
+public:
+    QStringList opened;
+    std::function<bool()> dialogGone;
+    bool goneWhenOpened = false;
+    Q_INVOKABLE void openDetail(const QVariant &item)
+    {
+        opened.append(item.value<MediaItem>().id());
+        goneWhenOpened = dialogGone && dialogGone();
+    }
+};
+
+class BrowseViewTest : public HistoryViewTest {
+protected:
+    static QVariantList titles(int count)
+    {
+        QVariantList items;
+        for (int i = 0; i < count; ++i) {
+            MediaItem::Fields fields;
+            fields.id = QString::number(101 + i);
+            fields.title = QStringLiteral("Title %1").arg(i);
+            items.append(QVariant::fromValue(MediaItem(fields)));
+        }
+        return items;
+    }
+
+    QQuickItem *push(const char *route, const QVariantMap &arguments = {})
+    {
+        return services->root().rootNavigator()->push(QString::fromLatin1(route), arguments);
+    }
+
+    bool waitFor(const std::function<bool()> &condition) { return QTest::qWaitFor(condition, 20000); }
+};
+
+TEST_F(BrowseViewTest, GridGeometryFollowsTheWindow)
+{
+    struct Case {
+        int width;
+        bool archive;
+        int columns;
+        double pad;
+        bool firstAtLeft;
+    };
+    const Case cases[] = {
+        {1280, false, 7, 44.8, false},
+        {400, false, 3, 32, false},
+        {1400, true, 7, 0, true},
+        {899, true, 5, 32, false},
+    };
+    ASSERT_NO_FATAL_FAILURE(loadTab("searchTab", {1280, 800}));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.width);
+        QQuickItem *page = c.archive ? push(routes::kArchive) : push(routes::kListItems, {{"title", QStringLiteral("L")}, {"items", titles(12)}});
+        ASSERT_NE(page, nullptr);
+        window.resize(c.width, 800);
+        ASSERT_TRUE(waitFor([&] { return find(page, QStringLiteral("gridPoster0")) != nullptr; }));
+        renderFrame();
+        QQuickItem *view = find(page, QStringLiteral("posterGridView"));
+        QQuickItem *first = find(page, QStringLiteral("gridPoster0"));
+        const double cellWidth = view->property("cellWidth").toDouble();
+        EXPECT_EQ(int(std::floor(view->width() / cellWidth)), c.columns);
+        EXPECT_NEAR(view->x(), c.pad, 0.01);
+        EXPECT_DOUBLE_EQ(first->width(), std::floor((c.width - (c.archive ? 16 : 0) - 2 * c.pad) / c.columns) - 12);
+        const QPointF at = first->mapToItem(view, QPointF(0, 0));
+        if (c.firstAtLeft)
+            EXPECT_LT(at.x(), cellWidth);
+        else
+            EXPECT_GT(at.x(), view->width() - cellWidth - 1);
+        services->root().rootNavigator()->pop();
+        ASSERT_TRUE(waitFor([&] { return services->root().rootNavigator()->depth() == 1; }));
+    }
+}
+
+TEST_F(BrowseViewTest, TheSearchTabStartsOnTheLayoutKeyAndTypesWithEnter)
+{
+    ASSERT_NO_FATAL_FAILURE(loadTab("searchTab", {1280, 800}));
+    QQuickItem *layoutKey = item(QStringLiteral("layoutSwitch"));
+    ASSERT_TRUE(waitFor([&] { return focused() == layoutKey; }));
+    press(Qt::Key_Return);
+    QObject *state = item(QStringLiteral("tvSearchScreen"))->property("searchState").value<QObject *>();
+    EXPECT_FALSE(state->property("persianLayout").toBool());
+    press(Qt::Key_Down);
+    renderFrame();
+    ASSERT_NE(focused(), layoutKey);
+    ASSERT_TRUE(focused()->objectName().startsWith(QLatin1String("key_"))) << focused()->objectName().toStdString();
+    press(Qt::Key_Space);
+    EXPECT_EQ(state->property("query").toString().size(), 1);
+}
+
+TEST_F(BrowseViewTest, EnterOnATileOpensTheTitlePage)
+{
+    ASSERT_NO_FATAL_FAILURE(loadTab("searchTab", {1280, 800}));
+    QQuickItem *page = push(routes::kListItems, {{"title", QStringLiteral("L")}, {"items", titles(3)}});
+    ASSERT_TRUE(waitFor([&] { return find(page, QStringLiteral("gridPoster0")) != nullptr; }));
+    find(page, QStringLiteral("gridPoster0"))->forceActiveFocus();
+    press(Qt::Key_Return);
+    ASSERT_TRUE(waitFor([&] { return currentPage() == QStringLiteral("tvDetailScreen"); }));
+    auto *title = navigator()->property("currentItem").value<QQuickItem *>();
+    EXPECT_EQ(title->property("titleId").toString(), QStringLiteral("101"));
+}
+
+TEST_F(BrowseViewTest, TheLiveSearchFocusesItsFieldAndClosesBeforeATitleOpens)
+{
+    ASSERT_NO_FATAL_FAILURE(loadTab("searchTab", {1280, 800}));
+    RecordingOpener opener;
+    QObject *dialog = services->root().rootNavigator()->showDialog(QString::fromLatin1(routes::kSearchDialog),
+                                                                  {{"detailOpener", QVariant::fromValue<QObject *>(&opener)}});
+    ASSERT_NE(dialog, nullptr);
+    QPointer<QObject> alive(dialog);
+    opener.dialogGone = [&] { return !alive || !alive->property("visible").toBool() || alive->property("closing").toBool(); };
+    QQuickItem *field = overlayItem(QStringLiteral("liveSearchField"));
+    ASSERT_TRUE(waitFor([&] { return focused() == field; }));
+    for (const char letter : {'s', 'h'})
+        QTest::keyClick(&window, letter);
+    ASSERT_TRUE(waitFor([&] { return overlayItem(QStringLiteral("gridPoster0")) != nullptr; }));
+    EXPECT_EQ(requests("/site/v1/route/advancedsearch"), 1u);
+    press(Qt::Key_Down);
+    EXPECT_EQ(focused(), overlayItem(QStringLiteral("gridPoster0")));
+    press(Qt::Key_Return);
+    EXPECT_EQ(opener.opened, QStringList{QStringLiteral("101")});
+    EXPECT_TRUE(opener.goneWhenOpened) << "the dialog closes first";
+}
+
+TEST_F(BrowseViewTest, TheArchiveBackButtonNeedsShowBackAndAPageBelow)
+{
+    ASSERT_NO_FATAL_FAILURE(loadTab("archive", {1280, 800}));
+    QQuickItem *alone = navigator()->property("currentItem").value<QQuickItem *>();
+    alone->setProperty("showBack", true);
+    renderFrame();
+    EXPECT_FALSE(find(alone, QStringLiteral("archiveBack"))->isVisible()) << "nothing to go back to";
+
+    for (const bool showBack : {false, true}) {
+        QQuickItem *page = push(routes::kArchive, {{"showBack", showBack}});
+        renderFrame();
+        QQuickItem *back = find(page, QStringLiteral("archiveBack"));
+        EXPECT_EQ(back->isVisible(), showBack);
+        if (showBack) {
+            back->forceActiveFocus();
+            press(Qt::Key_Return);
+            ASSERT_TRUE(waitFor([&] { return services->root().rootNavigator()->depth() == 2; })) << "it pops its page";
+        }
+    }
+}
+
+} // namespace
+
+#include "browse_view_test.moc"
