@@ -101,6 +101,10 @@ const RouteTable &RouteTable::standard()
                {required("title", Kind::Text), required("answer", Kind::Object)}),
         dialog(routes::kHistoryDeleteDialog, "features/history/HistoryDeleteDialog.qml",
                {required("question", Kind::Value), required("answer", Kind::Object)}),
+        page(routes::kAccountTab, "features/account/TvAccountScreen.qml",
+             {optional("startInQr", Kind::Flag), optional("loggedIn", Kind::Flag), optional("checkingSession", Kind::Flag)}),
+        dialog(routes::kPasswordResetDialog, "features/account/PasswordResetDialog.qml",
+               {required("resetState", Kind::Object)}),
     });
     return table;
 }

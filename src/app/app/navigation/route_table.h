@@ -66,6 +66,8 @@ inline constexpr auto kUpdateDialog = "updateDialog";
 inline constexpr auto kPlaceholderDialog = "placeholderDialog";
 inline constexpr auto kHistoryActionDialog = "historyActionDialog";
 inline constexpr auto kHistoryDeleteDialog = "historyDeleteDialog";
+inline constexpr auto kAccountTab = "accountTab";
+inline constexpr auto kPasswordResetDialog = "passwordResetDialog";
 } // namespace routes
 
 } // namespace tessaro
