@@ -20,16 +20,21 @@ inline const char kQrCheckPath[] = "/lumora/v1/auth/qr/check";
 inline const char kAccountReply[] = R"({"data": {"username": "ali", "email": "ali@example.com", "display_name": "Ali"}})";
 inline const char kSessionData[] = R"({"username": "ali", "app_password": "ap-1", "rest_nonce": "n-1", "user_id": 7})";
 
-// The account tab's state under a composition root of its own, on the fixture's repository, with a
-// shell that records what the tab reports. The QR timer never fires by itself: tests call qrTick().
+// The account tab's state under a composition root of its own, with a shell that records what the tab
+// reports. The QR timer never fires by itself: tests call qrTick(). The store, client and repository
+// are never deleted, as in the application: work a test leaves running (the tickets after a login, a
+// slow poll) ends against them, after the server has gone, instead of against freed memory.
 class AccountStateTest : public RepositoryServiceTest {
 protected:
     void SetUp() override
     {
         RepositoryServiceTest::SetUp();
+        m_session = new AuthStorage(m_store);
+        m_client = new ApiClient(*m_session, baseUrl(), shortTiming());
+        m_lasting = new LumoraRepository(*m_client, *m_session);
         m_registry.secureStore = &m_store;
         m_registry.preferences = &m_preferences;
-        m_root = std::make_unique<AppServices>(*m_repository, m_registry, TestServices::noImageCache());
+        m_root = std::make_unique<AppServices>(*m_lasting, m_registry, TestServices::noImageCache());
         m_shell = std::make_unique<RecordingShell>(*m_root);
         tab = makeTab();
     }
@@ -63,9 +68,24 @@ protected:
         respond("GET", kTicketsPath, 200, R"({"data": [{"id": 1, "subject": "s"}]})");
     }
 
+    void storeSession(const QString &username, const QString &appPassword)
+    {
+        await(m_session->saveSession(appPassword, QStringLiteral("nonce"), 1, username));
+    }
+    [[nodiscard]] std::optional<QString> stored(const char *key) const
+    {
+        const auto it = m_store.entries.constFind(m_session->accountName() + u'/' + QString::fromLatin1(key));
+        return it == m_store.entries.constEnd() ? std::nullopt : std::optional<QString>(*it);
+    }
+
     [[nodiscard]] static Json body(const Json &entry) { return Json::parse(entry["body"].get<std::string>()); }
 
-    fakes::InMemoryPreferences m_preferences;
+    // Hides the fixture's own store, which goes with the test.
+    fakes::InMemorySecureStore &m_store = *new fakes::InMemorySecureStore;
+    AuthStorage *m_session = nullptr;
+    ApiClient *m_client = nullptr;
+    LumoraRepository *m_lasting = nullptr;
+    fakes::InMemoryPreferences &m_preferences = *new fakes::InMemoryPreferences;
     platform::PlatformRegistry m_registry;
     std::unique_ptr<AppServices> m_root;
     std::unique_ptr<RecordingShell> m_shell;

@@ -33,8 +33,12 @@ TEST_P(AccountViewChoice, FirstMatchWins)
     tab->setLoggedIn(c.loggedIn);
     tab->setStartInQr(c.startInQr);
     tab->start();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return tab->shownView() == QLatin1String(c.view) && !tab->busy(); }, 3000))
-        << tab->shownView().toStdString();
+    const auto settled = [&] {
+        return tab->shownView() == QLatin1String(c.view) && !tab->busy()
+               && requests("GET", kAccountPath).size() == c.accountReads && requests("GET", kQrPath).size() == c.qrRequests
+               && (c.accountReads == 0 || !tab->loadingTickets());
+    };
+    ASSERT_TRUE(QTest::qWaitFor(settled, 5000)) << tab->shownView().toStdString();
     QTest::qWait(20);
     EXPECT_EQ(tab->shownView(), QLatin1String(c.view));
     EXPECT_EQ(requests("GET", kAccountPath).size(), c.accountReads);

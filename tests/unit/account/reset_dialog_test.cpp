@@ -14,11 +14,11 @@ const char kResetPath[] = "/lumora/v1/auth/password/reset";
 
 class ResetDialog : public AccountStateTest {
 protected:
-    // The dialog as the form opens it; no navigator in these tests, so only its state.
+    // The dialog's state as the form opens it; these tests have no navigator to show it.
     PasswordResetDialogState *open()
     {
         tab->start();
-        return tab->showForgotPassword();
+        return tab->makeResetDialog();
     }
 };
 
@@ -30,7 +30,7 @@ TEST_F(ResetDialog, IsFilledWithTheEmailElseTheUserNameAndStartsEmpty)
     first->setCode(QStringLiteral("12345"));
     first->dismiss();
     tab->setEmail(QStringLiteral(" a@b "));
-    PasswordResetDialogState *second = tab->showForgotPassword();
+    PasswordResetDialogState *second = tab->makeResetDialog();
     EXPECT_EQ(second->email(), QStringLiteral("a@b"));
     EXPECT_TRUE(second->code().isEmpty());
     EXPECT_EQ(second->step(), 0);

@@ -111,7 +111,7 @@ FocusScope {
                                     objectName: "qrCode"
                                     anchors.fill: parent
                                     visible: view.accountState.qrData.length > 0
-                                    data: view.accountState.qrData
+                                    content: view.accountState.qrData
                                 }
                                 LoadingSpinner {
                                     anchors.centerIn: parent

@@ -384,10 +384,15 @@ QCoro::Task<void> TvAccountScreenState::registerTask()
     emit changed();
 }
 
-PasswordResetDialogState *TvAccountScreenState::showForgotPassword()
+PasswordResetDialogState *TvAccountScreenState::makeResetDialog()
 {
     const QString email = trimWs(m_email);
-    auto *dialog = new PasswordResetDialogState(*repository(), this, email.isEmpty() ? trimWs(m_username) : email, this);
+    return new PasswordResetDialogState(*repository(), this, email.isEmpty() ? trimWs(m_username) : email, this);
+}
+
+PasswordResetDialogState *TvAccountScreenState::showForgotPassword()
+{
+    PasswordResetDialogState *dialog = makeResetDialog();
     if (services()) {
         const QVariantMap arguments{{QStringLiteral("resetState"), QVariant::fromValue<QObject *>(dialog)}};
         if (!services()->rootNavigator()->showDialog(QString::fromLatin1(routes::kPasswordResetDialog), arguments))

@@ -137,6 +137,8 @@ public:
     Q_INVOKABLE void close() { emit closeRequested(); }
     // Opens the reset dialog on the root navigator, filled with the e-mail (else the user name).
     Q_INVOKABLE tessaro::PasswordResetDialogState *showForgotPassword();
+    // The dialog's state, filled as the dialog opens, without the dialog.
+    [[nodiscard]] PasswordResetDialogState *makeResetDialog();
     // A notice for the form's message line (the reset dialog's success).
     void showNotice(const QString &text);
 

@@ -13,13 +13,13 @@ QrCodeItem::QrCodeItem(QQuickItem *parent)
     setAntialiasing(false);
 }
 
-void QrCodeItem::setData(const QString &data)
+void QrCodeItem::setContent(const QString &content)
 {
-    if (data == m_data)
+    if (content == m_content)
         return;
-    m_data = data;
-    m_matrix = QrMatrix::encode(data);
-    emit dataChanged();
+    m_content = content;
+    m_matrix = QrMatrix::encode(content);
+    emit contentChanged();
     update();
 }
 

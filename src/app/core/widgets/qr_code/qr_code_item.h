@@ -8,15 +8,15 @@
 
 namespace tessaro {
 
-// A QR code of `data`: black modules on white, with a white margin of kMarginModules, each module a
+// A QR code of `content`: black modules on white, with a white margin of kMarginModules, each module a
 // whole number of pixels, centred in the item. Painted, so a mirrored layout never flips it. Data
 // that no version holds draws nothing.
 class QrCodeItem : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString data READ data WRITE setData NOTIFY dataChanged)
+    Q_PROPERTY(QString content READ content WRITE setContent NOTIFY contentChanged)
     // The symbol's version; 0 while there is no code.
-    Q_PROPERTY(int version READ version NOTIFY dataChanged)
+    Q_PROPERTY(int version READ version NOTIFY contentChanged)
 
 public:
     // The quiet zone the standard asks for.
@@ -24,17 +24,17 @@ public:
 
     explicit QrCodeItem(QQuickItem *parent = nullptr);
 
-    [[nodiscard]] QString data() const { return m_data; }
-    void setData(const QString &data);
+    [[nodiscard]] QString content() const { return m_content; }
+    void setContent(const QString &content);
     [[nodiscard]] int version() const { return m_matrix.version(); }
 
     void paint(QPainter *painter) override;
 
 signals:
-    void dataChanged();
+    void contentChanged();
 
 private:
-    QString m_data;
+    QString m_content;
     QrMatrix m_matrix;
 };
 
