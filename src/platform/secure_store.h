@@ -11,7 +11,17 @@ namespace tessaro::platform {
 // The platform's credential store failed (locked, no service, denied).
 class SecureStoreError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    // `code`: the store's own number for the failure (QtKeychain's error value); 0 when it gave none.
+    explicit SecureStoreError(const std::string &what, int code = 0)
+        : std::runtime_error(what)
+        , m_code(code)
+    {
+    }
+
+    [[nodiscard]] int code() const { return m_code; }
+
+private:
+    int m_code = 0;
 };
 
 // Secrets kept per account name and key. Every operation is asynchronous; a failure raises

@@ -85,7 +85,10 @@ public:
         m_services.contentNavigator()->push(route, arguments);
     }
 
+    void reportLoginChange(bool loggedIn) override { loginReports.append(loggedIn); }
+
     int menuRequests = 0;
+    QList<bool> loginReports;
     QString lastRoute;
     QVariant lastKey = QStringLiteral("none");
 

@@ -31,7 +31,7 @@ QCoro::Task<std::optional<QString>> KeychainSecureStore::read(QString account, Q
     if (job->error() == QKeychain::EntryNotFound)
         co_return std::nullopt;
     if (job->error() != QKeychain::NoError)
-        throw SecureStoreError(describe(*job).toStdString());
+        throw SecureStoreError(describe(*job).toStdString(), int(job->error()));
     co_return job->textData();
 }
 
@@ -42,7 +42,7 @@ QCoro::Task<void> KeychainSecureStore::write(QString account, QString key, QStri
     job->start();
     co_await qCoro(job, &QKeychain::Job::finished);
     if (job->error() != QKeychain::NoError)
-        throw SecureStoreError(describe(*job).toStdString());
+        throw SecureStoreError(describe(*job).toStdString(), int(job->error()));
 }
 
 QCoro::Task<void> KeychainSecureStore::remove(QString account, QString key)
@@ -51,7 +51,7 @@ QCoro::Task<void> KeychainSecureStore::remove(QString account, QString key)
     job->start();
     co_await qCoro(job, &QKeychain::Job::finished);
     if (job->error() != QKeychain::NoError && job->error() != QKeychain::EntryNotFound)
-        throw SecureStoreError(describe(*job).toStdString());
+        throw SecureStoreError(describe(*job).toStdString(), int(job->error()));
 }
 
 } // namespace tessaro::platform

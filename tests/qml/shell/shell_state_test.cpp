@@ -117,6 +117,24 @@ TEST_F(ShellStateTest, TheHomeTabsCallbacksReachTheShell)
     EXPECT_TRUE(shell().menuOpen());
 }
 
+TEST_F(ShellStateTest, TheAccountTabFollowsTheShellsFlagsAndReportsBack)
+{
+    shell().navigateFromMenu(tab("qr"));
+    delay.elapse();
+    QQuickItem *account = shell().rootView();
+    ASSERT_NE(account, nullptr);
+    EXPECT_EQ(account->objectName(), QStringLiteral("tvAccountScreen"));
+    EXPECT_TRUE(account->property("startInQr").toBool());
+    EXPECT_EQ(account->property("loggedIn").toBool(), shell().loggedIn());
+    EXPECT_EQ(account->property("checkingSession").toBool(), shell().checkingSession());
+
+    QMetaObject::invokeMethod(account, "loginChanged", Q_ARG(bool, true));
+    EXPECT_TRUE(shell().loggedIn());
+    EXPECT_TRUE(account->property("loggedIn").toBool()) << "the shell hands its new flag back";
+    QMetaObject::invokeMethod(account, "closeRequested");
+    EXPECT_EQ(shell().currentTab(), QStringLiteral("home"));
+}
+
 TEST_F(ShellStateTest, AKeyOutsideTheTableShowsThePlaceholderWithTheKey)
 {
     shell().navigateFromMenu(tab("settings"));

@@ -25,6 +25,8 @@ public:
     QHash<QString, QString> entries;
     // When set, every operation fails with this message.
     QString failure;
+    // The store's error number the failure carries.
+    int failureCode = 0;
     QStringList calls;
 
     QCoro::Task<std::optional<QString>> read(QString account, QString key) override
@@ -53,7 +55,7 @@ private:
     void failIfAsked() const
     {
         if (!failure.isEmpty())
-            throw platform::SecureStoreError(failure.toStdString());
+            throw platform::SecureStoreError(failure.toStdString(), failureCode);
     }
 };
 

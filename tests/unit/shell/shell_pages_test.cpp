@@ -34,12 +34,18 @@ INSTANTIATE_TEST_SUITE_P(
                       TabCase{"favorites", "features/history/TvWatchlistScreen.qml", ""},
                       TabCase{"search", "features/browse/TvSearchScreen.qml", ""},
                       TabCase{"categories", "features/browse/DesktopArchiveScreen.qml", ""},
-                      TabCase{"account", "features/shell/PlaceholderTab.qml", "account"},
-                      TabCase{"qr", "features/shell/PlaceholderTab.qml", "qr"},
+                      TabCase{"account", "features/account/TvAccountScreen.qml", ""},
+                      TabCase{"qr", "features/account/TvAccountScreen.qml", ""},
                       TabCase{"downloads", "features/shell/PlaceholderTab.qml", "downloads"},
                       TabCase{"Home", "features/shell/PlaceholderTab.qml", "Home"},
                       TabCase{"settings", "features/shell/PlaceholderTab.qml", "settings"}),
     [](const ::testing::TestParamInfo<TabCase> &info) { return std::string(info.param.key); });
+
+TEST(ShellPages, TheQrTabIsTheAccountTabStartedInQrMode)
+{
+    EXPECT_EQ(shell_pages::tabRoot(QStringLiteral("account")).arguments.value(QStringLiteral("startInQr")), QVariant(false));
+    EXPECT_EQ(shell_pages::tabRoot(QStringLiteral("qr")).arguments.value(QStringLiteral("startInQr")), QVariant(true));
+}
 
 TEST(ShellPages, TheTitlePageTakesTheIdAndTheItem)
 {

@@ -108,6 +108,10 @@ const RouteTable &RouteTable::standard()
              {required("title", Kind::Text), required("items", Kind::Value)}),
         page(routes::kQueryGrid, "features/browse/TvQueryGridScreen.qml",
              {required("title", Kind::Text), required("loader", Kind::Object)}),
+        page(routes::kAccountTab, "features/account/TvAccountScreen.qml",
+             {optional("startInQr", Kind::Flag), optional("loggedIn", Kind::Flag), optional("checkingSession", Kind::Flag)}),
+        dialog(routes::kPasswordResetDialog, "features/account/PasswordResetDialog.qml",
+               {required("resetState", Kind::Object)}),
     });
     return table;
 }

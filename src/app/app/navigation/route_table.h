@@ -70,6 +70,8 @@ inline constexpr auto kSearchTab = "searchTab";
 inline constexpr auto kSearchDialog = "searchDialog";
 inline constexpr auto kListItems = "listItems";
 inline constexpr auto kQueryGrid = "queryGrid";
+inline constexpr auto kAccountTab = "accountTab";
+inline constexpr auto kPasswordResetDialog = "passwordResetDialog";
 } // namespace routes
 
 } // namespace tessaro

@@ -15,6 +15,8 @@ public:
     virtual void openMenuFromContent() = 0;
     // The page of `route` above the current tab, keyed by `key` unless it is undefined or null.
     virtual void pushContentPage(const QString &route, const QVariantMap &arguments, const QVariant &key) = 0;
+    // A login or logout finished, also one whose page has gone meanwhile: the shell's logged-in flag.
+    virtual void reportLoginChange(bool loggedIn) { (void)loggedIn; }
 };
 
 } // namespace tessaro

@@ -23,9 +23,9 @@ ShellPage placeholderDialog(const char *title)
 
 ShellPage tabRoot(const QString &key)
 {
-    // Tabs whose screens are not built yet are absent and show the placeholder with their key: account,
-    // qr (the account screen started in QR mode), artists, downloads, playset (the account data screen
-    // of "/account/playset" titled "تنظیمات پخش", not embedded) and purchase.
+    // Tabs whose screens are not built yet are absent and show the placeholder with their key: artists,
+    // downloads, playset (the account data screen of "/account/playset" titled "تنظیمات پخش", not
+    // embedded) and purchase.
     static const QHash<QString, ShellPage> table = {
         {QStringLiteral("home"), {QString::fromLatin1(routes::kHomeTab), {}}},
         {QStringLiteral("history"), {QString::fromLatin1(routes::kHistoryTab), {}}},
@@ -33,6 +33,8 @@ ShellPage tabRoot(const QString &key)
         {QStringLiteral("search"), {QString::fromLatin1(routes::kSearchTab), {}}},
         // The archive without filters or title; its back button shows once a page is above it.
         {QStringLiteral("categories"), {QString::fromLatin1(routes::kArchive), {{QStringLiteral("showBack"), true}}}},
+        {QStringLiteral("account"), {QString::fromLatin1(routes::kAccountTab), {{QStringLiteral("startInQr"), false}}}},
+        {QStringLiteral("qr"), {QString::fromLatin1(routes::kAccountTab), {{QStringLiteral("startInQr"), true}}}},
     };
     const auto found = table.constFind(key);
     return found != table.constEnd() ? *found : placeholderTab(key);

@@ -11,6 +11,8 @@
 #include "shell_update_services.h"
 #include "update_dialog_state.h"
 
+#include <algorithm>
+
 #include <QDateTime>
 #include <QTimer>
 
@@ -148,13 +150,41 @@ void TvShellState::showRoot()
     Navigator *navigator = this->navigator();
     if (!navigator)
         return;
-    const ShellPage root = shell_pages::tabRoot(m_currentTab);
+    ShellPage root = shell_pages::tabRoot(m_currentTab);
+    const bool login = takesLoginFlags(root.route);
+    if (login) {
+        root.arguments.insert(QStringLiteral("loggedIn"), m_loggedIn);
+        root.arguments.insert(QStringLiteral("checkingSession"), m_checkingSession);
+    }
     m_overlays.clear();
     m_changingRoutes = true;
     m_rootView = navigator->replaceAll(root.route, root.arguments, true);
     m_changingRoutes = false;
+    if (login)
+        wireLoginPage(m_rootView.data());
     markFocusRoutes(*navigator);
     emit pagesChanged();
+}
+
+bool TvShellState::takesLoginFlags(const QString &route)
+{
+    const Route *found = RouteTable::standard().find(route);
+    if (!found)
+        return false;
+    return std::any_of(found->arguments.cbegin(), found->arguments.cend(),
+                       [](const RouteArgument &argument) { return argument.name == QLatin1String("loggedIn"); });
+}
+
+void TvShellState::wireLoginPage(QQuickItem *page)
+{
+    if (!page)
+        return;
+    // The page follows the shell's flags and reports its logins and its close button back.
+    connect(this, &TvShellState::loggedInChanged, page, [this, page] { page->setProperty("loggedIn", m_loggedIn); });
+    connect(this, &TvShellState::checkingSessionChanged, page,
+            [this, page] { page->setProperty("checkingSession", m_checkingSession); });
+    connect(page, SIGNAL(loginChanged(bool)), this, SLOT(setLoggedIn(bool)));
+    connect(page, SIGNAL(closeRequested()), this, SLOT(navigateHome()));
 }
 
 void TvShellState::dropOverlays(qsizetype keep)

@@ -123,6 +123,7 @@ public slots:
     // Refreshes contentCanPop after the next frame.
     void syncContentBack();
     void setLoggedIn(bool loggedIn);
+    void reportLoginChange(bool loggedIn) override { setLoggedIn(loggedIn); }
 
     // The header's buttons.
     void headerBack();
@@ -163,6 +164,9 @@ private:
     void attachNavigator();
     void showDialog(const ShellPage &dialog) const;
     void showRoot();
+    // Whether a tab's root page takes the shell's logged-in and session flags (the account tab).
+    [[nodiscard]] static bool takesLoginFlags(const QString &route);
+    void wireLoginPage(QQuickItem *page);
     void dropOverlays(qsizetype keep);
     void focusContent();
     void afterFrame(std::function<void()> action);

@@ -1,0 +1,92 @@
+import QtQuick
+import Tessaro
+
+// The account tab (the shell's "account", and "qr" started in QR mode): a spinner, the dashboard, the
+// retry button, the QR login or the form, as TvAccountScreenState chooses. The shell sets the two
+// flags and hears loginChanged and closeRequested.
+FocusScope {
+    id: screen
+    objectName: "tvAccountScreen"
+
+    property bool loggedIn: false
+    property bool checkingSession: false
+    property bool startInQr: false
+    readonly property alias accountState: accountState
+    readonly property string shownView: accountState.shownView
+
+    signal loginChanged(bool loggedIn)
+    signal closeRequested()
+
+    TvFocusTraversal.route: true
+
+    TvAccountScreenState {
+        id: accountState
+        objectName: "accountState"
+        services: AppServices
+        view: screen
+        loggedIn: screen.loggedIn
+        checkingSession: screen.checkingSession
+        startInQr: screen.startInQr
+        onLoginChanged: value => screen.loginChanged(value)
+        onCloseRequested: screen.closeRequested()
+    }
+
+    Component.onCompleted: {
+        accountState.start()
+        Qt.callLater(focusShown)
+    }
+    onShownViewChanged: Qt.callLater(focusShown)
+
+    function focusShown() {
+        if (shownView === "form")
+            form.focusFirst()
+        else if (shownView === "qr")
+            qrView.focusFirst()
+        else if (shownView === "retry")
+            retry.forceActiveFocus()
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.black
+    }
+
+    LoadingSpinner {
+        objectName: "accountSpinner"
+        anchors.centerIn: parent
+        width: 36
+        height: 36
+        visible: screen.shownView === "spinner"
+        color: Theme.gold
+    }
+
+    AccountDashboardPlaceholder {
+        anchors.fill: parent
+        visible: screen.shownView === "dashboard"
+        account: accountState.account
+    }
+
+    AccountButton {
+        id: retry
+        objectName: "accountRetry"
+        anchors.centerIn: parent
+        visible: screen.shownView === "retry"
+        text: AccountTexts.accountRetry
+        onClicked: accountState.retryAccount()
+    }
+
+    AccountQrView {
+        id: qrView
+        anchors.fill: parent
+        visible: screen.shownView === "qr"
+        accountState: accountState
+    }
+
+    AccountLoginForm {
+        id: form
+        anchors.fill: parent
+        visible: screen.shownView === "form"
+        focus: true
+        accountState: accountState
+    }
+}

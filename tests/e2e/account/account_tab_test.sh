@@ -1,0 +1,149 @@
+#!/usr/bin/env bash
+# The real Tessaro against tools/fake_service, in a private X server, with the real Secret Service
+# (gnome-keyring unlocked in a private D-Bus session). A login typed through the form sends its POST
+# and one account read; a second start shows the logged-in tab without a login request. In another
+# keyring, the QR tab's screenshot decodes to the approval address and a later poll logs in. No
+# password, application password, nonce or QR token reaches the program's files or its output.
+#   account_tab_test.sh TESSARO X11_PROBE FAKE_SERVICE SOURCE_DIR
+# With ACCOUNT_E2E_KEEP=DIR the screenshots are copied there (login form, reset dialog, QR view).
+set -u
+tessaro=$1 probe=$2 service=$3 source=$4
+. "$source/tests/e2e/lib.sh"
+e2e_sandbox
+e2e_start_xvfb
+
+password="typed-secret-Pw9"
+secrets=("$password" "demo-app-password" "demo-nonce" "demo-qr-token")
+requests="$E2E_DIR/requests.jsonl"
+# The QR check answers "still waiting" until the test lifts this rule.
+cat >"$E2E_DIR/script.json" <<'JSON'
+{"method": "POST", "path": "/wp-json/lumora/v1/auth/qr/check", "action": "respond", "status": 200,
+ "body": {"success": true, "status": "pending"}}
+JSON
+e2e_start_service "$service" --fixtures "$source/tests/fixtures/service/sample" --script "$E2E_DIR/script.json"
+
+# A fresh session bus with its own unlocked keyring under the data folder $1.
+start_keyring() {
+  export XDG_DATA_HOME="$1"
+  mkdir -p "$XDG_DATA_HOME"
+  e2e_start_session_bus
+  eval "$(printf '%s' "tessaro-e2e" | gnome-keyring-daemon --unlock --components=secrets)" \
+    || e2e_fail "gnome-keyring did not start"
+}
+
+count() {
+  python3 - "$requests" "$@" <<'PY'
+import json, sys
+lines = [json.loads(l) for l in open(sys.argv[1]) if l.strip()]
+method, path = sys.argv[2], '/wp-json' + sys.argv[3]
+print(sum(1 for l in lines if l['method'] == method and l['path'] == path))
+PY
+}
+login_body() {
+  python3 - "$requests" <<'PY'
+import json, sys
+for l in open(sys.argv[1]):
+    l = json.loads(l)
+    if l['path'] == '/wp-json/lumora/v1/auth/login':
+        print(json.loads(l['body'])['username'])
+PY
+}
+wait_count() { # METHOD PATH N
+  local i
+  for i in $(seq 1 150); do
+    [ "$(count "$1" "$2")" -ge "$3" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+shot() { import -display "$DISPLAY" -window "$window" "$E2E_DIR/$1.png" 2>/dev/null; }
+keep() { [ -n "${ACCOUNT_E2E_KEEP:-}" ] && mkdir -p "$ACCOUNT_E2E_KEEP" && cp "$E2E_DIR/$1.png" "$ACCOUNT_E2E_KEEP/"; return 0; }
+key() { xdotool key --window "$window" --delay 80 "$@"; sleep 0.3; }
+
+run=0
+start() {
+  run=$((run + 1))
+  "$tessaro" >"$E2E_DIR/out-$run.log" 2>&1 &
+  pid=$!
+  E2E_PIDS+=($pid)
+  window=$("$probe" find "$pid" 20000) || e2e_fail "no window appeared; output: $(cat "$E2E_DIR/out-$run.log")"
+  wait_count GET /site/v1/route/appUpdate "$run" || e2e_fail "the shell did not start"
+  sleep 1
+}
+stop() {
+  "$probe" close "$window"
+  e2e_wait_exit "$pid" 15 || { e2e_report_stuck "$pid" "$E2E_DIR/out-$run.log"; e2e_fail "Tessaro did not end"; }
+}
+# The rail's entries at the bottom of the 1440 × 900 window: the account tab, then easy login.
+account_entry="1383 787"
+qr_entry="1383 841"
+open_tab() {
+  xdotool mousemove --window "$window" $1 click 1
+  sleep 0.5
+  xdotool mousemove --window "$window" 700 500
+  sleep 1.5
+}
+
+# --- the form, in the first keyring ---
+start_keyring "$E2E_DIR/data-form"
+start
+[ "$(count GET /lumora/v1/account)" = 0 ] || e2e_fail "no session yet, yet the account was read"
+open_tab "$account_entry"
+shot login-form
+keep login-form
+# The username field has the focus; Tab reaches the password.
+xdotool type --window "$window" --delay 40 "demo"
+key Tab
+xdotool type --window "$window" --delay 40 "$password"
+# Tab to the submit button, Enter presses it.
+key Tab Return
+wait_count POST /lumora/v1/auth/login 1 || e2e_fail "the login was not sent"
+wait_count GET /lumora/v1/account 1 || e2e_fail "the account was not read after the login"
+wait_count GET /lumora/v1/support/tickets 1 || e2e_fail "the tickets were not read after the login"
+sleep 1
+[ "$(login_body)" = "demo" ] || e2e_fail "login sent for $(login_body)"
+[ "$(count GET /lumora/v1/account)" = 1 ] || e2e_fail "the account was read $(count GET /lumora/v1/account) times"
+stop
+
+# The second start restores the session from the keyring: the tab shows the account unasked.
+start
+wait_count GET /lumora/v1/account 2 || e2e_fail "the stored session was not restored"
+open_tab "$account_entry"
+shot dashboard
+[ "$(count POST /lumora/v1/auth/login)" = 1 ] || e2e_fail "the second start logged in again"
+stop
+
+# The reset dialog, on a fresh keyring without a session.
+start_keyring "$E2E_DIR/data-qr"
+start
+open_tab "$account_entry"
+# From the password field: Tab to the submit button, then to "فراموشی رمز عبور".
+key Tab Tab Tab
+key Return
+sleep 1
+shot reset-dialog
+keep reset-dialog
+key Escape
+sleep 0.5
+
+# --- QR login ---
+open_tab "$qr_entry"
+wait_count GET /lumora/v1/auth/qr 1 || e2e_fail "no QR code was asked for"
+wait_count POST /lumora/v1/auth/qr/check 1 || e2e_fail "the QR login was not polled"
+shot qr-waiting
+keep qr-waiting
+decoded=$(zbarimg --raw -q "$E2E_DIR/qr-waiting.png" | tr -d '\r\n')
+[ "$decoded" = "$TESSARO_BASE_URL/approve?code=QR-7K2D" ] || e2e_fail "the QR code reads '$decoded'"
+# The service approves from the next poll on.
+reads=$(count GET /lumora/v1/account)
+curl -s -X POST "$TESSARO_BASE_URL/__control/reset" >/dev/null
+wait_count GET /lumora/v1/account $((reads + 1)) || e2e_fail "the approval did not log in"
+stop
+
+# No secret in the program's files or output (the keyrings are encrypted and left out).
+for secret in "${secrets[@]}"; do
+  if grep -rl --exclude-dir=keyrings -F "$secret" "$HOME" "$E2E_DIR"/data-* "$E2E_DIR"/out-*.log 2>/dev/null | grep -q .; then
+    e2e_fail "a secret was written: $(grep -rl --exclude-dir=keyrings -F "$secret" "$HOME" "$E2E_DIR"/data-* "$E2E_DIR"/out-*.log)"
+  fi
+done
+echo "PASS"

@@ -1,0 +1,128 @@
+#include "qml/tv_qml_fixture.h"
+
+#include "fake_server.h"
+
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace tessaro::testing {
+namespace {
+
+// The account tab as the first page of a root navigator, with the application's back shortcut, in a
+// right-to-left window, against the sample service.
+class AccountView : public TvQmlFixture {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        fake::ServiceOptions options;
+        options.fixturesDir = qEnvironmentVariable("TESSARO_SOURCE_DIR") + QStringLiteral("/tests/fixtures/service/sample");
+        server = std::make_unique<fake::FakeServer>(options);
+        QString error;
+        ASSERT_TRUE(server->start(&error)) << error.toStdString();
+        services.reset(new TestServices(server->baseUrl()));
+        services->attach(engine);
+        ASSERT_NO_FATAL_FAILURE(load(R"(
+import QtQuick.Controls
+Item {
+    width: parent ? parent.width : 0
+    height: parent ? parent.height : 0
+    LayoutMirroring.enabled: true
+    LayoutMirroring.childrenInherit: true
+    Shortcut {
+        sequences: ["Escape"]
+        context: Qt.ApplicationShortcut
+        onActivated: AppServices.rootNavigator.back()
+    }
+    StackView {
+        id: rootNavigator
+        objectName: "rootNavigator"
+        anchors.fill: parent
+        Component.onCompleted: AppServices.rootNavigator.stack = rootNavigator
+    }
+}
+)"));
+        page = services->root().rootNavigator()->push(QStringLiteral("accountTab"), {{QStringLiteral("startInQr"), false}});
+        ASSERT_NE(page, nullptr);
+        window.resize(1200, 900);
+        renderFrame();
+    }
+    void TearDown() override { root.reset(); }
+
+    [[nodiscard]] QQuickItem *named(const QString &name) const
+    {
+        QQuickItem *found = find(window.contentItem(), name);
+        EXPECT_NE(found, nullptr) << name.toStdString();
+        return found;
+    }
+    [[nodiscard]] qreal sceneX(const QString &name) const { return named(name)->mapToScene(QPointF(0, 0)).x(); }
+    // The named item holding the keyboard focus (a field's own input counts as its field).
+    [[nodiscard]] QString focusedName() const
+    {
+        for (QQuickItem *item = window.activeFocusItem(); item; item = item->parentItem()) {
+            if (!item->objectName().isEmpty() && item->objectName() != QLatin1String("input"))
+                return item->objectName();
+        }
+        return {};
+    }
+    void press(Qt::Key key) { QTest::keyClick(&window, key); }
+
+    QTemporaryDir dir;
+    std::unique_ptr<fake::FakeServer> server;
+    QQuickItem *page = nullptr;
+};
+
+TEST_F(AccountView, TheSwitchAndTheLinkRowStayLeftToRightUnderMirroring)
+{
+    EXPECT_EQ(page->property("shownView").toString(), QStringLiteral("form"));
+    EXPECT_LT(sceneX(QStringLiteral("registerModeButton")), sceneX(QStringLiteral("loginModeButton")));
+    EXPECT_LT(sceneX(QStringLiteral("easyLoginButton")), sceneX(QStringLiteral("forgotPasswordButton")));
+    // The title on the right, the cross on the left.
+    EXPECT_LT(sceneX(QStringLiteral("accountCloseButton")), sceneX(QStringLiteral("accountFormTitle")));
+    EXPECT_GE(named(QStringLiteral("accountSubmit"))->height(), 48);
+}
+
+TEST_F(AccountView, TabMovesInReadingOrderAndEnterPressesTheFocusedButton)
+{
+    named(QStringLiteral("accountCloseButton"))->forceActiveFocus(Qt::TabFocusReason);
+    QStringList order{focusedName()};
+    for (int i = 0; i < 7; ++i) {
+        press(Qt::Key_Tab);
+        order << focusedName();
+    }
+    EXPECT_EQ(order, (QStringList{"accountCloseButton", "loginModeButton", "registerModeButton", "usernameField",
+                                  "passwordField", "accountSubmit", "forgotPasswordButton", "easyLoginButton"}));
+
+    // Enter on "عضویت" switches the form; the registration inputs join the chain.
+    named(QStringLiteral("registerModeButton"))->forceActiveFocus(Qt::TabFocusReason);
+    press(Qt::Key_Return);
+    EXPECT_TRUE(page->property("accountState").value<QObject *>()->property("registerMode").toBool());
+    named(QStringLiteral("usernameField"))->forceActiveFocus(Qt::TabFocusReason);
+    press(Qt::Key_Tab);
+    EXPECT_EQ(focusedName(), QStringLiteral("emailField"));
+    press(Qt::Key_Tab);
+    EXPECT_EQ(focusedName(), QStringLiteral("mobileField"));
+}
+
+TEST_F(AccountView, EscapeClosesTheResetDialogBeforeAnythingElse)
+{
+    auto *state = page->property("accountState").value<QObject *>();
+    state->setProperty("username", QStringLiteral(" ali@example.com "));
+    named(QStringLiteral("forgotPasswordButton"))->forceActiveFocus(Qt::TabFocusReason);
+    press(Qt::Key_Space);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return find(window.contentItem(), QStringLiteral("resetTitle")) != nullptr; }, 3000));
+    renderFrame();
+    EXPECT_EQ(named(QStringLiteral("resetTitle"))->property("text").toString(), QStringLiteral("بازیابی رمز عبور"));
+    EXPECT_EQ(named(QStringLiteral("resetEmailField"))->property("text").toString(), QStringLiteral("ali@example.com"));
+    EXPECT_EQ(named(QStringLiteral("resetCodeField"))->property("maximumLength").toInt(), 5);
+    EXPECT_EQ(services->root().rootNavigator()->openDialogs().size(), 1);
+
+    press(Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return services->root().rootNavigator()->openDialogs().isEmpty(); }, 3000));
+    EXPECT_EQ(services->root().rootNavigator()->currentPage(), page) << "the tab itself stays";
+    EXPECT_EQ(page->property("shownView").toString(), QStringLiteral("form"));
+}
+
+} // namespace
+} // namespace tessaro::testing
