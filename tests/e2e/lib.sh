@@ -84,3 +84,47 @@ e2e_start_service() {
   line=$(grep -m1 'listening on' "$E2E_DIR/service.log") || e2e_fail "fake_service did not start: $(cat "$E2E_DIR/service.log")"
   export TESSARO_BASE_URL=${line##* }
 }
+
+# The requests the service logged on a path, one line each: method, query and body.
+e2e_sent() {
+  python3 - "$E2E_DIR/requests.jsonl" "$1" <<'PY'
+import json, sys
+for l in open(sys.argv[1]):
+    if l.strip():
+        e = json.loads(l)
+        if e['path'] == sys.argv[2]:
+            print(e['method'], e.get('raw_query', ''), e.get('body', ''))
+PY
+}
+e2e_count_sent() { e2e_sent "$1" | wc -l; }
+# Waits up to TRIES tenths of a second (default 100) for the WANTED-th request on PATH.
+e2e_wait_sent() {
+  local path=$1 wanted=$2 tries=${3:-100} i
+  for i in $(seq 1 "$tries"); do
+    [ "$(e2e_count_sent "$path")" -ge "$wanted" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+e2e_shot() { import -display "$DISPLAY" -window root "$1" 2>/dev/null; }
+# Takes screenshots until two in a row are equal, the last one in FILE; fails when the screen keeps moving.
+e2e_settle() {
+  local out=$1 next=${1%.png}-next.png i
+  e2e_shot "$out"
+  for i in $(seq 1 40); do
+    sleep 0.25
+    e2e_shot "$next"
+    if [ "$(compare -metric AE "$out" "$next" null: 2>&1)" = "0" ]; then
+      rm -f "$next"
+      return 0
+    fi
+    mv "$next" "$out"
+  done
+  return 1
+}
+# The bounding box ("W H X Y") of the pixels of one colour in a screenshot, or of a region of it.
+e2e_box_of() {
+  convert "$1" ${3:+-crop "$3" +repage} -fill black +opaque "$2" -fill white -opaque "$2" -trim \
+    -format '%w %h %[fx:page.x] %[fx:page.y]' info: 2>/dev/null
+}

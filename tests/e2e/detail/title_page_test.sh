@@ -17,47 +17,12 @@ media="$E2E_DIR/media"
 requests="$E2E_DIR/requests.jsonl"
 e2e_start_service "$service" --fixtures "$source/tests/fixtures/service/sample" --media "$media"
 
-# The requests on a path, one line each: method, query and body.
-sent() {
-  python3 - "$requests" "$1" <<'PY'
-import json, sys
-for l in open(sys.argv[1]):
-    if l.strip():
-        e = json.loads(l)
-        if e['path'] == sys.argv[2]:
-            print(e['method'], e.get('raw_query', ''), e.get('body', ''))
-PY
-}
-count() { sent "$1" | wc -l; }
-wait_for() {
-  local path=$1 wanted=$2 i
-  for i in $(seq 1 100); do
-    [ "$(count "$path")" -ge "$wanted" ] && return 0
-    sleep 0.1
-  done
-  e2e_fail "no request $wanted on $path; log: $(cat "$requests")"
-}
-
-shot() { import -display "$DISPLAY" -window root "$1" 2>/dev/null; }
-settle() {
-  local out=$1 next=${1%.png}-next.png i
-  shot "$out"
-  for i in $(seq 1 40); do
-    sleep 0.25
-    shot "$next"
-    if [ "$(compare -metric AE "$out" "$next" null: 2>&1)" = "0" ]; then
-      rm -f "$next"
-      return 0
-    fi
-    mv "$next" "$out"
-  done
-  e2e_fail "the screen did not settle"
-}
-# The bounding box ("W H X Y") of the pixels of one colour in a screenshot, or of a region of it.
-box_of() {
-  convert "$1" ${3:+-crop "$3" +repage} -fill black +opaque "$2" -fill white -opaque "$2" -trim \
-    -format '%w %h %[fx:page.x] %[fx:page.y]' info: 2>/dev/null
-}
+sent() { e2e_sent "$1"; }
+count() { e2e_count_sent "$1"; }
+wait_for() { e2e_wait_sent "$1" "$2" || e2e_fail "no request $2 on $1; log: $(cat "$requests")"; }
+shot() { e2e_shot "$1"; }
+settle() { e2e_settle "$1" || e2e_fail "the screen did not settle"; }
+box_of() { e2e_box_of "$@"; }
 # Clicks at (x, y) of the screen.
 click() { xdotool mousemove "$1" "$2" click 1; }
 
