@@ -34,7 +34,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TabCase{"favorites", "features/history/TvWatchlistScreen.qml", ""},
                       TabCase{"account", "features/shell/PlaceholderTab.qml", "account"},
                       TabCase{"qr", "features/shell/PlaceholderTab.qml", "qr"},
-                      TabCase{"downloads", "features/shell/PlaceholderTab.qml", "downloads"},
+                      TabCase{"downloads", "features/downloads/DesktopDownloadsScreen.qml", ""},
                       TabCase{"Home", "features/shell/PlaceholderTab.qml", "Home"},
                       TabCase{"settings", "features/shell/PlaceholderTab.qml", "settings"}),
     [](const ::testing::TestParamInfo<TabCase> &info) { return std::string(info.param.key); });

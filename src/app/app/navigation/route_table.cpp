@@ -101,6 +101,12 @@ const RouteTable &RouteTable::standard()
                {required("title", Kind::Text), required("answer", Kind::Object)}),
         dialog(routes::kHistoryDeleteDialog, "features/history/HistoryDeleteDialog.qml",
                {required("question", Kind::Value), required("answer", Kind::Object)}),
+        page(routes::kDownloadsTab, "features/downloads/DesktopDownloadsScreen.qml"),
+        dialog(routes::kDownloadMethodSheet, "features/downloads/DownloadMethodSheet.qml", {optional("subtitle", Kind::Text)}),
+        dialog(routes::kDownloadDeleteDialog, "features/downloads/DownloadDeleteDialog.qml",
+               {required("text", Kind::Text), required("answer", Kind::Object)}),
+        dialog(routes::kDownloadFolderDialog, "features/downloads/DownloadFolderDialog.qml",
+               {required("path", Kind::Text), required("answer", Kind::Object)}),
     });
     return table;
 }

@@ -66,6 +66,10 @@ inline constexpr auto kUpdateDialog = "updateDialog";
 inline constexpr auto kPlaceholderDialog = "placeholderDialog";
 inline constexpr auto kHistoryActionDialog = "historyActionDialog";
 inline constexpr auto kHistoryDeleteDialog = "historyDeleteDialog";
+inline constexpr auto kDownloadsTab = "downloadsTab";
+inline constexpr auto kDownloadMethodSheet = "downloadMethodSheet";
+inline constexpr auto kDownloadDeleteDialog = "downloadDeleteDialog";
+inline constexpr auto kDownloadFolderDialog = "downloadFolderDialog";
 } // namespace routes
 
 } // namespace tessaro

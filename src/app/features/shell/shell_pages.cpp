@@ -25,12 +25,13 @@ ShellPage tabRoot(const QString &key)
 {
     // Tabs whose screens are not built yet are absent and show the placeholder with their key: account,
     // qr (the account screen started in QR mode), search, categories (the archive without filters or
-    // title, showBack true), artists, downloads, playset (the account data screen of "/account/playset"
+    // title, showBack true), artists, playset (the account data screen of "/account/playset"
     // titled "تنظیمات پخش", not embedded) and purchase.
     static const QHash<QString, ShellPage> table = {
         {QStringLiteral("home"), {QString::fromLatin1(routes::kHomeTab), {}}},
         {QStringLiteral("history"), {QString::fromLatin1(routes::kHistoryTab), {}}},
         {QStringLiteral("favorites"), {QString::fromLatin1(routes::kWatchlistTab), {}}},
+        {QStringLiteral("downloads"), {QString::fromLatin1(routes::kDownloadsTab), {}}},
     };
     const auto found = table.constFind(key);
     return found != table.constEnd() ? *found : placeholderTab(key);
