@@ -88,8 +88,11 @@ Rectangle {
             background: Rectangle { radius: 2; color: Theme.progressTrack }
             contentItem: Item {
                 Rectangle {
+                    objectName: "downloadCardFill"
                     visible: !bar.indeterminate
-                    width: bar.visualPosition * parent.width
+                    // Filled from the start of the line: the right in a right-to-left window.
+                    anchors.left: parent.left
+                    width: bar.position * parent.width
                     height: parent.height
                     radius: 2
                     color: card.failed ? Theme.error : Theme.gold
