@@ -70,7 +70,7 @@ TEST(DownloadsSummary, CountsEveryTask)
     const QList<DownloadTask> tasks{taskOf(DownloadStatus::completed, 1, 1, 0), taskOf(DownloadStatus::failed, 0, 0, 0),
                                     taskOf(DownloadStatus::paused, 0, 0, 0), taskOf(DownloadStatus::downloading, 0, 0, 0)};
     EXPECT_EQ(downloadsSummary(tasks, 0), QStringLiteral("1 دانلود تکمیل شده • 2 متوقف"));
-    EXPECT_EQ(downloadsSummary(tasks, 2048), QStringLiteral("1 دانلود تکمیل شده • 2 متوقف • سرعت کل 2.0 KB/s"));
+    EXPECT_EQ(downloadsSummary(tasks, 2048), QStringLiteral("1 دانلود تکمیل شده • 2 متوقف • سرعت کل \u200E2.0 KB/s"));
 }
 
 // The downloads tab as the root navigator's page, on services whose documents folder holds a task

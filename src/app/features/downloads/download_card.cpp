@@ -107,7 +107,8 @@ QString downloadsSummary(const QList<DownloadTask> &tasks, double totalSpeedBps)
     QString line = QString::number(completed) + QStringLiteral(" دانلود تکمیل شده • ") + QString::number(stopped)
         + QStringLiteral(" متوقف");
     if (totalSpeedBps >= 1)
-        line += QStringLiteral(" • سرعت کل ") + download_texts::formatSpeed(totalSpeedBps);
+        // A left-to-right mark keeps "685 KB/s" in its order inside the right-to-left line.
+        line += QStringLiteral(" • سرعت کل ") + QChar(0x200E) + download_texts::formatSpeed(totalSpeedBps);
     return line;
 }
 
