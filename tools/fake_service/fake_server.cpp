@@ -12,6 +12,25 @@ namespace tessaro::fake {
 namespace {
 
 const QString kApiPrefix = QStringLiteral("/wp-json/");
+constexpr int kThrottleTickMs = 50;
+
+// The request as a rule with a range tamper wants the usual answer to see it.
+IncomingRequest tampered(const IncomingRequest &request, const std::optional<ScriptStep> &step)
+{
+    if (!step || step->range == RangeTamper::None)
+        return request;
+    IncomingRequest changed = request;
+    const QByteArray range = request.header("Range");
+    changed.headers.removeIf([](const auto &header) { return header.first.compare("Range", Qt::CaseInsensitive) == 0; });
+    if (step->range == RangeTamper::Shift && range.startsWith("bytes=")) {
+        const qsizetype dash = range.indexOf('-');
+        bool ok = false;
+        const qint64 start = range.mid(6, dash - 6).toLongLong(&ok);
+        if (ok)
+            changed.headers.append({"Range", "bytes=" + QByteArray::number(start + step->shiftBytes) + '-'});
+    }
+    return changed;
+}
 
 } // namespace
 
@@ -94,13 +113,14 @@ void FakeServer::act(const IncomingRequest &request, const std::optional<ScriptS
             reportFixtureError(QString::fromUtf8(error.what()));
             reply = errorReply(500, QStringLiteral("fixture_error"), QString::fromUtf8(error.what()));
         }
-    } else if (action == ScriptAction::Delay || action == ScriptAction::Cut) {
-        reply = usualAnswer(request, &delayMs);
+    } else if (action != ScriptAction::Stall && action != ScriptAction::Drop) {
+        reply = usualAnswer(tampered(request, step), &delayMs);
     }
 
     const bool head = request.isHead();
     const qint64 cutBytes = step ? step->cutBytes : 0;
-    auto finish = [this, action, reply, head, cutBytes, responder, socket] {
+    const qint64 bytesPerSecond = step ? step->bytesPerSecond : 0;
+    auto finish = [this, action, reply, head, cutBytes, bytesPerSecond, responder, socket] {
         if (!socket)
             return;
         switch (action) {
@@ -111,6 +131,16 @@ void FakeServer::act(const IncomingRequest &request, const std::optional<ScriptS
         case ScriptAction::Cut:
             writeReply(*responder, reply, head, cutBytes);
             socket->disconnectFromHost();
+            break;
+        case ScriptAction::Hold:
+            writeReply(*responder, reply, head, cutBytes);
+            stall(responder, socket);
+            break;
+        case ScriptAction::Throttle:
+            if (head)
+                writeReply(*responder, reply, head);
+            else
+                throttle(reply, bytesPerSecond, responder, socket);
             break;
         case ScriptAction::Stall:
             stall(responder, socket);
@@ -132,6 +162,30 @@ void FakeServer::stall(Responder responder, QPointer<QTcpSocket> socket)
     connect(socket.data(), &QTcpSocket::disconnected, this, [this, raw = socket.data()] {
         std::erase_if(stalled_, [raw](const Stalled &entry) { return !entry.socket || entry.socket == raw; });
     });
+}
+
+void FakeServer::throttle(const Reply &reply, qint64 bytesPerSecond, Responder responder, QPointer<QTcpSocket> socket)
+{
+    // The status line, headers and the first tick's bytes through the responder; the rest straight to the
+    // socket, a tick's worth at a time, so the client sees a slow but steady body.
+    const qint64 perTick = std::max<qint64>(1, bytesPerSecond * kThrottleTickMs / 1000);
+    writeReply(*responder, reply, false, perTick);
+    auto sent = std::make_shared<qint64>(std::min<qint64>(perTick, reply.body.size()));
+    auto timer = new QTimer(this);
+    timer->setTimerType(Qt::PreciseTimer);
+    connect(timer, &QTimer::timeout, this, [timer, socket, sent, perTick, body = reply.body, responder] {
+        if (!socket || *sent >= body.size()) {
+            timer->deleteLater();
+            return;
+        }
+        // Nothing more is queued while the client reads slower than the throttle.
+        if (socket->bytesToWrite() > perTick * 4)
+            return;
+        const qint64 length = std::min<qint64>(perTick, body.size() - *sent);
+        socket->write(body.constData() + *sent, length);
+        *sent += length;
+    });
+    timer->start(kThrottleTickMs);
 }
 
 void FakeServer::closeStalled()

@@ -58,6 +58,7 @@ private:
              QPointer<QTcpSocket> socket);
     Reply usualAnswer(const IncomingRequest &request, qint64 *delayMs);
     void stall(Responder responder, QPointer<QTcpSocket> socket);
+    void throttle(const Reply &reply, qint64 bytesPerSecond, Responder responder, QPointer<QTcpSocket> socket);
     void closeStalled();
 
     ServiceOptions options_;

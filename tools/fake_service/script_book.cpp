@@ -7,12 +7,14 @@ namespace tessaro::fake {
 
 namespace {
 
-constexpr std::array<std::pair<ScriptAction, const char *>, 5> kActions{{
+constexpr std::array<std::pair<ScriptAction, const char *>, 7> kActions{{
     {ScriptAction::Delay, "delay"},
     {ScriptAction::Respond, "respond"},
     {ScriptAction::Stall, "stall"},
     {ScriptAction::Drop, "drop"},
     {ScriptAction::Cut, "cut"},
+    {ScriptAction::Hold, "hold"},
+    {ScriptAction::Throttle, "throttle"},
 }};
 
 ScriptAction actionFrom(const Json &entry, const QString &what)
@@ -24,7 +26,7 @@ ScriptAction actionFrom(const Json &entry, const QString &what)
                 return value;
         }
     }
-    throw FixtureError(QStringLiteral("%1: \"action\" must be one of delay, respond, stall, drop, cut").arg(what).toStdString());
+    throw FixtureError(QStringLiteral("%1: \"action\" must be one of delay, respond, stall, drop, cut, hold, throttle").arg(what).toStdString());
 }
 
 } // namespace
@@ -46,10 +48,24 @@ ScriptBook::Rule ScriptBook::parse(const Json &entry, const QString &what)
     rule.step.entry = entry;
     if (rule.step.action == ScriptAction::Delay && !entry.contains("delay_ms"))
         throw FixtureError(QStringLiteral("%1: a delay needs \"delay_ms\"").arg(what).toStdString());
-    if (rule.step.action == ScriptAction::Cut) {
+    if (rule.step.action == ScriptAction::Cut || rule.step.action == ScriptAction::Hold) {
         if (!entry.contains("bytes"))
-            throw FixtureError(QStringLiteral("%1: a cut needs \"bytes\"").arg(what).toStdString());
+            throw FixtureError(QStringLiteral("%1: a cut or hold needs \"bytes\"").arg(what).toStdString());
         rule.step.cutBytes = nonNegativeInt(entry, "bytes", 0, what);
+    }
+    if (rule.step.action == ScriptAction::Throttle) {
+        rule.step.bytesPerSecond = nonNegativeInt(entry, "bytes_per_second", 0, what);
+        if (rule.step.bytesPerSecond < 1)
+            throw FixtureError(QStringLiteral("%1: a throttle needs \"bytes_per_second\" of at least 1").arg(what).toStdString());
+    }
+    if (const auto range = entry.find("range"); range != entry.end() && !range->is_null()) {
+        if (*range == "ignore")
+            rule.step.range = RangeTamper::Ignore;
+        else if (*range == "shift")
+            rule.step.range = RangeTamper::Shift;
+        else
+            throw FixtureError(QStringLiteral("%1: \"range\" must be ignore or shift").arg(what).toStdString());
+        rule.step.shiftBytes = nonNegativeInt(entry, "shift_bytes", 1, what);
     }
     if (entry.contains("times") && !entry["times"].is_null()) {
         const qint64 times = nonNegativeInt(entry, "times", 0, what);

@@ -14,13 +14,25 @@ enum class ScriptAction {
     Stall,   // accept and never answer
     Drop,    // close the connection without a reply
     Cut,     // send the usual answer's headers and only its first `bytes` bytes, then close
+    Hold,    // send the usual answer's headers and only its first `bytes` bytes, then keep the connection silent
+    Throttle, // send the usual answer at `bytes_per_second`
+};
+
+// What a rule does to the Range header before the usual answer is made.
+enum class RangeTamper {
+    None,
+    Ignore, // the header is dropped: a whole 200 answer
+    Shift,  // the asked start moves on by `shift_bytes`: a 206 for bytes the client did not ask for
 };
 
 struct ScriptStep
 {
     ScriptAction action = ScriptAction::Delay;
     qint64 delayMs = 0;  // waited before any action
-    qint64 cutBytes = 0; // for Cut
+    qint64 cutBytes = 0; // for Cut and Hold
+    qint64 bytesPerSecond = 0; // for Throttle
+    RangeTamper range = RangeTamper::None;
+    qint64 shiftBytes = 0;
     Json entry;          // the rule as given; Respond builds its reply from it
 };
 

@@ -1,5 +1,7 @@
 #include "app/app_services.h"
 
+#include "core/services/downloads/download_manager_service.h"
+#include "core/services/downloads/external_download_service.h"
 #include "core/tv/engine_services.h"
 #include "core/widgets/network_image/network_image_cache.h"
 #include "core/widgets/network_image/network_image_provider.h"
@@ -41,6 +43,20 @@ void AppServices::attach(QQmlEngine &engine)
     setEngineService(engine, m_imageCache.get());
     setEnginePlatform(engine, &m_registry);
     engine.addImageProvider(QString::fromLatin1(NetworkImageProvider::kId), new NetworkImageProvider(m_imageCache.get()));
+}
+
+DownloadManagerService *AppServices::downloads()
+{
+    if (!m_downloads)
+        m_downloads = std::make_unique<DownloadManagerService>(m_registry.preferences, m_registry.standardFolders);
+    return m_downloads.get();
+}
+
+ExternalDownloadService *AppServices::externalDownloads()
+{
+    if (!m_externalDownloads)
+        m_externalDownloads = std::make_unique<ExternalDownloadService>(m_registry.urlOpener, m_registry.clipboard);
+    return m_externalDownloads.get();
 }
 
 AppServices *AppServices::of(const QObject *context)

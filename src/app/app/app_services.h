@@ -20,6 +20,8 @@ namespace platform {
 class PlatformRegistry;
 }
 
+class DownloadManagerService;
+class ExternalDownloadService;
 class HeroDetailCache;
 class LumoraRepository;
 class NetworkImageCache;
@@ -74,6 +76,11 @@ public:
     [[nodiscard]] Navigator *rootNavigator() { return &m_rootNavigator; }
     [[nodiscard]] Navigator *contentNavigator() { return &m_contentNavigator; }
 
+    // The client's own downloads and the hand-off of links to other programs, made at first use and kept
+    // for the rest of the process: transfers run on when the page that started them is gone.
+    [[nodiscard]] DownloadManagerService *downloads();
+    [[nodiscard]] ExternalDownloadService *externalDownloads();
+
     // The shell while it is shown: what its tabs hand the menu and their pages to; none before.
     [[nodiscard]] ShellHost *shell() const { return m_shell; }
     void setShell(ShellHost *shell) { m_shell = shell; }
@@ -89,6 +96,8 @@ private:
     Navigator m_rootNavigator;
     Navigator m_contentNavigator;
     ShellHost *m_shell = nullptr;
+    std::unique_ptr<DownloadManagerService> m_downloads;
+    std::unique_ptr<ExternalDownloadService> m_externalDownloads;
 };
 
 } // namespace tessaro

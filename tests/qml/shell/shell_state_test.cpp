@@ -98,8 +98,7 @@ TEST_F(ShellStateTest, AnotherTabReplacesTheRootAndEverythingAboveIt)
     EXPECT_EQ(shell().rootViewKey(), QStringLiteral("root-downloads"));
     EXPECT_EQ(contentDepth(), 1);
     ASSERT_NE(shell().rootView(), nullptr);
-    EXPECT_EQ(shell().rootView()->objectName(), QStringLiteral("placeholderTab"));
-    EXPECT_EQ(shell().rootView()->property("title").toString(), QStringLiteral("downloads"));
+    EXPECT_EQ(shell().rootView()->objectName(), QStringLiteral("desktopDownloadsScreen"));
     EXPECT_TRUE(waitUntil([&] { return home.isNull(); })) << "the home tab's view was kept";
 }
 

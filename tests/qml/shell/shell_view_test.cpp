@@ -54,7 +54,7 @@ TEST_F(ShellViewTest, TheRailSelectsATabByKeyboardAndHandsTheFocusToIt)
     EXPECT_TRUE(navigator()->isAncestorOf(focused()) || focused() == navigator()) << focusedName().toStdString();
 }
 
-TEST_F(ShellViewTest, APlaceholderTabHoldsTheFocusAfterItsFirstFrame)
+TEST_F(ShellViewTest, TheDownloadsTabHoldsTheFocusAfterItsFirstFrame)
 {
     shell().openMenuFromContent();
     renderFrame();
@@ -65,10 +65,17 @@ TEST_F(ShellViewTest, APlaceholderTabHoldsTheFocusAfterItsFirstFrame)
     EXPECT_EQ(shell().currentTab(), kDownloadsRecord);
     renderFrame();
     renderFrame();
-    EXPECT_EQ(focusedName(), QStringLiteral("placeholderFocus"));
+    const auto insidePage = [&] {
+        for (QQuickItem *item = focused(); item; item = item->parentItem()) {
+            if (item->objectName() == QLatin1String("desktopDownloadsScreen"))
+                return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(insidePage()) << focusedName().toStdString();
     // Arrow keys stay inside the page.
     press(Qt::Key_Right);
-    EXPECT_EQ(focusedName(), QStringLiteral("placeholderFocus"));
+    EXPECT_TRUE(insidePage()) << focusedName().toStdString();
 }
 
 TEST_F(ShellViewTest, BackOnTheHomeTabAsksToExitAndBackClosesTheQuestion)

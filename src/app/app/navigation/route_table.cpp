@@ -112,6 +112,12 @@ const RouteTable &RouteTable::standard()
              {optional("startInQr", Kind::Flag), optional("loggedIn", Kind::Flag), optional("checkingSession", Kind::Flag)}),
         dialog(routes::kPasswordResetDialog, "features/account/PasswordResetDialog.qml",
                {required("resetState", Kind::Object)}),
+        page(routes::kDownloadsTab, "features/downloads/DesktopDownloadsScreen.qml"),
+        dialog(routes::kDownloadMethodSheet, "features/downloads/DownloadMethodSheet.qml", {optional("subtitle", Kind::Text)}),
+        dialog(routes::kDownloadDeleteDialog, "features/downloads/DownloadDeleteDialog.qml",
+               {required("text", Kind::Text), required("answer", Kind::Object)}),
+        dialog(routes::kDownloadFolderDialog, "features/downloads/DownloadFolderDialog.qml",
+               {required("path", Kind::Text), required("answer", Kind::Object)}),
     });
     return table;
 }

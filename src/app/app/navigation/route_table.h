@@ -72,6 +72,10 @@ inline constexpr auto kListItems = "listItems";
 inline constexpr auto kQueryGrid = "queryGrid";
 inline constexpr auto kAccountTab = "accountTab";
 inline constexpr auto kPasswordResetDialog = "passwordResetDialog";
+inline constexpr auto kDownloadsTab = "downloadsTab";
+inline constexpr auto kDownloadMethodSheet = "downloadMethodSheet";
+inline constexpr auto kDownloadDeleteDialog = "downloadDeleteDialog";
+inline constexpr auto kDownloadFolderDialog = "downloadFolderDialog";
 } // namespace routes
 
 } // namespace tessaro

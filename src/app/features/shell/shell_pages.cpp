@@ -24,8 +24,8 @@ ShellPage placeholderDialog(const char *title)
 ShellPage tabRoot(const QString &key)
 {
     // Tabs whose screens are not built yet are absent and show the placeholder with their key: artists,
-    // downloads, playset (the account data screen of "/account/playset" titled "تنظیمات پخش", not
-    // embedded) and purchase.
+    // playset (the account data screen of "/account/playset" titled "تنظیمات پخش", not embedded) and
+    // purchase.
     static const QHash<QString, ShellPage> table = {
         {QStringLiteral("home"), {QString::fromLatin1(routes::kHomeTab), {}}},
         {QStringLiteral("history"), {QString::fromLatin1(routes::kHistoryTab), {}}},
@@ -35,6 +35,7 @@ ShellPage tabRoot(const QString &key)
         {QStringLiteral("categories"), {QString::fromLatin1(routes::kArchive), {{QStringLiteral("showBack"), true}}}},
         {QStringLiteral("account"), {QString::fromLatin1(routes::kAccountTab), {{QStringLiteral("startInQr"), false}}}},
         {QStringLiteral("qr"), {QString::fromLatin1(routes::kAccountTab), {{QStringLiteral("startInQr"), true}}}},
+        {QStringLiteral("downloads"), {QString::fromLatin1(routes::kDownloadsTab), {}}},
     };
     const auto found = table.constFind(key);
     return found != table.constEnd() ? *found : placeholderTab(key);

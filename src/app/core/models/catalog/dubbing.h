@@ -9,4 +9,9 @@ namespace tessaro {
 [[nodiscard]] bool resolveIsDubbed(const QString &color, bool dubbed, const QString &subtitleType,
                                    const QString &version, const QString &subtitleLabel = QString());
 
+// The colour tone of a download link as 32-bit ARGB: blue when dubbed, grey without subtitles, red with
+// hard subtitles, teal for the service's own encoding, else the accent amber.
+[[nodiscard]] quint32 resolveDownloadTone(const QString &color, bool dubbed, const QString &encoder,
+                                          const QString &subtitleType, const QString &version);
+
 } // namespace tessaro

@@ -1,0 +1,75 @@
+// Downloads one URL with the download manager into a folder and prints the seconds it took.
+//   download_bench URL FOLDER
+
+#include "core/debug/diagnostics_log.h"
+#include "core/services/downloads/download_manager_service.h"
+#include "platform/preferences.h"
+#include "platform/standard_folders.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+// Every folder below one root; no preferences kept.
+class Folders final : public tessaro::platform::StandardFolders {
+public:
+    explicit Folders(QString root) : m_root(std::move(root)) {}
+    QString documents() const override { return m_root + QStringLiteral("/Documents"); }
+    QString applicationSupport() const override { return m_root + QStringLiteral("/support"); }
+    QString temporary() const override { return m_root + QStringLiteral("/tmp"); }
+    QString downloads() const override { return m_root + QStringLiteral("/Downloads"); }
+    QString cache() const override { return m_root + QStringLiteral("/cache"); }
+
+private:
+    QString m_root;
+};
+
+class NoPreferences final : public tessaro::platform::Preferences {
+public:
+    std::optional<QString> string(const QString &) const override { return std::nullopt; }
+    bool setString(const QString &, const QString &) override { return false; }
+    bool remove(const QString &) override { return false; }
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: download_bench URL FOLDER\n");
+        return 2;
+    }
+    const QString url = QString::fromLocal8Bit(argv[1]);
+    Folders folders(QString::fromLocal8Bit(argv[2]));
+    // The log stays in the bench's own folder.
+    tessaro::DiagnosticsLog::setSupportFolderProvider([&folders] { return folders.applicationSupport(); });
+    NoPreferences preferences;
+    tessaro::DownloadManagerService manager(&preferences, &folders);
+    QElapsedTimer clock;
+    int code = 1;
+    QObject::connect(&manager, &tessaro::DownloadManagerService::changed, &app, [&] {
+        const QList<tessaro::DownloadTask> tasks = manager.tasks();
+        if (tasks.isEmpty() || manager.isRunning(tasks.first().id))
+            return;
+        const tessaro::DownloadTask &task = tasks.first();
+        if (task.status == tessaro::DownloadStatus::completed) {
+            std::printf("%.3f %lld\n", double(clock.nsecsElapsed()) / 1e9, static_cast<long long>(task.receivedBytes));
+            code = 0;
+        } else {
+            std::fprintf(stderr, "download ended as %s: %s\n", qPrintable(tessaro::downloadStatusName(task.status)),
+                         qPrintable(task.error));
+        }
+        app.quit();
+    });
+    QTimer::singleShot(0, &app, [&] {
+        clock.start();
+        manager.enqueue(url, QStringLiteral("bench"), QStringLiteral("bench"), QString(), QString(), 0);
+    });
+    app.exec();
+    return code;
+}

@@ -1,0 +1,222 @@
+import QtQuick
+import QtQuick.Controls
+import Tessaro
+
+// The downloads tab: the header with the summary and the download folder, the filters, and one card per
+// task of the filter (or the empty view), in one column at most 965 wide. DesktopDownloadsScreenState
+// decides; this file lays out and shows its dialogs on the root navigator.
+FocusScope {
+    id: screen
+    objectName: "desktopDownloadsScreen"
+
+    readonly property alias pageState: pageState
+
+    TvFocusTraversal.route: true
+
+    DesktopDownloadsScreenState {
+        id: pageState
+        services: AppServices
+
+        onDeleteConfirmationRequested: (text, answer) => screen.showDialog("downloadDeleteDialog", {text: text, answer: answer})
+        onFolderDialogRequested: (path, answer) => screen.showDialog("downloadFolderDialog", {path: path, answer: answer})
+    }
+
+    Component.onCompleted: pageState.start()
+
+    function showDialog(route, properties) {
+        if (!AppServices.rootNavigator.showDialog(route, properties))
+            properties.answer.finish("")
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.black
+    }
+
+    ListView {
+        id: list
+        objectName: "downloadsList"
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: Math.min(965, parent.width - 48)
+        topMargin: 24
+        bottomMargin: 24
+        spacing: 12
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        model: pageState.cards
+        ScrollBar.vertical: ScrollBar {}
+
+        header: Column {
+            width: list.width
+            spacing: 16
+            bottomPadding: 12
+
+            Rectangle {
+                width: parent.width
+                height: headerColumn.implicitHeight + 40
+                radius: Theme.radiusLarge
+                color: Theme.cardFill
+
+                Column {
+                    id: headerColumn
+                    x: 20
+                    y: 20
+                    width: parent.width - 40
+                    spacing: 16
+
+                    Item {
+                        width: parent.width
+                        height: Math.max(heading.implicitHeight, summary.implicitHeight)
+                        Text {
+                            id: heading
+                            anchors.right: parent.right
+                            text: "دانلودها"
+                            textFormat: Text.PlainText
+                            color: Theme.white
+                            font.family: Theme.fontFamily
+                            font.pixelSize: 24
+                            font.weight: Font.Bold
+                        }
+                        Text {
+                            id: summary
+                            objectName: "downloadsSummary"
+                            anchors.left: parent.left
+                            anchors.verticalCenter: heading.verticalCenter
+                            width: Math.min(implicitWidth, parent.width - heading.implicitWidth - 24)
+                            elide: Text.ElideRight
+                            text: pageState.summary
+                            textFormat: Text.PlainText
+                            color: Theme.textSecondary
+                            font.family: Theme.fontFamily
+                            font.pixelSize: 13
+                        }
+                    }
+
+                    Rectangle {
+                        width: parent.width
+                        height: 64
+                        radius: Theme.radiusMedium
+                        color: Theme.surface
+                        border.width: 1
+                        border.color: Theme.divider
+
+                        Column {
+                            anchors.right: parent.right
+                            anchors.rightMargin: 14
+                            anchors.left: folderButtons.right
+                            anchors.leftMargin: 14
+                            anchors.verticalCenter: parent.verticalCenter
+                            spacing: 4
+                            Text {
+                                width: parent.width
+                                text: "مسیر ذخیره دانلودهای داخلی"
+                                textFormat: Text.PlainText
+                                color: Theme.textSecondary
+                                font.family: Theme.fontFamily
+                                font.pixelSize: 12
+                            }
+                            Text {
+                                objectName: "downloadsFolderPath"
+                                width: parent.width
+                                LayoutMirroring.enabled: false
+                                horizontalAlignment: Text.AlignLeft
+                                text: pageState.folderPath
+                                textFormat: Text.PlainText
+                                elide: Text.ElideMiddle
+                                color: Theme.white
+                                font.family: Theme.fontFamily
+                                font.pixelSize: 13
+                            }
+                        }
+                        Row {
+                            id: folderButtons
+                            anchors.left: parent.left
+                            anchors.leftMargin: 12
+                            anchors.verticalCenter: parent.verticalCenter
+                            spacing: 8
+                            layoutDirection: Qt.RightToLeft
+                            DownloadOutlinedButton {
+                                objectName: "downloadsChangeFolder"
+                                label: "تغییر مسیر"
+                                selected: true
+                                onPressed: pageState.changeFolder()
+                            }
+                            DownloadOutlinedButton {
+                                objectName: "downloadsOpenFolder"
+                                label: "باز کردن پوشه"
+                                onPressed: pageState.openFolder()
+                            }
+                        }
+                    }
+                }
+            }
+
+            Row {
+                id: filters
+                width: parent.width
+                spacing: 8
+                Repeater {
+                    model: pageState.filterLabels
+                    DownloadOutlinedButton {
+                        required property int index
+                        required property string modelData
+                        objectName: "downloadsFilter" + index
+                        width: (filters.width - 3 * filters.spacing) / 4
+                        label: modelData
+                        selected: pageState.filter === index
+                        onPressed: pageState.chooseFilter(index)
+                    }
+                }
+            }
+        }
+
+        delegate: DownloadTaskCard {
+            width: list.width
+            pageState: screen.pageState
+        }
+
+        footer: Item {
+            width: list.width
+            visible: pageState.empty
+            height: visible ? Math.max(290, Math.min(600, screen.height - 380)) : 0
+
+            Column {
+                anchors.centerIn: parent
+                spacing: 14
+                Rectangle {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: 72
+                    height: 72
+                    radius: 36
+                    color: Theme.goldWash
+                    SvgIcon {
+                        anchors.centerIn: parent
+                        asset: "assets/icons/ic_bottom_download.svg"
+                        size: 34
+                        color: Theme.gold
+                    }
+                }
+                Text {
+                    objectName: "downloadsEmptyTitle"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: "دانلودی وجود ندارد"
+                    textFormat: Text.PlainText
+                    color: Theme.white
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 17
+                    font.weight: Font.Bold
+                }
+                Text {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: "از بخش دانلود در صفحه عنوان\u200cها، آیتم جدید اضافه کنید."
+                    textFormat: Text.PlainText
+                    color: Theme.textSecondary
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 13
+                }
+            }
+        }
+    }
+}

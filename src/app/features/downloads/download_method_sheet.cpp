@@ -1,0 +1,82 @@
+#include "download_method_sheet.h"
+
+#include "app/app_services.h"
+#include "app/navigation/route_table.h"
+#include "core/debug/diagnostics_log.h"
+#include "core/services/downloads/download_manager_service.h"
+#include "core/services/downloads/external_download_service.h"
+
+#include <QPointer>
+
+namespace tessaro {
+
+namespace {
+
+const QString kTag = QStringLiteral("download-ui");
+
+} // namespace
+
+QCoro::Task<void> showDownloadMethodSheet(QObject *pageContext, QList<DownloadJobItem> items, QString subtitle)
+{
+    QStringList usable;
+    for (const DownloadJobItem &item : items) {
+        if (const auto url = ExternalDownloadService::normalizeUrl(item.url))
+            usable << *url;
+    }
+    DiagnosticsLog::log(kTag, QStringLiteral("method sheet items=") + QString::number(items.size())
+                                  + QStringLiteral(" usableUrls=") + QString::number(usable.size()));
+    // The window's services, taken now: the page may be gone once the sheet has closed.
+    QPointer<AppServices> services = AppServices::of(pageContext);
+    if (usable.isEmpty() || !services)
+        co_return;
+    QVariantMap arguments;
+    arguments.insert(QStringLiteral("subtitle"), subtitle);
+    const QVariant chosen
+        = co_await services->rootNavigator()->showDialogAndWait(QString::fromLatin1(routes::kDownloadMethodSheet), arguments);
+    const QString method = chosen.toString();
+    if (!services || method.isEmpty())
+        co_return;
+    // Not awaited: the caller hears of the close now, and the hand-off runs on without the page.
+    runDownloadMethod(services.data(), method, std::move(items), std::move(usable));
+}
+
+QCoro::Task<void> runDownloadMethod(AppServices *services, QString method, QList<DownloadJobItem> items,
+                                    QStringList usableUrls)
+{
+    QPointer<AppServices> root(services);
+    MessageBars *bars = services->messageBars();
+    ExternalDownloadService *external = services->externalDownloads();
+    if (method == QLatin1String(download_method::kClient)) {
+        DownloadManagerService *downloads = services->downloads();
+        int added = 0;
+        for (const DownloadJobItem &item : std::as_const(items)) {
+            const auto url = ExternalDownloadService::normalizeUrl(item.url);
+            if (!url)
+                continue;
+            DiagnosticsLog::log(kTag, QStringLiteral("enqueue ") + DiagnosticsLog::safeUrl(*url));
+            co_await downloads->enqueue(*url, item.title, item.quality, item.size, item.mediaId, item.episode);
+            if (!root)
+                co_return;
+            ++added;
+        }
+        if (added == 1)
+            bars->show(QStringLiteral("به صف دانلود اضافه شد"));
+        else if (added > 1)
+            bars->show(QString::number(added) + QStringLiteral(" مورد به صف دانلود اضافه شد"));
+    } else if (method == QLatin1String(download_method::kExternalManager)) {
+        const bool reached = co_await external->openInExternalManager(usableUrls);
+        if (!root || reached)
+            co_return;
+        co_await external->openInBrowser(usableUrls);
+        if (!root)
+            co_return;
+        bars->show(QStringLiteral("IDM فقط روی ویندوز در دسترس است؛ لینک در مرورگر باز شد."));
+    } else if (method == QLatin1String(download_method::kBrowser)) {
+        co_await external->openInBrowser(usableUrls);
+    } else if (method == QLatin1String(download_method::kCopy)) {
+        external->copyLinks(usableUrls);
+        bars->show(QStringLiteral("کپی شد"));
+    }
+}
+
+} // namespace tessaro
