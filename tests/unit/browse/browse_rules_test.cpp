@@ -42,7 +42,7 @@ TEST(PosterGridLayout, FollowsTheWindowWidth)
     };
     for (const Case &c : cases) {
         const PosterGridLayout layout = posterGridLayout(c.width, c.archive, c.columns);
-        SCOPED_TRACE(testing::Message() << "width " << c.width << " archive " << c.archive << " columns " << c.columns);
+        SCOPED_TRACE(::testing::Message() << "width " << c.width << " archive " << c.archive << " columns " << c.columns);
         EXPECT_EQ(layout.archive, c.archiveInForce);
         EXPECT_EQ(layout.columns, c.expectedColumns);
         EXPECT_DOUBLE_EQ(layout.aspect, c.aspect);

@@ -22,4 +22,9 @@ QString expiresIn(qint64 seconds)
     return QStringLiteral("انقضا تا ") + QString::number(seconds) + QStringLiteral(" ثانیه");
 }
 
+QString shownOr(const std::optional<QString> &message, const QString &fallback)
+{
+    return message && !message->isEmpty() ? *message : fallback;
+}
+
 } // namespace tessaro::account

@@ -4,6 +4,8 @@
 #include <QString>
 #include <qqmlregistration.h>
 
+#include <optional>
+
 namespace tessaro::account {
 
 // The fixed texts of the account tab: the login and registration form, the reset dialog, the QR view.
@@ -68,6 +70,9 @@ inline const QString kNoValue = QStringLiteral("-");
 [[nodiscard]] QString codeSentTo(const QString &email);
 // "انقضا تا N ثانیه", N in ASCII digits.
 [[nodiscard]] QString expiresIn(qint64 seconds);
+
+// The service's message, or the fallback when it sent none or an empty one: a refusal still needs words.
+QString shownOr(const std::optional<QString> &message, const QString &fallback);
 
 } // namespace tessaro::account
 

@@ -12,11 +12,7 @@ using account::ResetStep;
 
 namespace {
 
-// A refusal the service sent without words still needs words on screen.
-QString shownOr(const std::optional<QString> &message, const QString &fallback)
-{
-    return message && !message->isEmpty() ? *message : fallback;
-}
+using account::shownOr;
 
 } // namespace
 

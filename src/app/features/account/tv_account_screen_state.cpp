@@ -18,10 +18,7 @@ namespace tessaro {
 
 namespace {
 
-QString shownOr(const std::optional<QString> &message, const QString &fallback)
-{
-    return message && !message->isEmpty() ? *message : fallback;
-}
+using account::shownOr;
 
 // A stable name for the kind of error that broke a login after the service accepted it.
 QString errorKindName(const std::exception_ptr &error)

@@ -1,5 +1,6 @@
 #include "desktop_search_dialog_state.h"
 
+#include "features/browse/search_query.h"
 #include "app/app_services.h"
 #include "core/repositories/content_repository.h"
 #include "core/repositories/lumora_repository.h"
@@ -10,12 +11,6 @@
 #include <stdexcept>
 
 namespace tessaro {
-
-namespace {
-
-constexpr qsizetype kMinimumQuery = 2;
-
-} // namespace
 
 DesktopSearchDialogState::DesktopSearchDialogState(QObject *parent)
     : ScreenState(parent)
@@ -48,7 +43,7 @@ void DesktopSearchDialogState::onChanged(const QString &text)
     m_timer.stop();
     ++m_requestNumber;
     m_pending = trimWs(text);
-    const bool searchable = m_pending.size() >= kMinimumQuery;
+    const bool searchable = m_pending.size() >= kMinimumSearchQuery;
     if (searchable != m_searchable) {
         m_searchable = searchable;
         emit searchableChanged();

@@ -1,5 +1,6 @@
 #include "tv_search_screen_state.h"
 
+#include "features/browse/search_query.h"
 #include "app/app_services.h"
 #include "core/repositories/content_repository.h"
 #include "core/repositories/lumora_repository.h"
@@ -10,12 +11,6 @@
 #include <stdexcept>
 
 namespace tessaro {
-
-namespace {
-
-constexpr qsizetype kMinimumQuery = 2;
-
-} // namespace
 
 TvSearchScreenState::TvSearchScreenState(QObject *parent)
     : ScreenState(parent)
@@ -82,7 +77,7 @@ void TvSearchScreenState::runSearch()
     ++m_requestNumber;
     // A request still on its way belongs to an older query now.
     setLoading(false);
-    if (trimWs(m_query).size() >= kMinimumQuery)
+    if (trimWs(m_query).size() >= kMinimumSearchQuery)
         m_timer.start();
     else
         m_results.replace({});
