@@ -128,3 +128,16 @@ e2e_box_of() {
   convert "$1" ${3:+-crop "$3" +repage} -fill black +opaque "$2" -fill white -opaque "$2" -trim \
     -format '%w %h %[fx:page.x] %[fx:page.y]' info: 2>/dev/null
 }
+
+# The sample catalogue's pictures and clips (in $E2E_SAMPLE_MEDIA when the tests made them already, else in
+# $E2E_DIR/media) and the fake service ($1) on them from the checkout ($2), with the further options given;
+# sets $media and $requests.
+e2e_start_sample_service() {
+  local service=$1 source=$2
+  shift 2
+  media=${E2E_SAMPLE_MEDIA:-$E2E_DIR/media}
+  "$source/tools/fake_service/make_sample_media" "$media" "$source/tests/fixtures/service/sample" >/dev/null \
+    || e2e_fail "the sample pictures could not be made"
+  requests="$E2E_DIR/requests.jsonl"
+  e2e_start_service "$service" --fixtures "$source/tests/fixtures/service/sample" --media "$media" "$@"
+}

@@ -11,11 +11,7 @@ e2e_sandbox
 e2e_start_xvfb
 e2e_start_session_bus
 
-media="$E2E_DIR/media"
-"$source/tools/fake_service/make_sample_media" "$media" "$source/tests/fixtures/service/sample" >/dev/null \
-  || e2e_fail "the sample pictures could not be made"
-requests="$E2E_DIR/requests.jsonl"
-e2e_start_service "$service" --fixtures "$source/tests/fixtures/service/sample" --media "$media"
+e2e_start_sample_service "$service" "$source"
 
 sent() { e2e_sent "$1"; }
 count() { e2e_count_sent "$1"; }

@@ -16,16 +16,12 @@ eval "$(printf '%s' "tessaro-e2e" | gnome-keyring-daemon --unlock --components=s
 [ -n "${GNOME_KEYRING_PID:-}" ] && E2E_PIDS+=("$GNOME_KEYRING_PID")
 "$seed" 1 ali e2e-app-password || e2e_fail "the session could not be stored"
 
-media="$E2E_DIR/media"
-"$source/tools/fake_service/make_sample_media" "$media" "$source/tests/fixtures/service/sample" >/dev/null \
-  || e2e_fail "the sample media could not be made"
 # The title was left at 2 s of its 5 s clip.
 cat >"$E2E_DIR/script.json" <<'JSON'
 {"path": "/wp-json/lumora/v1/progress/resume", "action": "respond", "status": 200,
  "body": {"success": true, "data": {"position": 2000}}}
 JSON
-requests="$E2E_DIR/requests.jsonl"
-e2e_start_service "$service" --fixtures "$source/tests/fixtures/service/sample" --media "$media" --script "$E2E_DIR/script.json"
+e2e_start_sample_service "$service" "$source" --script "$E2E_DIR/script.json"
 
 sent() { e2e_sent "$1"; }
 count() { e2e_count_sent "$1"; }
