@@ -9,6 +9,8 @@
 #
 # Reading a precompiled header is not free: GCC still instantiates the templates its headers use in every
 # file (nlohmann JSON alone costs half a second), so a header holds only what most of its users read.
+# scripts/test builds in batches and turns them off (CMAKE_DISABLE_PRECOMPILE_HEADERS): there, loading the
+# headers in every batch costs more CPU time than reading them does.
 
 # tessaro_pch_owner(<name> <header in cmake/pch> [LINK <targets>] [INCLUDES_OF <targets>])
 function(tessaro_pch_owner name header)
