@@ -4,6 +4,7 @@
 #include "detail_texts.h"
 
 #include "core/debug/diagnostics_log.h"
+#include "support/log_folder.h"
 #include "support/test_services.h"
 
 #include <QFile>
@@ -23,36 +24,7 @@ const char kToggle[] = "/lumora/v1/watchlist/toggle";
 const char kPlay[] = "/site/v1/route/play";
 
 // The log's folder is asked for once per process, so it is set before the first test.
-class LogFolder : public ::testing::Environment {
-public:
-    void SetUp() override
-    {
-        m_dir = std::make_unique<QTemporaryDir>();
-        s_path = m_dir->filePath(QStringLiteral("diagnostics.log"));
-        DiagnosticsLog::setSupportFolderProvider([path = m_dir->path()] { return path; });
-    }
-    static QString s_path;
-
-private:
-    std::unique_ptr<QTemporaryDir> m_dir;
-};
-QString LogFolder::s_path;
 [[maybe_unused]] ::testing::Environment *const kLogFolder = ::testing::AddGlobalTestEnvironment(new LogFolder);
-
-QCoro::Task<void> written(QFuture<void> entry)
-{
-    co_await entry;
-}
-
-// The log once every entry made so far is written (entries are written in order).
-QString logText()
-{
-    awaitTask(written(DiagnosticsLog::log(QStringLiteral("test"), QStringLiteral("marker"))));
-    QFile file(LogFolder::s_path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromUtf8(file.readAll());
-}
 
 MediaDetail title(const char *id, bool inWatchlist = false, qint64 voteCount = 10, const char *trailer = "")
 {
@@ -226,7 +198,7 @@ TEST_F(WideTitlePage, PlayFailuresShowTheirTextsAndLogThem)
         await(page->play(2, 3, false));
         EXPECT_FALSE(page->playing());
         EXPECT_EQ(messageShown(), c.shown) << "the exception's text unchanged";
-        EXPECT_TRUE(logText().contains(c.logged)) << logText().toStdString();
+        EXPECT_TRUE(writtenLog().contains(c.logged)) << writtenLog().toStdString();
     }
     const auto sent = requests("GET", kPlay);
     ASSERT_FALSE(sent.empty());
@@ -256,8 +228,8 @@ TEST_F(WideTitlePage, ABrowserTrailerOpensOnceAndHoldsTheLock)
     QSignalSpy unlocked(page.get(), &DesktopDetailViewState::playingChanged);
     ASSERT_TRUE(unlocked.wait(3000));
     EXPECT_FALSE(page->playing());
-    EXPECT_TRUE(logText().count(QStringLiteral("[trailer] open in browser https://video.example.com/")) == 1)
-        << logText().toStdString();
+    EXPECT_TRUE(writtenLog().count(QStringLiteral("[trailer] open in browser https://video.example.com/")) == 1)
+        << writtenLog().toStdString();
     EXPECT_TRUE(requests("GET", kPlay).empty());
 }
 

@@ -7,6 +7,7 @@
 #include "features/player/tv_player_screen_state.h"
 #include "platform/platform_registry.h"
 #include "support/fakes/fake_platform.h"
+#include "support/log_folder.h"
 
 #include "core/debug/diagnostics_log.h"
 
@@ -387,36 +388,13 @@ TEST(PlayerChoices, SourceSubtitlesAndLogValues)
 }
 
 // The log's folder is asked for once per process, so it is set before the first test.
-class PlayerLogFolder : public ::testing::Environment {
-public:
-    void SetUp() override
-    {
-        m_dir = std::make_unique<QTemporaryDir>();
-        s_path = m_dir->filePath(QStringLiteral("diagnostics.log"));
-        DiagnosticsLog::setSupportFolderProvider([path = m_dir->path()] { return path; });
-    }
-    static QString s_path;
-
-private:
-    std::unique_ptr<QTemporaryDir> m_dir;
-};
-QString PlayerLogFolder::s_path;
-[[maybe_unused]] ::testing::Environment *const kPlayerLogFolder = ::testing::AddGlobalTestEnvironment(new PlayerLogFolder);
-
-QCoro::Task<void> written(QFuture<void> entry)
-{
-    co_await entry;
-}
+[[maybe_unused]] ::testing::Environment *const kLogFolder = ::testing::AddGlobalTestEnvironment(new LogFolder);
 
 // The "player" lines written so far, without their time stamps.
 QStringList playerLogLines()
 {
-    awaitTask(written(DiagnosticsLog::log(QStringLiteral("test"), QStringLiteral("marker"))));
-    QFile file(PlayerLogFolder::s_path);
     QStringList lines;
-    if (!file.open(QIODevice::ReadOnly))
-        return lines;
-    for (const QString &line : QString::fromUtf8(file.readAll()).split(u'\n')) {
+    for (const QString &line : writtenLog().split(u'\n')) {
         const qsizetype tag = line.indexOf(QStringLiteral(" [player] "));
         if (tag >= 0)
             lines << line.mid(tag + 10);
