@@ -35,21 +35,8 @@ wait_until() {
   done
   return 1
 }
-shot() { import -display "$DISPLAY" -window root "$1" 2>/dev/null; }
-settle() {
-  local out=$1 next=${1%.png}-next.png i
-  shot "$out"
-  for i in $(seq 1 40); do
-    sleep 0.25
-    shot "$next"
-    if [ "$(compare -metric AE "$out" "$next" null: 2>&1)" = "0" ]; then
-      rm -f "$next"
-      return 0
-    fi
-    mv "$next" "$out"
-  done
-  e2e_fail "the screen did not settle"
-}
+shot() { e2e_shot "$1"; }
+settle() { e2e_settle "$1" || e2e_fail "the screen did not settle"; }
 # Clicks at (x, y) of the window.
 click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
 

@@ -33,22 +33,9 @@ print(' '.join(p for p, n in paths.items() if n > 1 and p.startswith('/media/'))
 PY
 }
 
-shot() { import -display "$DISPLAY" -window root "$1" 2>/dev/null; }
+shot() { e2e_shot "$1"; }
 # Takes screenshots until two in a row are the same (animations and loading are over).
-settle() {
-  local out=$1 next=${1%.png}-next.png i
-  shot "$out"
-  for i in $(seq 1 40); do
-    sleep 0.25
-    shot "$next"
-    if [ "$(compare -metric AE "$out" "$next" null: 2>&1)" = "0" ]; then
-      rm -f "$next"
-      return 0
-    fi
-    mv "$next" "$out"
-  done
-  e2e_fail "the screen did not settle"
-}
+settle() { e2e_settle "$1" || e2e_fail "the screen did not settle"; }
 # How many pixels of the gold of focus, selection and the banner lie in the region (WxH+X+Y).
 gold() {
   convert "$1" -crop "$2" +repage -fill black +opaque '#F5AD11' -fill white -opaque '#F5AD11' \
