@@ -3,10 +3,10 @@
 # tools/fake_service in a private X server: a card of the watch-history tab goes on watching (its
 # title page's play action), the player asks for the resume point and seeks to it, Escape leaves and
 # saves the position once. The request log and diagnostics.log show each step.
-#   history_resume_test.sh TESSARO X11_PROBE FAKE_SERVICE SOURCE_DIR SESSION_SEED
+#   history_resume_test.sh TESSARO X11_PROBE FAKE_SERVICE SOURCE_DIR STORE_SESSION
 # With PLAYER_E2E_KEEP=DIR the screenshots it took are copied there.
 set -u
-tessaro=$1 probe=$2 service=$3 source=$4 seed=$5
+tessaro=$1 probe=$2 service=$3 source=$4 store_session=$5
 . "$source/tests/e2e/lib.sh"
 e2e_sandbox
 e2e_start_xvfb
@@ -14,7 +14,7 @@ e2e_start_session_bus
 # The password on stdin creates the "login" collection and unlocks it; the daemon ends with the bus.
 eval "$(printf '%s' "tessaro-e2e" | gnome-keyring-daemon --unlock --components=secrets)"
 [ -n "${GNOME_KEYRING_PID:-}" ] && E2E_PIDS+=("$GNOME_KEYRING_PID")
-"$seed" 1 ali e2e-app-password || e2e_fail "the session could not be stored"
+"$store_session" 1 ali e2e-app-password || e2e_fail "the session could not be stored"
 
 # The title was left at 2 s of its 5 s clip.
 cat >"$E2E_DIR/script.json" <<'JSON'

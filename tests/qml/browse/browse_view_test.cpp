@@ -2,6 +2,7 @@
 
 #include "app/navigation/route_table.h"
 #include "core/models/catalog/media_item.h"
+#include "features/shell/detail_opener.h"
 
 #include <QQuickWindow>
 
@@ -13,14 +14,15 @@ using namespace tessaro;
 using tessaro::testing::HistoryViewTest;
 
 // Records the titles it is asked to open and whether the dialog was gone by then.
-class RecordingOpener : public QObject {
+class RecordingOpener : public QObject, public DetailOpener {
     Q_OBJECT
+    Q_INTERFACES(tessaro::DetailOpener)
 
 public:
     QStringList opened;
     std::function<bool()> dialogGone;
     bool goneWhenOpened = false;
-    Q_INVOKABLE void openDetail(const QVariant &item)
+    void openDetail(const QVariant &item) override
     {
         opened.append(item.value<MediaItem>().id());
         goneWhenOpened = dialogGone && dialogGone();

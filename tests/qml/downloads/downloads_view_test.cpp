@@ -98,12 +98,12 @@ protected:
 
     void TearDown() override { root.reset(); }
 
-    void seed(const QList<DownloadTask> &tasks)
+    void store(const QList<DownloadTask> &tasks)
     {
         ASSERT_TRUE(LocalDownloadStore(services->folders.documents()).save(tasks));
     }
 
-    DownloadTask seededTask(const QString &id, DownloadStatus status)
+    DownloadTask storedTask(const QString &id, DownloadStatus status)
     {
         DownloadTask task;
         task.id = id;
@@ -164,7 +164,7 @@ TEST_F(DownloadsViewTest, WithoutTasksTheHeaderAndTheEmptyViewSaySo)
 
 TEST_F(DownloadsViewTest, CardsFollowTheFilterAndContinueInPlace)
 {
-    seed({seededTask(QStringLiteral("2_1"), DownloadStatus::paused), seededTask(QStringLiteral("1_1"), DownloadStatus::completed)});
+    store({storedTask(QStringLiteral("2_1"), DownloadStatus::paused), storedTask(QStringLiteral("1_1"), DownloadStatus::completed)});
     ASSERT_NO_FATAL_FAILURE(loadTab());
     ASSERT_TRUE(QTest::qWaitFor([&] { return textOf(QStringLiteral("downloadsSummary")) == QStringLiteral("1 دانلود تکمیل شده • 1 متوقف"); }));
     EXPECT_EQ(textOf(QStringLiteral("downloadCardTitle")), QStringLiteral("<b>فیلم</b> 2_1"));
@@ -191,7 +191,7 @@ TEST_F(DownloadsViewTest, CardsFollowTheFilterAndContinueInPlace)
 
 TEST_F(DownloadsViewTest, DeleteAsksFirst)
 {
-    seed({seededTask(QStringLiteral("2_1"), DownloadStatus::paused)});
+    store({storedTask(QStringLiteral("2_1"), DownloadStatus::paused)});
     ASSERT_NO_FATAL_FAILURE(loadTab());
     ASSERT_TRUE(QTest::qWaitFor([&] { return anywhere(QStringLiteral("downloadCardDelete")) != nullptr; }));
     pressItem(QStringLiteral("downloadCardDelete"));

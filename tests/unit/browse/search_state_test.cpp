@@ -137,12 +137,13 @@ TEST_F(SearchTab, AFailureKeepsTheResults)
 }
 
 // Stands in for the shell: records the titles it is asked to open.
-class DetailOpener : public QObject {
+class RecordingDetailOpener : public QObject, public DetailOpener {
     Q_OBJECT
+    Q_INTERFACES(tessaro::DetailOpener)
 
 public:
     QStringList events;
-    Q_INVOKABLE void openDetail(const QVariant &item) { events.append(item.value<MediaItem>().id()); }
+    void openDetail(const QVariant &item) override { events.append(item.value<MediaItem>().id()); }
 };
 
 class LiveSearch : public SearchTab {
@@ -203,7 +204,7 @@ TEST_F(LiveSearch, AFailureShowsAsNoResult)
 
 TEST_F(LiveSearch, AChosenResultClosesTheDialogBeforeTheTitleOpens)
 {
-    DetailOpener opener;
+    RecordingDetailOpener opener;
     const auto dialog = makeDialog();
     dialog->setDetailOpener(&opener);
     QObject::connect(dialog.get(), &DesktopSearchDialogState::closeRequested, &opener,

@@ -77,8 +77,8 @@ void DesktopSearchDialogState::choose(const QVariant &item)
 {
     QPointer<QObject> receiver = m_detailOpener;
     emit closeRequested();
-    if (receiver)
-        QMetaObject::invokeMethod(receiver.data(), "openDetail", Q_ARG(QVariant, item));
+    if (auto *opener = qobject_cast<DetailOpener *>(receiver.data()))
+        opener->openDetail(item);
 }
 
 void DesktopSearchDialogState::setLoading(bool loading)

@@ -3,6 +3,8 @@
 #include "app/screen_state.h"
 #include "media_grid_model.h"
 
+#include "features/shell/detail_opener.h"
+
 #include <QCoroTask>
 #include <QPointer>
 #include <QTimer>
@@ -17,7 +19,7 @@ class ContentRepository;
 class DesktopSearchDialogState : public ScreenState {
     Q_OBJECT
     QML_ELEMENT
-    // Whoever opens the title page of a chosen result: an object with an openDetail(var item) slot.
+    // Whoever opens the title page of a chosen result: an object implementing DetailOpener.
     Q_PROPERTY(QObject *detailOpener READ detailOpener WRITE setDetailOpener NOTIFY detailOpenerChanged)
     // A search is waiting for its pause or running.
     Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)

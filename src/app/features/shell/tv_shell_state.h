@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/screen_state.h"
+#include "detail_opener.h"
 #include "shell_host.h"
 #include "tv_menu_items.h"
 
@@ -36,8 +37,9 @@ struct ShellUpdateServices;
 //
 // The shell registers itself with the composition root while it is shown: its tabs hand it their menu
 // requests and overlay pages there.
-class TvShellState : public ScreenState, public ShellHost {
+class TvShellState : public ScreenState, public ShellHost, public DetailOpener {
     Q_OBJECT
+    Q_INTERFACES(tessaro::DetailOpener)
     QML_ELEMENT
     // The shell's own view: after-frame work waits for its window and is dropped with it.
     Q_PROPERTY(QQuickItem *view READ view WRITE setView NOTIFY viewChanged)
@@ -107,7 +109,7 @@ public slots:
     void popContentPage();
     // Opens the title page of a list item (MediaItem, or an object with an "id") above the current
     // page, as a route without a page.
-    void openDetail(const QVariant &item);
+    void openDetail(const QVariant &item) override;
     // Selects a menu entry: its tab becomes current, the menu closes and every overlay page goes.
     // Dropped while the selection lock holds; otherwise it starts the lock.
     void navigateFromMenu(const tessaro::TvMenuItemSpec &item);

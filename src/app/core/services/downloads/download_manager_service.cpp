@@ -36,7 +36,7 @@ QString headerText(const std::optional<QByteArray> &value)
     return value ? QString::fromLatin1(*value) : QStringLiteral("null");
 }
 
-// A stable hash: the id must not change with the process's hash seed.
+// A stable hash: the id must be the same in every run, which QHash's per-process salt would change.
 quint32 qualityHash(const QString &quality)
 {
     quint32 hash = 2166136261u;
