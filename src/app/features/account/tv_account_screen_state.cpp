@@ -161,36 +161,32 @@ void TvAccountScreenState::setDashboardTab(const QString &tab)
     emit changed();
 }
 
+void TvAccountScreenState::setInput(QString &field, const QString &text)
+{
+    if (text == field)
+        return;
+    field = text;
+    emit inputsChanged();
+}
+
 void TvAccountScreenState::setUsername(const QString &text)
 {
-    if (text == m_username)
-        return;
-    m_username = text;
-    emit inputsChanged();
+    setInput(m_username, text);
 }
 
 void TvAccountScreenState::setEmail(const QString &text)
 {
-    if (text == m_email)
-        return;
-    m_email = text;
-    emit inputsChanged();
+    setInput(m_email, text);
 }
 
 void TvAccountScreenState::setMobile(const QString &text)
 {
-    if (text == m_mobile)
-        return;
-    m_mobile = text;
-    emit inputsChanged();
+    setInput(m_mobile, text);
 }
 
 void TvAccountScreenState::setPassword(const QString &text)
 {
-    if (text == m_password)
-        return;
-    m_password = text;
-    emit inputsChanged();
+    setInput(m_password, text);
 }
 
 void TvAccountScreenState::chooseRegister(bool registerMode)

@@ -164,6 +164,7 @@ signals:
     void closeRequested();
 
 private:
+    void setInput(QString &field, const QString &text);
     [[nodiscard]] ContentRepository *repository() const;
     void afterFrame(void (TvAccountScreenState::*action)());
     void startQrIfShown();
