@@ -1,5 +1,7 @@
 // A Qt Quick window of Tessaro's size with one text, quitting after its first frame: what any Qt Quick
 // program pays before it shows anything.
+#include "platform/startup_trace.h"
+
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -8,9 +10,13 @@
 
 int main(int argc, char *argv[])
 {
+    using tessaro::platform::StartupTrace;
+    StartupTrace::mark("main");
     QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
     QGuiApplication application(argc, argv);
+    StartupTrace::mark("application object");
     QQuickWindow window;
+    StartupTrace::mark("window");
     window.resize(1440, 900);
     QQmlEngine engine;
     QQmlComponent component(&engine);
@@ -20,6 +26,9 @@ int main(int argc, char *argv[])
     if (!item)
         return 1;
     item->setParentItem(window.contentItem());
+    StartupTrace::mark("view made");
+    QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [] { StartupTrace::mark("first frame"); },
+                     Qt::SingleShotConnection);
     QObject::connect(&window, &QQuickWindow::frameSwapped, &application, &QGuiApplication::quit, Qt::QueuedConnection);
     window.show();
     const int code = application.exec();

@@ -3,6 +3,7 @@
 #include "core/repositories/create_repository.h"
 #include "platform/app_entry.h"
 #include "platform/platform_registry.h"
+#include "platform/startup_trace.h"
 
 #include <QGuiApplication>
 
@@ -34,6 +35,7 @@ extern "C" __attribute__((visibility("default"))) int tessaro_app_main(tessaro::
         std::fprintf(stderr, "Tessaro: %s\n", qPrintable(registry.mediaEngine->loadError()));
         return 2;
     }
+    platform::StartupTrace::mark("media engine loaded");
     registry.videoPlayer = &registry.videoOutput->videoPlayer();
     const platform::PackageInfo package = registry.packageInformation->info();
     DiagnosticsLog::log(QStringLiteral("app"),
@@ -41,6 +43,7 @@ extern "C" __attribute__((visibility("default"))) int tessaro_app_main(tessaro::
 
     // 3. The service objects.
     LumoraRepository &repository = createRepository(*registry.secureStore, *registry.preferences);
+    platform::StartupTrace::mark("repository");
 
     // 4. The root view, which builds the composition root over the repository and the platform.
     return ZelvanoDesktopApp(repository, registry, *host->window).run();

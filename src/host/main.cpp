@@ -1,6 +1,8 @@
 #include "host/app_library.h"
 #include "host/main_window.h"
 #include "platform/linux/linux_platform.h"
+#include "platform/linux/media_engine_warm_up.h"
+#include "platform/startup_trace.h"
 
 #include <QGuiApplication>
 #include <QQuickWindow>
@@ -9,23 +11,29 @@
 
 int main(int argc, char *argv[])
 {
+    using tessaro::platform::StartupTrace;
+    StartupTrace::mark("main");
+    const tessaro::platform::MediaEngineWarmUp mediaEngineWarmUp;
     // The media engine's video item renders with OpenGL.
     QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
     QGuiApplication::setApplicationName(QStringLiteral("Tessaro"));
     QGuiApplication::setDesktopFileName(QStringLiteral("tessaro"));
     QGuiApplication application(argc, argv);
     QGuiApplication::setQuitOnLastWindowClosed(true);
+    StartupTrace::mark("application object");
 
     tessaro::host::MainWindow window;
     tessaro::platform::PlatformRegistry registry;
     tessaro::platform::LinuxPlatform platform;
     platform.registerInto(registry);
+    StartupTrace::mark("window and platform services");
 
     tessaro::host::AppLibrary app;
     if (!app.load(QCoreApplication::applicationDirPath())) {
         std::fprintf(stderr, "Tessaro: cannot load the application library: %s\n", qPrintable(app.error()));
         return 1;
     }
+    StartupTrace::mark("application library loaded");
     tessaro::platform::HostContext context{&registry, &window};
     return app.entry()(&context);
 }

@@ -5,6 +5,7 @@
 #include "app/navigation/route_table.h"
 #include "core/config/app_config.h"
 #include "core/theme/theme_tokens.h"
+#include "platform/startup_trace.h"
 
 #include <QFont>
 #include <QFontDatabase>
@@ -80,6 +81,7 @@ QQuickItem *ZelvanoDesktopApp::createRoot(AppServices &services, QQmlEngine &eng
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     services.attach(engine);
     QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qt/qml/Tessaro/app/Main.qml")));
+    platform::StartupTrace::mark("root view compiled");
     QObject *root = component.beginCreate(engine.rootContext());
     auto *item = qobject_cast<QQuickItem *>(root);
     if (!item) {
@@ -91,23 +93,28 @@ QQuickItem *ZelvanoDesktopApp::createRoot(AppServices &services, QQmlEngine &eng
     window.setColor(QColor::fromRgba(theme::kBackground));
     item->setParentItem(window.contentItem());
     component.completeCreate();
+    platform::StartupTrace::mark("root view made");
     if (!services.rootNavigator()->push(QString::fromLatin1(routes::kSplash))) {
         error = QStringLiteral("the first route did not open (see the diagnostics log)");
         delete item;
         return nullptr;
     }
+    platform::StartupTrace::mark("first page made");
     return item;
 }
 
 int ZelvanoDesktopApp::run()
 {
     applyFrame();
+    platform::StartupTrace::mark("fonts, palette and style");
     // The composition root outlives the engine and every view it makes.
     AppServices services(m_repository, m_registry);
+    platform::StartupTrace::mark("composition root");
 
     int exitCode = 0;
     {
         QQmlEngine engine;
+        platform::StartupTrace::mark("QML engine");
         QString error;
         QQuickItem *item = createRoot(services, engine, m_window, error);
         if (!item) {
@@ -119,6 +126,8 @@ int ZelvanoDesktopApp::run()
         if (AppConfig::exitAfterFirstFrame())
             QObject::connect(&m_window, &QQuickWindow::frameSwapped, QGuiApplication::instance(), &QGuiApplication::quit,
                              Qt::QueuedConnection);
+        QObject::connect(&m_window, &QQuickWindow::frameSwapped, &m_window,
+                         [] { platform::StartupTrace::mark("first frame"); }, Qt::SingleShotConnection);
         m_window.show();
         exitCode = QGuiApplication::exec();
         // The views go before the engine that made them.

@@ -19,6 +19,12 @@ bool resolve(void *handle, const char *name, Function &target, QString &missing)
 
 } // namespace
 
+QByteArray LibmpvMediaEngine::libraryFile()
+{
+    const QByteArray fromEnvironment = qgetenv(kPathVariable);
+    return fromEnvironment.isEmpty() ? QByteArray(kDefaultSoname) : fromEnvironment;
+}
+
 bool LibmpvMediaEngine::load()
 {
     if (m_tried)
@@ -26,7 +32,7 @@ bool LibmpvMediaEngine::load()
     m_tried = true;
 
     const QByteArray fromEnvironment = qgetenv(kPathVariable);
-    const QByteArray library = fromEnvironment.isEmpty() ? QByteArray(kDefaultSoname) : fromEnvironment;
+    const QByteArray library = libraryFile();
     const QString where = fromEnvironment.isEmpty()
         ? QStringLiteral("%1 (the default; set %2 to choose another file)").arg(QString::fromLatin1(kDefaultSoname), QString::fromLatin1(kPathVariable))
         : QStringLiteral("%1 (from %2)").arg(QString::fromLocal8Bit(library), QString::fromLatin1(kPathVariable));

@@ -2,6 +2,8 @@
 
 #include "platform/media_engine.h"
 
+#include <QByteArray>
+
 namespace tessaro::platform {
 
 // Loads libmpv with dlopen: the file named by LIBMPV_LIBRARY_PATH when it is set, else the soname.
@@ -9,6 +11,9 @@ class LibmpvMediaEngine final : public MediaEngine {
 public:
     static constexpr const char *kDefaultSoname = "libmpv.so.2";
     static constexpr const char *kPathVariable = "LIBMPV_LIBRARY_PATH";
+
+    // The file dlopen is given: LIBMPV_LIBRARY_PATH when it is set, else the soname.
+    [[nodiscard]] static QByteArray libraryFile();
 
     bool load() override;
     [[nodiscard]] QString loadError() const override { return m_error; }

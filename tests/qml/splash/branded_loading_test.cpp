@@ -137,10 +137,33 @@ TEST_F(BrandedLoadingTest, EveryViewPlaysItsOwnController)
 TEST_F(BrandedLoadingTest, TransparentWithoutLabelIsOnlyTheVideo)
 {
     ASSERT_NO_FATAL_FAILURE(show("width: 420; height: 140; label: \"\"; transparent: true; showLabel: false"));
+    ASSERT_TRUE(waitUntil([&] { return shown("brandVideoFrame"); }, 5000));
+    renderFrame();
     EXPECT_FALSE(shown("brandedLoadingBackground"));
     EXPECT_FALSE(shown("brandedLoadingLabel"));
     EXPECT_FALSE(shown("brandedLoadingSpinner"));
     EXPECT_DOUBLE_EQ(item(QStringLiteral("loading"))->implicitHeight(), videoBox().height());
+}
+
+// The engine starts only once the window shows a frame with the view, never before the first one.
+TEST_F(BrandedLoadingTest, TheClipStartsAfterAFrameIsShown)
+{
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick\nimport Tessaro\nItem { BrandedLoading { width: 420; label: \"x\" } }",
+                      QUrl(QStringLiteral("qrc:/tests/Scene.qml")));
+    std::unique_ptr<QQuickItem> scene(qobject_cast<QQuickItem *>(component.create()));
+    ASSERT_NE(scene, nullptr) << component.errorString().toStdString();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(player.calls->isEmpty()) << "no window, no frame: nothing started";
+
+    QSignalSpy shownFrame(&window, &QQuickWindow::frameSwapped);
+    scene->setParentItem(window.contentItem());
+    window.show();
+    ASSERT_TRUE(waitUntil([&] { return !player.calls->isEmpty(); }, 5000));
+    EXPECT_GE(shownFrame.count(), 1);
+    EXPECT_EQ(player.calls->first(), QStringLiteral("initialize"));
+    scene->setParentItem(nullptr);
 }
 
 TEST_F(BrandedLoadingTest, OpaqueFillsItsSpaceWithBlack)

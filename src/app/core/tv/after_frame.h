@@ -11,4 +11,8 @@ namespace tessaro {
 // gone; `action` itself re-checks anything else it depends on.
 void afterNextFrame(QQuickItem *item, std::function<void()> action);
 
+// The same, once the next frame of the item's window is on the screen: for work the window's first
+// frame should not wait for.
+void afterNextFrameShown(QQuickItem *item, std::function<void()> action);
+
 } // namespace tessaro

@@ -1,11 +1,13 @@
 #include "branded_loading_state.h"
 
+#include "core/tv/after_frame.h"
 #include "core/tv/engine_services.h"
 #include "core/debug/diagnostics_log.h"
 #include "platform/platform_registry.h"
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <QQuickItem>
 
 #include <algorithm>
 
@@ -62,7 +64,14 @@ BrandedLoadingState::~BrandedLoadingState()
 
 void BrandedLoadingState::componentComplete()
 {
-    initVideo();
+    // Starting the engine costs the splash's first frame more than the clip is worth before it.
+    if (auto *view = qobject_cast<QQuickItem *>(parent()))
+        afterNextFrameShown(view, [self = QPointer(this)] {
+            if (self)
+                self->initVideo();
+        });
+    else
+        initVideo();
 }
 
 void BrandedLoadingState::setSpaceWidth(qreal width)
