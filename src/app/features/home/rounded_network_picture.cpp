@@ -5,20 +5,21 @@
 #include "core/widgets/network_image/network_image_cache.h"
 #include "network_image_loader.h"
 
-#include <QPainter>
 #include <QBrush>
+#include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
 #include <QQuickWindow>
+#include <QSGImageNode>
 
 #include <cmath>
 
 namespace tessaro {
 
 RoundedNetworkPicture::RoundedNetworkPicture(QQuickItem *parent)
-    : QQuickPaintedItem(parent)
+    : QQuickItem(parent)
 {
-    setAntialiasing(true);
+    setFlag(ItemHasContents);
 }
 
 void RoundedNetworkPicture::setUrl(const QString &url)
@@ -30,7 +31,7 @@ void RoundedNetworkPicture::setUrl(const QString &url)
     m_image = QImage();
     emit urlChanged();
     load();
-    update();
+    recompose();
 }
 
 void RoundedNetworkPicture::setRadius(double radius)
@@ -39,7 +40,7 @@ void RoundedNetworkPicture::setRadius(double radius)
         return;
     m_radius = radius;
     emit radiusChanged();
-    update();
+    recompose();
 }
 
 void RoundedNetworkPicture::setStatus(Status status)
@@ -52,14 +53,16 @@ void RoundedNetworkPicture::setStatus(Status status)
 
 void RoundedNetworkPicture::componentComplete()
 {
-    QQuickPaintedItem::componentComplete();
+    QQuickItem::componentComplete();
     load();
 }
 
 void RoundedNetworkPicture::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
 {
-    QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
     load();
+    if (newGeometry.size() != oldGeometry.size())
+        recompose();
 }
 
 void RoundedNetworkPicture::load()
@@ -75,7 +78,7 @@ void RoundedNetworkPicture::load()
         return;
     m_requested = true;
     setStatus(Loading);
-    const double ratio = window() ? window()->effectiveDevicePixelRatio() : 1.0;
+    const double ratio = pixelRatio();
     const QSize requested(int(std::ceil(width() * ratio)), int(std::ceil(height() * ratio)));
     const quint64 generation = ++m_generation;
     QCoro::connect(loadNetworkImage(*cache, m_url, requested), this,
@@ -83,8 +86,8 @@ void RoundedNetworkPicture::load()
                        if (generation != m_generation)
                            return;
                        m_image = std::move(loaded.image);
+                       recompose();
                        setStatus(m_image.isNull() ? Failed : Ready);
-                       update();
                    });
 }
 
@@ -97,23 +100,71 @@ QRectF RoundedNetworkPicture::coverSource(QSizeF picture, QSizeF target)
     return QRectF(QPointF((picture.width() - shown.width()) / 2, (picture.height() - shown.height()) / 2), shown);
 }
 
-void RoundedNetworkPicture::paint(QPainter *painter)
+double RoundedNetworkPicture::pixelRatio() const
 {
-    if (m_image.isNull())
-        return;
-    const QRectF target(0, 0, width(), height());
+    return window() ? window()->effectiveDevicePixelRatio() : 1.0;
+}
+
+QImage RoundedNetworkPicture::compose(const QImage &image, QSize size, double radius)
+{
+    if (image.isNull() || size.isEmpty())
+        return {};
+    QImage composed(size, QImage::Format_ARGB32_Premultiplied);
+    composed.fill(Qt::transparent);
+    QPainter painter(&composed);
+    const QRectF target(QPointF(0, 0), QSizeF(size));
     QPainterPath clip;
-    clip.addRoundedRect(target, m_radius, m_radius);
-    painter->setRenderHint(QPainter::Antialiasing);
-    painter->setRenderHint(QPainter::SmoothPixmapTransform);
+    clip.addRoundedRect(target, radius, radius);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     // Filling the rounded path with the picture keeps its edge antialiased, which a clip would not.
-    const QRectF source = coverSource(m_image.size(), target.size());
+    const QRectF source = coverSource(image.size(), target.size());
     QTransform placement;
     placement.scale(target.width() / source.width(), target.height() / source.height());
     placement.translate(-source.x(), -source.y());
-    QBrush brush(m_image);
+    QBrush brush(image);
     brush.setTransform(placement);
-    painter->fillPath(clip, brush);
+    painter.fillPath(clip, brush);
+    return composed;
+}
+
+QImage RoundedNetworkPicture::composeShown() const
+{
+    const double ratio = pixelRatio();
+    const QSize size(int(std::ceil(width() * ratio)), int(std::ceil(height() * ratio)));
+    return compose(m_image, size, m_radius * ratio);
+}
+
+void RoundedNetworkPicture::recompose()
+{
+    m_composed = composeShown();
+    m_shows = !m_composed.isNull();
+    update();
+}
+
+QSGNode *RoundedNetworkPicture::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
+{
+    if (!m_shows) {
+        delete old;
+        return nullptr;
+    }
+    auto *node = static_cast<QSGImageNode *>(old);
+    // The scene graph dropped the node (the window hid or changed) after the upload: compose again.
+    if (!node && m_composed.isNull())
+        m_composed = composeShown();
+    if (!m_composed.isNull()) {
+        // A new picture gets a new node, which owns its texture and frees the old one with itself.
+        delete node;
+        node = window()->createImageNode();
+        node->setOwnsTexture(true);
+        node->setFiltering(QSGTexture::Linear);
+        node->setTexture(window()->createTextureFromImage(m_composed));
+        m_composed = QImage();
+    }
+    if (!node)
+        return nullptr;
+    node->setRect(boundingRect());
+    return node;
 }
 
 } // namespace tessaro

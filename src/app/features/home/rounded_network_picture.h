@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QImage>
-#include <QQuickPaintedItem>
+#include <QQuickItem>
 #include <QString>
 #include <qqmlregistration.h>
 
@@ -9,8 +9,9 @@ namespace tessaro {
 
 // A picture of an image host, from the network image cache, cropped to cover the item and clipped to
 // its rounded corners. It loads once the item has a size, at that size in device pixels; another URL
-// loads again.
-class RoundedNetworkPicture : public QQuickPaintedItem {
+// loads again. The rounded picture is composed once per picture and size and drawn as a texture: an
+// item without a picture draws nothing at all, which a painted item's cleared canvas would not.
+class RoundedNetworkPicture : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString url READ url WRITE setUrl NOTIFY urlChanged)
@@ -32,7 +33,9 @@ public:
     // The part of a picture of `picture` size that covers `target` with the aspect kept, centred.
     [[nodiscard]] static QRectF coverSource(QSizeF picture, QSizeF target);
 
-    void paint(QPainter *painter) override;
+    // The picture as drawn: `image` covering `size` (device pixels) with corners of `radius` (device
+    // pixels) cut round and antialiased; none for a null image or an empty size.
+    [[nodiscard]] static QImage compose(const QImage &image, QSize size, double radius);
 
 signals:
     void urlChanged();
@@ -42,13 +45,21 @@ signals:
 protected:
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
     void componentComplete() override;
+    QSGNode *updatePaintNode(QSGNode *old, UpdatePaintNodeData *) override;
 
 private:
     void load();
     void setStatus(Status status);
+    // Composes the shown picture anew from the loaded one and schedules its upload.
+    void recompose();
+    [[nodiscard]] double pixelRatio() const;
+    [[nodiscard]] QImage composeShown() const;
 
     QString m_url;
     QImage m_image;
+    // What the next frame uploads; null once uploaded.
+    QImage m_composed;
+    bool m_shows = false;
     double m_radius = 0;
     Status m_status = Loading;
     quint64 m_generation = 0;

@@ -4,14 +4,22 @@
 
 #include <QLinearGradient>
 #include <QPainter>
-#include <QPainterPath>
+#include <QQuickWindow>
+#include <QSGGeometryNode>
+#include <QSGTexture>
+#include <QSGTextureMaterial>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <memory>
 
 namespace tessaro {
 
 ShimmerShape::ShimmerShape(QQuickItem *parent)
-    : QQuickPaintedItem(parent)
+    : QQuickItem(parent)
 {
-    setAntialiasing(true);
+    setFlag(ItemHasContents);
 }
 
 void ShimmerShape::setRadius(double radius)
@@ -49,19 +57,116 @@ QLineF ShimmerShape::bandLine(QSizeF area, double phase)
     return QLineF(band.topLeft(), QPointF(band.right(), band.center().y()));
 }
 
-void ShimmerShape::paint(QPainter *painter)
+QList<QPointF> ShimmerShape::outline(QSizeF size, double radius)
 {
-    const QQuickItem *area = m_area ? m_area.data() : this;
-    const QPointF origin = mapToItem(area, QPointF(0, 0));
-    const QLineF line = bandLine(area->size(), m_phase).translated(-origin);
-    QLinearGradient gradient(line.p1(), line.p2());
+    constexpr int kSteps = 8;
+    const double w = size.width();
+    const double h = size.height();
+    const double r = std::clamp(radius, 0.0, std::min(w, h) / 2);
+    // Corner centres and the angle each arc starts at, clockwise on screen (y grows downwards).
+    const std::array<std::pair<QPointF, double>, 4> corners = {{
+        {QPointF(r, r), M_PI},
+        {QPointF(w - r, r), 1.5 * M_PI},
+        {QPointF(w - r, h - r), 0.0},
+        {QPointF(r, h - r), 0.5 * M_PI},
+    }};
+    QList<QPointF> points;
+    points.reserve(r > 0 ? 4 * (kSteps + 1) : 4);
+    for (const auto &[centre, start] : corners) {
+        if (r <= 0) {
+            points.append(centre);
+            continue;
+        }
+        for (int step = 0; step <= kSteps; ++step) {
+            const double angle = start + (M_PI / 2) * step / kSteps;
+            points.append(centre + QPointF(std::cos(angle) * r, std::sin(angle) * r));
+        }
+    }
+    return points;
+}
+
+double ShimmerShape::along(const QLineF &line, QPointF point)
+{
+    const QPointF d = line.p2() - line.p1();
+    const double length = QPointF::dotProduct(d, d);
+    return length > 0 ? QPointF::dotProduct(point - line.p1(), d) / length : 0;
+}
+
+void ShimmerShape::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
+{
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    update();
+}
+
+namespace {
+
+// The band's colours along its line, as one row of texels; clamped at both ends like a padded gradient.
+QImage bandStrip()
+{
+    QImage strip(256, 1, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&strip);
+    QLinearGradient gradient(0, 0, strip.width(), 0);
     const QColor base = QColor::fromRgba(theme::kShimmerBase);
     const QColor highlight = QColor::fromRgba(theme::kShimmerHighlight);
     gradient.setStops({{0.0, base}, {0.35, base}, {0.5, highlight}, {0.65, base}, {1.0, base}});
-    QPainterPath shape;
-    shape.addRoundedRect(QRectF(0, 0, width(), height()), m_radius, m_radius);
-    painter->setRenderHint(QPainter::Antialiasing);
-    painter->fillPath(shape, gradient);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.fillRect(strip.rect(), gradient);
+    return strip;
+}
+
+class ShimmerNode : public QSGGeometryNode {
+public:
+    explicit ShimmerNode(QSGTexture *texture)
+        : m_geometry(QSGGeometry::defaultAttributes_TexturedPoint2D(), 0)
+        , m_texture(texture)
+    {
+        m_geometry.setDrawingMode(QSGGeometry::DrawTriangleStrip);
+        setGeometry(&m_geometry);
+        m_material.setTexture(m_texture.get());
+        m_material.setFiltering(QSGTexture::Linear);
+        m_material.setHorizontalWrapMode(QSGTexture::ClampToEdge);
+        setMaterial(&m_material);
+    }
+
+    // A convex polygon drawn as one strip: first, second, last, third, second to last, ...
+    void set(const QList<QPointF> &points, const QLineF &band, QPointF origin)
+    {
+        if (m_geometry.vertexCount() != points.size())
+            m_geometry.allocate(int(points.size()));
+        QSGGeometry::TexturedPoint2D *vertices = m_geometry.vertexDataAsTexturedPoint2D();
+        qsizetype low = 0;
+        qsizetype high = points.size() - 1;
+        for (qsizetype index = 0; index < points.size(); ++index) {
+            const QPointF &point = points[(index % 2 == 0) ? low++ : high--];
+            // Past either end the texture's clamped edge gives the base colour, as the padded gradient.
+            const double u = ShimmerShape::along(band, point + origin);
+            vertices[index].set(float(point.x()), float(point.y()), float(u), 0.5f);
+        }
+        markDirty(DirtyGeometry);
+    }
+
+private:
+    QSGGeometry m_geometry;
+    std::unique_ptr<QSGTexture> m_texture;
+    QSGTextureMaterial m_material;
+};
+
+} // namespace
+
+QSGNode *ShimmerShape::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
+{
+    if (width() <= 0 || height() <= 0 || !window()) {
+        delete old;
+        return nullptr;
+    }
+    auto *node = static_cast<ShimmerNode *>(old);
+    if (!node) {
+        static const QImage strip = bandStrip();
+        node = new ShimmerNode(window()->createTextureFromImage(strip));
+    }
+    const QQuickItem *area = m_area ? m_area.data() : this;
+    node->set(outline(size(), m_radius), bandLine(area->size(), m_phase), mapToItem(area, QPointF(0, 0)));
+    return node;
 }
 
 } // namespace tessaro

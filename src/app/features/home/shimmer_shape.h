@@ -1,14 +1,16 @@
 #pragma once
 
 #include <QPointer>
-#include <QQuickPaintedItem>
+#include <QQuickItem>
 #include <qqmlregistration.h>
 
 namespace tessaro {
 
-// One shape under the home shimmer: a rounded box painted with the part of the shimmer's moving band
-// that lies over it, so shapes side by side show one continuous sweep across the shimmer's area.
-class ShimmerShape : public QQuickPaintedItem {
+// One shape under the home shimmer: a rounded box filled with the part of the shimmer's moving band
+// that lies over it, so shapes side by side show one continuous sweep across the shimmer's area. Drawn
+// as geometry over a one-line gradient texture: a frame of the sweep moves texture coordinates only,
+// where a painted item would clear and paint its whole canvas for every shape.
+class ShimmerShape : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(double radius READ radius WRITE setRadius NOTIFY radiusChanged)
@@ -32,7 +34,15 @@ public:
     // of the area to one width right of it.
     [[nodiscard]] static QLineF bandLine(QSizeF area, double phase);
 
-    void paint(QPainter *painter) override;
+    // The outline of a box of `size` with corners of `radius` (clamped to half the shorter side), as
+    // a convex polygon, clockwise from the top left corner's start.
+    [[nodiscard]] static QList<QPointF> outline(QSizeF size, double radius);
+    // Where `point` lies along `line`, as QLinearGradient places colours: 0 at its start, 1 at its end.
+    [[nodiscard]] static double along(const QLineF &line, QPointF point);
+
+protected:
+    QSGNode *updatePaintNode(QSGNode *old, UpdatePaintNodeData *) override;
+    void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
 
 signals:
     void radiusChanged();

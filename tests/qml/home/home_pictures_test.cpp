@@ -1,0 +1,79 @@
+#include "features/home/rounded_network_picture.h"
+#include "features/home/shimmer_shape.h"
+#include "qml/tv_qml_fixture.h"
+
+#include <QImage>
+
+#include <cstdlib>
+
+namespace {
+
+using tessaro::RoundedNetworkPicture;
+using tessaro::ShimmerShape;
+using tessaro::testing::TvQmlFixture;
+
+bool near(QRgb actual, QRgb expected, int tolerance = 3)
+{
+    return std::abs(qRed(actual) - qRed(expected)) <= tolerance && std::abs(qGreen(actual) - qGreen(expected)) <= tolerance
+        && std::abs(qBlue(actual) - qBlue(expected)) <= tolerance;
+}
+
+constexpr QRgb kBase = 0xFF14181C;
+constexpr QRgb kHighlight = 0xFF1E242A;
+
+// One shape on black, its band half way: the highlight's line crosses the middle, the rest is the base
+// colour, and the rounded corners leave the black showing.
+class HomePicturesScene : public TvQmlFixture {};
+
+TEST_F(HomePicturesScene, TheShimmerDrawsTheBandWhereTheGradientPutsIt)
+{
+    ASSERT_NO_FATAL_FAILURE(load(R"(
+Rectangle {
+    width: 300; height: 100; color: "black"
+    ShimmerShape { objectName: "shape"; width: 300; height: 100; radius: 20; phase: 0.5 }
+})"));
+    window.setColor(Qt::black);
+    const QImage shot = window.grabWindow().scaled(window.size());
+    const QLineF band = ShimmerShape::bandLine(QSizeF(300, 100), 0.5);
+    ASSERT_NEAR(ShimmerShape::along(band, QPointF(150, 50)), 0.5, 0.01);
+    EXPECT_TRUE(near(shot.pixel(150, 50), kHighlight)) << std::hex << shot.pixel(150, 50);
+    EXPECT_TRUE(near(shot.pixel(30, 50), kBase)) << std::hex << shot.pixel(30, 50);
+    EXPECT_TRUE(near(shot.pixel(280, 50), kBase)) << std::hex << shot.pixel(280, 50);
+    EXPECT_TRUE(near(shot.pixel(1, 1), 0xFF000000, 0)) << "the corner is cut round";
+    EXPECT_TRUE(near(shot.pixel(298, 98), 0xFF000000, 0));
+}
+
+TEST(HomePictures, TheOutlineIsTheRoundedBoxWithItsRadiusClamped)
+{
+    const QList<QPointF> square = ShimmerShape::outline(QSizeF(40, 20), 0);
+    EXPECT_EQ(square, (QList<QPointF>{{0, 0}, {40, 0}, {40, 20}, {0, 20}}));
+    const QList<QPointF> round = ShimmerShape::outline(QSizeF(40, 20), 50);
+    ASSERT_EQ(round.size(), 36);
+    for (const QPointF &point : round) {
+        EXPECT_GE(point.x(), -1e-9);
+        EXPECT_LE(point.x(), 40 + 1e-9);
+        EXPECT_GE(point.y(), -1e-9);
+        EXPECT_LE(point.y(), 20 + 1e-9);
+    }
+    EXPECT_NEAR(round.first().x(), 0, 1e-9) << "the radius is half the shorter side";
+    EXPECT_NEAR(round.first().y(), 10, 1e-9);
+}
+
+// A picture twice as wide as the box: its middle covers the box, the corners stay clear.
+TEST(HomePictures, AComposedPictureCoversTheBoxInsideRoundCorners)
+{
+    QImage picture(4, 2, QImage::Format_ARGB32);
+    for (int x = 0; x < 4; ++x)
+        for (int y = 0; y < 2; ++y)
+            picture.setPixel(x, y, x < 2 ? 0xFFFF0000 : 0xFF0000FF);
+    const QImage composed = RoundedNetworkPicture::compose(picture, QSize(40, 40), 10);
+    ASSERT_EQ(composed.size(), QSize(40, 40));
+    EXPECT_EQ(qAlpha(composed.pixel(1, 1)), 0);
+    EXPECT_EQ(qAlpha(composed.pixel(38, 38)), 0);
+    EXPECT_TRUE(near(composed.pixel(5, 20), 0xFFFF0000, 40)) << std::hex << composed.pixel(5, 20);
+    EXPECT_TRUE(near(composed.pixel(34, 20), 0xFF0000FF, 40)) << std::hex << composed.pixel(34, 20);
+    EXPECT_TRUE(RoundedNetworkPicture::compose(QImage(), QSize(40, 40), 10).isNull());
+    EXPECT_TRUE(RoundedNetworkPicture::compose(picture, QSize(0, 40), 10).isNull());
+}
+
+} // namespace
