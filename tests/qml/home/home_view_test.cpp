@@ -176,8 +176,8 @@ TEST_F(HomeViewTest, TheSkeletonShowsTwoRowsOfEightWhileThePageLoads)
     server->scripts().add(tessaro::fake::Json::parse(
         R"({"path": "/wp-json/site/v1/route/homePage", "action": "delay", "delay_ms": 1500})"));
     ASSERT_NO_FATAL_FAILURE(loadHome({1200, 800}, QString()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return find(root.get(), QStringLiteral("homeSkeleton")) != nullptr; }, 5000));
     QQuickItem *skeleton = item(QStringLiteral("homeSkeleton"));
-    ASSERT_NE(skeleton, nullptr);
     int rows = 0;
     int blocks = 0;
     std::function<void(QQuickItem *)> count = [&](QQuickItem *at) {

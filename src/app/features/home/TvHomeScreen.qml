@@ -17,6 +17,7 @@ FocusScope {
         id: homeState
         services: AppServices
         navigator: screen.Navigator.navigator
+        view: screen
     }
 
     Component.onCompleted: homeState.load()
@@ -29,6 +30,8 @@ FocusScope {
     Loader {
         anchors.fill: parent
         active: homeState.loading
+        // Begun and dropped unseen when the page is at hand already.
+        asynchronous: true
         sourceComponent: HomeSkeleton { dims: screen.dims }
     }
 
@@ -40,8 +43,9 @@ FocusScope {
         model: homeState.entries
         keyNavigationEnabled: false
         boundsBehavior: Flickable.StopAtBounds
-        // Rows below the screen exist already, so arrow-down finds them.
-        cacheBuffer: Math.max(height, 320)
+        // Rows below the screen exist already, so arrow-down finds them; they are made once the
+        // visible ones are on the screen.
+        cacheBuffer: homeState.rowsAhead ? Math.max(height, 320) : 0
 
         delegate: Loader {
             id: entry

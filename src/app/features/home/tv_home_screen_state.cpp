@@ -6,6 +6,7 @@
 #include "features/shell/shell_host.h"
 #include "core/repositories/content_repository.h"
 #include "core/repositories/lumora_repository.h"
+#include "core/tv/after_frame.h"
 #include "home_texts.h"
 
 namespace tessaro {
@@ -23,6 +24,30 @@ void TvHomeScreenState::setNavigator(Navigator *navigator)
     emit navigatorChanged();
 }
 
+void TvHomeScreenState::setView(QQuickItem *view)
+{
+    if (m_view == view)
+        return;
+    m_view = view;
+    emit viewChanged();
+}
+
+void TvHomeScreenState::allowRowsAheadAfterFrame()
+{
+    if (m_rowsAhead)
+        return;
+    const auto allow = [self = QPointer(this)] {
+        if (!self || self->m_rowsAhead)
+            return;
+        self->m_rowsAhead = true;
+        emit self->rowsAheadChanged();
+    };
+    if (m_view)
+        afterNextFrameShown(m_view, allow);
+    else
+        allow();
+}
+
 ContentRepository *TvHomeScreenState::repository() const
 {
     if (m_repository)
@@ -37,9 +62,7 @@ void TvHomeScreenState::load()
 
 QCoro::Task<void> TvHomeScreenState::reload()
 {
-    m_loading = true;
     m_error.reset();
-    emit stateChanged();
 
     QPointer<TvHomeScreenState> self(this);
     std::optional<HomePageData> page;
@@ -49,6 +72,11 @@ QCoro::Task<void> TvHomeScreenState::reload()
         if (!repository)
             throw std::logic_error("no repository above the home tab");
         QCoro::Task<std::optional<HomePageData>> request = repository->homePage();
+        // A page the repository holds answers at once: no skeleton to make and take down again.
+        if (!request.isReady()) {
+            m_loading = true;
+            emit stateChanged();
+        }
         page = co_await std::move(request);
     } catch (...) {
         broke = true;
@@ -65,6 +93,8 @@ QCoro::Task<void> TvHomeScreenState::reload()
     }
     m_loading = false;
     emit stateChanged();
+    if (showing())
+        allowRowsAheadAfterFrame();
 }
 
 std::optional<SearchFilters> TvHomeScreenState::archiveFilters(int entry) const

@@ -9,6 +9,7 @@
 #include <QCoroTask>
 #include <QObject>
 #include <QPointer>
+#include <QQuickItem>
 #include <qqmlregistration.h>
 
 #include <optional>
@@ -30,6 +31,10 @@ class TvHomeScreenState : public ScreenState {
     // The failed view's line: the error, or empty when the page simply did not come.
     Q_PROPERTY(QString message READ message NOTIFY stateChanged)
     Q_PROPERTY(tessaro::HomeEntryModel *entries READ entries CONSTANT)
+    // The view the rows are shown in; the rows below the screen are made once it has shown the first.
+    Q_PROPERTY(QQuickItem *view READ view WRITE setView NOTIFY viewChanged)
+    // Rows beyond the screen may be made: a frame with the visible rows has been shown.
+    Q_PROPERTY(bool rowsAhead READ rowsAhead NOTIFY rowsAheadChanged)
 
 public:
     explicit TvHomeScreenState(QObject *parent = nullptr);
@@ -44,6 +49,9 @@ public:
     [[nodiscard]] bool failed() const { return !m_loading && !showing(); }
     [[nodiscard]] QString message() const { return m_error.value_or(QString()); }
     [[nodiscard]] HomeEntryModel *entries() { return &m_entries; }
+    [[nodiscard]] QQuickItem *view() const { return m_view.data(); }
+    void setView(QQuickItem *view);
+    [[nodiscard]] bool rowsAhead() const { return m_rowsAhead; }
     [[nodiscard]] const std::optional<HomePageData> &data() const { return m_data; }
 
     // (Re)loads the home page; the view calls it once when it is first shown and on every retry.
@@ -66,15 +74,20 @@ public:
 signals:
     void navigatorChanged();
     void stateChanged();
+    void viewChanged();
+    void rowsAheadChanged();
 
 private:
     [[nodiscard]] ContentRepository *repository() const;
+    void allowRowsAheadAfterFrame();
 
     QPointer<Navigator> m_navigator;
     ContentRepository *m_repository = nullptr;
     std::optional<HomePageData> m_data;
     std::optional<QString> m_error;
     bool m_loading = true;
+    bool m_rowsAhead = false;
+    QPointer<QQuickItem> m_view;
     HomeEntryModel m_entries;
 };
 
