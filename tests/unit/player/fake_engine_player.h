@@ -1,7 +1,7 @@
 #pragma once
 
 // An in-memory engine player for the player's state tests: it records every request in order, answers
-// at once unless told to hold one, and counts creations and releases over all its players.
+// at once unless told to hold or refuse one, and counts creations and releases over all its players.
 
 #include "platform/engine_player.h"
 #include "platform/video_controller.h"
@@ -27,6 +27,8 @@ struct FakeEngineLog {
     class FakeEnginePlayer *latest = nullptr;
     // When set, creating a player fails.
     bool refuseCreation = false;
+    // Requests of this name are refused (after being recorded).
+    QString fail;
 
     void releaseHeld()
     {
@@ -129,6 +131,8 @@ private:
         if (*m_released)
             throw platform::VideoError("released");
         m_log->requests << line;
+        if (!m_log->fail.isEmpty() && line.startsWith(m_log->fail))
+            throw platform::VideoError("refused");
         // The player may be gone when a held request is answered.
         const std::shared_ptr<bool> released = m_released;
         if (!m_log->hold.isEmpty() && line.startsWith(m_log->hold)) {
