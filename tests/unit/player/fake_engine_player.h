@@ -29,6 +29,8 @@ struct FakeEngineLog {
     bool refuseCreation = false;
     // Requests of this name are refused (after being recorded).
     QString fail;
+    // When above 0, an opened file has loaded with this duration by the time the open answers.
+    double openedDuration = 0;
 
     void releaseHeld()
     {
@@ -55,7 +57,14 @@ public:
     }
 
     QCoro::Task<void> setNetworkTimeout(int seconds) override { return request(QStringLiteral("network-timeout %1").arg(seconds)); }
-    QCoro::Task<void> open(QString url) override { return request(QStringLiteral("open ") + url); }
+    QCoro::Task<void> open(QString url) override
+    {
+        if (m_log->openedDuration > 0 && !*m_released && (m_log->fail.isEmpty() || !QStringLiteral("open").startsWith(m_log->fail))) {
+            m_duration = m_log->openedDuration;
+            m_videoWidth = 640;
+        }
+        return request(QStringLiteral("open ") + url);
+    }
     QCoro::Task<void> play() override
     {
         QCoro::Task<void> answered = request(QStringLiteral("play"));

@@ -29,6 +29,8 @@ protected:
         EXPECT_TRUE(QTest::qWaitFor([&] { return log().requests.contains(QStringLiteral("play")); }, 5000));
         engine->playAt(at);
         log().requests.clear();
+        // Files opened from here on (by a source change) load at once.
+        log().openedDuration = 5400;
         return engine;
     }
     QStringList labels() const

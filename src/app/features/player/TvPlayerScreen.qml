@@ -45,9 +45,18 @@ Page {
         onExitRequested: page.Navigator.done(undefined)
     }
 
-    // Moving the mouse over the wide form brings the controls back.
+    // Moving the mouse over the wide form brings the controls back. The window repeats the last hover
+    // position on every new frame of the video, so only a change of position counts.
     HoverHandler {
-        onPointChanged: if (hovered && playerState.wide) playerState.showControls()
+        property point last: Qt.point(-1, -1)
+        onPointChanged: {
+            const at = point.scenePosition
+            if (!hovered || (at.x === last.x && at.y === last.y))
+                return
+            last = at
+            if (playerState.wide)
+                playerState.showControls()
+        }
     }
 
     Component.onCompleted: playerState.start()

@@ -84,7 +84,11 @@ QCoro::Task<void> TvPlayerScreenState::replaceSource(StreamSource source)
         m_change.reset();
         // The error view shows what happened; the sheet would cover it.
         setPanel(NoPanel);
-        setError(kChangeFailed);
+        // An engine report about the new stream already named the cause.
+        if (!m_errorText)
+            setError(kChangeFailed);
+        else
+            emit changed();
     };
 
     try {
@@ -118,6 +122,16 @@ QCoro::Task<void> TvPlayerScreenState::replaceSource(StreamSource source)
     listenTo(*engine);
     onTracks(engine, engine->tracks());
 
+    // The engine refuses a seek until the file has loaded: the open request answers before that.
+    const bool loaded = co_await waitUntilLoaded(engine);
+    if (ended()) {
+        change->releaseAll();
+        co_return;
+    }
+    if (!loaded) {
+        fail();
+        co_return;
+    }
     try {
         co_await engine->seek(position);
         if (ended()) {
