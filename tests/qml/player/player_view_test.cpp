@@ -49,7 +49,9 @@ protected:
         fields.sources = std::move(sources);
         fields.subtitles = std::move(subtitles);
         engine.rootContext()->setContextProperty(QStringLiteral("testStream"), QVariant::fromValue(PlayerStream(fields)));
-        load("TvPlayerScreen { anchors.fill: parent; stream: testStream; contentId: null }");
+        // Right to left, as the application's root lays everything out.
+        load("TvPlayerScreen { anchors.fill: parent; stream: testStream; contentId: null\n"
+             "  LayoutMirroring.enabled: true; LayoutMirroring.childrenInherit: true }");
     }
 
     [[nodiscard]] TvPlayerScreenState *playerState() const { return root->property("playerState").value<TvPlayerScreenState *>(); }
@@ -242,6 +244,19 @@ TEST_F(PlayerViewTest, TheWideFormsIconsAndSheet)
     QTest::keyClick(&window, Qt::Key_Right);
     ASSERT_EQ(log().requests.size(), 1);
     EXPECT_TRUE(log().requests.first().startsWith(QStringLiteral("seek "))) << log().requests.first().toStdString();
+}
+
+// The TV form in the test window for the screenshots: only when scripts/screenshots names a folder.
+TEST_F(PlayerViewTest, TheTvFormsPicture)
+{
+    const QString folder = qEnvironmentVariable("TESSARO_SHOT_DIR");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "TESSARO_SHOT_DIR not set";
+    const SubtitleTrack fa(QStringLiteral("fa"), QStringLiteral("فارسی"), QStringLiteral("https://s.test/fa.srt"));
+    openPlaying({namedSource("a", "1080p"), namedSource("b", "720p")}, {fa});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return focusedName() == QStringLiteral("playerTvBack"); }, 2000));
+    renderFrame();
+    ASSERT_TRUE(window.grabWindow().save(folder + QStringLiteral("/player-tv.png")));
 }
 
 } // namespace

@@ -71,6 +71,8 @@ Item {
                 width: parent.width
                 text: tv.playerState.title
                 textFormat: Text.PlainText
+                // The start of the line, the right edge under mirroring, whatever the title's script.
+                horizontalAlignment: Text.AlignLeft
                 elide: Text.ElideRight
                 maximumLineCount: 1
                 color: Theme.white
@@ -84,6 +86,7 @@ Item {
                 visible: tv.playerState.sourceLabel.length > 0
                 text: tv.playerState.sourceLabel
                 textFormat: Text.PlainText
+                horizontalAlignment: Text.AlignLeft
                 elide: Text.ElideRight
                 color: Theme.white65
                 font.family: Theme.fontFamily
@@ -139,6 +142,7 @@ Item {
 
         Text {
             objectName: "playerTvTime"
+            anchors.left: parent.left
             text: tv.playerState.positionText + " / " + tv.playerState.durationText
             textFormat: Text.PlainText
             color: Theme.white
@@ -147,6 +151,7 @@ Item {
         }
 
         Row {
+            anchors.left: parent.left
             spacing: 10
 
             PlayerPanelButton {
