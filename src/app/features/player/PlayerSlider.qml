@@ -9,6 +9,9 @@ Slider {
 
     required property var playerState
 
+    // The drawn parts below carry no sizes of their own; a row skips an item without a height.
+    implicitWidth: 200
+    implicitHeight: 24
     from: 0
     to: 1
     focusPolicy: Qt.NoFocus
