@@ -121,6 +121,7 @@ Item {
         anchors.bottom: bottomColumn.top
         anchors.bottomMargin: 12
         visible: tv.panelOpen
+        maxHeight: bottomColumn.y - topRow.y - topRow.height - 36
         playerState: tv.playerState
     }
 

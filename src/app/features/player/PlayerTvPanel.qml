@@ -27,8 +27,11 @@ Rectangle {
     }
 
     width: 300
+    // The room the form leaves; dozens of entries scroll inside it.
+    property real maxHeight: 390
+
     // From the count, not the content height: a list without height would make no rows to measure.
-    height: Math.min(rows.count * 52 - 4 + 16, parent ? parent.height - 32 : 390)
+    height: Math.max(64, Math.min(rows.count * 52 - 4 + 16, maxHeight))
     radius: Theme.radiusLarge
     color: Theme.surface
     border.width: 1
