@@ -207,6 +207,55 @@ INSTANTIATE_TEST_SUITE_P(
                       "دسترسی به سرور پخش ممکن نیست. اینترنت یا VPN را بررسی کنید."}),
     [](const auto &info) { return std::string(info.param.name); });
 
+// Whether a socket of this machine with that local port is still connected (/proc/net/tcp, state 01).
+bool connectedFrom(quint16 port)
+{
+    QFile table(QStringLiteral("/proc/net/tcp"));
+    if (!table.open(QIODevice::ReadOnly))
+        return false;
+    const QString wanted = QStringLiteral(":%1").arg(port, 4, 16, QLatin1Char('0')).toUpper();
+    for (const QByteArray &line : table.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() > 3 && QString::fromLatin1(fields[1]).endsWith(wanted) && fields[3] == "01")
+            return true;
+    }
+    return false;
+}
+
+// Another quality while playing: the new file is fetched by one new player, the old player's
+// connection closes with it, and playback goes on from where it was.
+TEST_F(PlayerOnEngineTest, AQualityChangeWhilePlayingMovesToTheNewFile)
+{
+    for (const char *name : {"high.mp4", "low.mp4"})
+        ASSERT_TRUE(QFile::copy(media.filePath(QStringLiteral("long.mp4")), media.filePath(QString::fromLatin1(name))));
+    PlayerStream::Fields fields;
+    fields.title = QStringLiteral("Film");
+    fields.sources = {StreamSource(StreamSource::Fields{QStringLiteral("h"), served("high.mp4"), QStringLiteral("1080p"), 1080, true, {}}),
+                      StreamSource(StreamSource::Fields{QStringLiteral("l"), served("low.mp4"), QStringLiteral("480p"), 480, false, {}})};
+    auto state = makeState(PlayerStream(fields), QString());
+    state->start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (state->playing() && state->position() >= 3.0) || !state->errorText().isEmpty(); }, 20000));
+    ASSERT_TRUE(state->errorText().isEmpty()) << state->errorText().toStdString();
+    EXPECT_EQ(state->currentSource()->id(), QStringLiteral("h"));
+    const double before = state->position();
+    ASSERT_FALSE(requests(QStringLiteral("/media/high.mp4")).empty());
+    std::vector<quint16> oldPorts;
+    for (const Json &entry : requests(QStringLiteral("/media/high.mp4")))
+        oldPorts.push_back(entry["client_port"].get<quint16>());
+
+    awaitTask(state->replaceSource(fields.sources[1]));
+    ASSERT_TRUE(state->errorText().isEmpty()) << state->errorText().toStdString();
+    EXPECT_EQ(state->currentSource()->id(), QStringLiteral("l"));
+    EXPECT_FALSE(state->changingSource());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return state->playing() && state->position() > before; }, 10000)) << state->position();
+    EXPECT_LT(state->position(), before + 3.0);
+    // One open of the new file: as many requests as the first file took to start (the engine reads an
+    // MP4's index from its end with a range request of its own).
+    EXPECT_EQ(requests(QStringLiteral("/media/low.mp4")).size(), oldPorts.size());
+    for (const quint16 port : oldPorts)
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !connectedFrom(port); }, 5000)) << port;
+}
+
 // The whole screen in a window: the picture is drawn and the Persian subtitle file, fetched by the
 // engine over loopback, shows over it, while an image its markup names is never fetched.
 class PlayerScreenOnEngineTest : public PlayerOnEngineTest {

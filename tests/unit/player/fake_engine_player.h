@@ -1,7 +1,7 @@
 #pragma once
 
 // An in-memory engine player for the player's state tests: it records every request in order, answers
-// at once unless told to hold one, and counts creations and releases over all its players.
+// at once unless told to hold or refuse one, and counts creations and releases over all its players.
 
 #include "platform/engine_player.h"
 #include "platform/video_controller.h"
@@ -27,6 +27,10 @@ struct FakeEngineLog {
     class FakeEnginePlayer *latest = nullptr;
     // When set, creating a player fails.
     bool refuseCreation = false;
+    // Requests of this name are refused (after being recorded).
+    QString fail;
+    // When above 0, an opened file has loaded with this duration by the time the open answers.
+    double openedDuration = 0;
 
     void releaseHeld()
     {
@@ -53,7 +57,14 @@ public:
     }
 
     QCoro::Task<void> setNetworkTimeout(int seconds) override { return request(QStringLiteral("network-timeout %1").arg(seconds)); }
-    QCoro::Task<void> open(QString url) override { return request(QStringLiteral("open ") + url); }
+    QCoro::Task<void> open(QString url) override
+    {
+        if (m_log->openedDuration > 0 && !*m_released && (m_log->fail.isEmpty() || !QStringLiteral("open").startsWith(m_log->fail))) {
+            m_duration = m_log->openedDuration;
+            m_videoWidth = 640;
+        }
+        return request(QStringLiteral("open ") + url);
+    }
     QCoro::Task<void> play() override
     {
         QCoro::Task<void> answered = request(QStringLiteral("play"));
@@ -129,6 +140,8 @@ private:
         if (*m_released)
             throw platform::VideoError("released");
         m_log->requests << line;
+        if (!m_log->fail.isEmpty() && line.startsWith(m_log->fail))
+            throw platform::VideoError("refused");
         // The player may be gone when a held request is answered.
         const std::shared_ptr<bool> released = m_released;
         if (!m_log->hold.isEmpty() && line.startsWith(m_log->hold)) {

@@ -3,7 +3,8 @@ import QtQuick.Controls
 import Tessaro
 
 // The full-screen player: the loading view until the stream has opened, then the video with its
-// subtitle text, or the error view. Decisions live in TvPlayerScreenState.
+// subtitle text, or the error view; over them the controls, wide or TV form by the window's width.
+// Decisions live in TvPlayerScreenState.
 Page {
     id: page
     objectName: "tvPlayerScreen"
@@ -13,19 +14,49 @@ Page {
     property var contentId: null
     readonly property alias playerState: playerState
 
+    readonly property bool tvFormShown: !playerState.wide && playerState.controlsVisible && !playerState.locked
+                                        && playerState.opened && playerState.errorText.length === 0
+
     background: Rectangle { color: Theme.black }
     focus: true
 
     Navigator.handlesBack: true
-    Navigator.onBackRequested: playerState.exit()
-    Keys.onEscapePressed: playerState.exit()
+    Navigator.onBackRequested: playerState.back()
+    // Keys the focused control leaves, and every key while nothing else has the focus.
+    Keys.onPressed: (event) => { event.accepted = playerState.onKey(event.key, event.modifiers, event.isAutoRepeat) }
+
+    // The TV form's buttons go with it: the page takes the keys back.
+    onTvFormShownChanged: if (!tvFormShown) keyHolder.forceActiveFocus(Qt.OtherFocusReason)
+    onWidthChanged: if (playerState.wide) keyHolder.forceActiveFocus(Qt.OtherFocusReason)
+
+    // Holds the focus while no control has it; what it leaves reaches the page's key handler.
+    Item {
+        id: keyHolder
+        objectName: "playerKeys"
+        focus: true
+    }
 
     TvPlayerScreenState {
         id: playerState
         services: AppServices
         stream: page.stream
         contentId: page.contentId
+        wide: page.width >= 900
         onExitRequested: page.Navigator.done(undefined)
+    }
+
+    // Moving the mouse over the wide form brings the controls back. The window repeats the last hover
+    // position on every new frame of the video, so only a change of position counts.
+    HoverHandler {
+        property point last: Qt.point(-1, -1)
+        onPointChanged: {
+            const at = point.scenePosition
+            if (!hovered || (at.x === last.x && at.y === last.y))
+                return
+            last = at
+            if (playerState.wide)
+                playerState.showControls()
+        }
     }
 
     Component.onCompleted: playerState.start()
@@ -133,5 +164,36 @@ Page {
             // Closing the page saves the progress once, when the state goes.
             onClicked: page.Navigator.done(undefined)
         }
+    }
+
+    PlayerWideControls {
+        objectName: "playerWideControls"
+        anchors.fill: parent
+        visible: playerState.wide && (playerState.controlsVisible || !playerState.opened)
+        playerState: playerState
+    }
+
+    PlayerPanelSheet {
+        objectName: "playerPanel"
+        anchors.fill: parent
+        visible: playerState.wide && playerState.panel !== TvPlayerScreenState.NoPanel
+        playerState: playerState
+    }
+
+    PlayerTvControls {
+        objectName: "playerTvControls"
+        anchors.fill: parent
+        visible: page.tvFormShown
+        playerState: playerState
+    }
+
+    SvgIcon {
+        objectName: "playerLockMark"
+        anchors.centerIn: parent
+        visible: playerState.locked
+        asset: "assets/tv/ic_warning.svg"
+        size: 42
+        color: Theme.white
+        opacity: 0.24
     }
 }

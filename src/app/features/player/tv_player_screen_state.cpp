@@ -47,11 +47,25 @@ QCoro::Task<void> ignoreFailure(QCoro::Task<void> request)
 TvPlayerScreenState::TvPlayerScreenState(QObject *parent)
     : ScreenState(parent)
 {
+    m_hideTimer.setSingleShot(true);
+    connect(&m_hideTimer, &QTimer::timeout, this, &TvPlayerScreenState::hideControls);
+    // A list view rebuilds its rows on every change of its model: only a real change is announced.
+    const auto entriesMayChange = [this] {
+        QVariantList entries = panelEntries();
+        if (entries == m_entries)
+            return;
+        m_entries = std::move(entries);
+        emit panelEntriesChanged();
+    };
+    connect(this, &TvPlayerScreenState::changed, this, entriesMayChange);
+    connect(this, &TvPlayerScreenState::controlsChanged, this, entriesMayChange);
 }
 
 TvPlayerScreenState::~TvPlayerScreenState()
 {
+    m_hideTimer.stop();
     // Nothing here is awaited: the page is going.
+    cancelSourceChange();
     if (m_controller) {
         if (!m_exited)
             saveProgress();
@@ -153,6 +167,7 @@ void TvPlayerScreenState::start()
 {
     if (std::exchange(m_started, true))
         return;
+    m_hideTimer.start(m_limits.hideMs);
     initController(); // runs on by itself
 }
 
@@ -418,6 +433,8 @@ QCoro::Task<void> TvPlayerScreenState::retryPlayback()
     m_retrying = true;
     ++m_generation;
     QPointer<TvPlayerScreenState> self(this);
+    // A source change still running would swap or release players under the new start-up.
+    cancelSourceChange();
     cancelSubscriptions();
     if (m_controller) {
         std::unique_ptr<platform::EnginePlayer> player = std::move(m_controller);

@@ -9,6 +9,7 @@
 #include <QColor>
 #include <QCoroTask>
 #include <QPointer>
+#include <QTimer>
 #include <QVariant>
 #include <qqmlregistration.h>
 
@@ -57,13 +58,47 @@ class TvPlayerScreenState : public ScreenState {
     Q_PROPERTY(QString subtitleFontFamily READ subtitleFontFamily NOTIFY changed)
     Q_PROPERTY(double subtitleMarginSide READ subtitleMarginSide CONSTANT)
     Q_PROPERTY(double subtitleMarginBottom READ subtitleMarginBottom NOTIFY changed)
+    // The controls. `wide` is set by the view: the window is at least 900 logical pixels wide.
+    Q_PROPERTY(bool wide READ wide WRITE setWide NOTIFY controlsChanged)
+    Q_PROPERTY(bool controlsVisible READ controlsVisible NOTIFY controlsChanged)
+    Q_PROPERTY(bool locked READ locked NOTIFY controlsChanged)
+    Q_PROPERTY(int panel READ panelValue NOTIFY controlsChanged)
+    // The open panel's entries as {label, selected}, in order.
+    Q_PROPERTY(QVariantList panelEntries READ panelEntries NOTIFY panelEntriesChanged)
+    Q_PROPERTY(bool changingSource READ changingSource NOTIFY changed)
+    Q_PROPERTY(QString title READ title NOTIFY streamChanged)
+    Q_PROPERTY(QString sourceLabel READ sourceLabel NOTIFY changed)
+    Q_PROPERTY(QString qualityBadge READ qualityBadge NOTIFY changed)
+    Q_PROPERTY(QString speedBadge READ speedBadge NOTIFY changed)
+    Q_PROPERTY(QString speedPill READ speedPill NOTIFY changed)
+    Q_PROPERTY(bool qualityPill READ qualityPill NOTIFY changed)
+    Q_PROPERTY(bool subtitlePill READ subtitlePill NOTIFY changed)
+    Q_PROPERTY(QString positionText READ positionText NOTIFY tick)
+    Q_PROPERTY(QString durationText READ durationText NOTIFY tick)
+    // The position as a fraction of the duration, 0 while there is none.
+    Q_PROPERTY(double progress READ progress NOTIFY tick)
+    Q_PROPERTY(bool seekable READ seekable NOTIFY tick)
 
 public:
-    // How long the start-up waits; tests shorten them.
+    // How long the start-up waits and the controls stay; tests shorten them.
     struct Limits {
         int settingsMs = 3000;
         int loadPollMs = 200;
         int loadLimitMs = 30000;
+        int hideMs = 3000;
+    };
+
+    enum Panel { NoPanel, QualityPanel, SubtitlePanel, SpeedPanel };
+    Q_ENUM(Panel)
+    // The wide form's icon buttons, left to right.
+    enum Icon { BackwardIcon, PlayPauseIcon, ForwardIcon, SpeedIcon, QualityIcon, SubtitleIcon, ResizeIcon, FullscreenIcon };
+    Q_ENUM(Icon)
+
+    // One row of a panel.
+    struct PanelEntry {
+        QString label;
+        bool selected = false;
+        std::function<void()> choose;
     };
 
     explicit TvPlayerScreenState(QObject *parent = nullptr);
@@ -110,6 +145,66 @@ public:
     [[nodiscard]] qint64 lastSavedBucket() const { return m_lastSavedBucket; }
     void setSubtitlesOff(bool off) { m_subtitlesOff = off; }
     void setRate(double rate) { m_rate = rate; }
+    [[nodiscard]] bool subtitlesOff() const { return m_subtitlesOff; }
+    [[nodiscard]] const std::optional<QString> &embeddedSubtitleId() const { return m_embeddedSubtitleId; }
+    [[nodiscard]] bool hideTimerRunning() const { return m_hideTimer.isActive(); }
+
+    // The controls.
+    [[nodiscard]] bool wide() const { return m_wide; }
+    void setWide(bool wide);
+    [[nodiscard]] bool controlsVisible() const { return m_controlsVisible; }
+    [[nodiscard]] bool locked() const { return m_locked; }
+    [[nodiscard]] Panel panel() const { return m_panel; }
+    [[nodiscard]] int panelValue() const { return m_panel; }
+    [[nodiscard]] double rate() const { return m_rate; }
+    [[nodiscard]] bool changingSource() const { return m_change != nullptr; }
+    [[nodiscard]] QString title() const { return m_stream.title(); }
+    [[nodiscard]] QString sourceLabel() const;
+    [[nodiscard]] QString qualityBadge() const;
+    [[nodiscard]] QString speedBadge() const;
+    [[nodiscard]] QString speedPill() const;
+    [[nodiscard]] bool qualityPill() const;
+    [[nodiscard]] bool subtitlePill() const;
+    [[nodiscard]] QString positionText() const;
+    [[nodiscard]] QString durationText() const;
+    [[nodiscard]] double progress() const;
+    [[nodiscard]] bool seekable() const;
+    // The TV form is on screen.
+    [[nodiscard]] bool tvFormShown() const;
+    // The open panel's entries with their actions; none while no panel is open.
+    [[nodiscard]] std::vector<PanelEntry> desktopPanel() const;
+    [[nodiscard]] QVariantList panelEntries() const;
+
+    Q_INVOKABLE void showControls();
+    Q_INVOKABLE void hideControls();
+    // A key of the player: tells whether it was taken. Repeats are never taken.
+    Q_INVOKABLE bool onKey(int key, int modifiers, bool autoRepeat);
+    // A key on a focused TV button or a TV panel row (phase: TvFocusableState.KeyPhase), answering a
+    // TvFocusableState.KeyResult.
+    Q_INVOKABLE int controlKey(int key, int modifiers, int phase);
+    Q_INVOKABLE int panelKey(int key, int modifiers, int phase);
+    // The window's back action: closes the TV form's choice list, else leaves.
+    Q_INVOKABLE void back();
+    Q_INVOKABLE void togglePlay();
+    Q_INVOKABLE void seekRelative(double seconds);
+    // Seeks to that fraction of the duration.
+    Q_INVOKABLE void seekToFraction(double fraction);
+    // A wide-form icon button (Icon).
+    Q_INVOKABLE void pressIcon(int icon);
+    // A TV-form pill (Panel).
+    Q_INVOKABLE void openPanel(int panel);
+    Q_INVOKABLE void closePanel();
+    Q_INVOKABLE void choosePanelEntry(int index);
+    Q_INVOKABLE void lock();
+
+    // The same, awaitable.
+    QCoro::Task<void> togglePlayback();
+    QCoro::Task<void> seekBy(double seconds);
+    QCoro::Task<void> replaceSource(StreamSource source);
+    QCoro::Task<void> selectExternalSubtitle(SubtitleTrack file);
+    QCoro::Task<void> selectEmbeddedSubtitle(platform::EngineTrack track);
+    QCoro::Task<void> turnOffSubtitles();
+    QCoro::Task<void> chooseSpeed(double rate);
 
     // Each starts its task and returns.
     Q_INVOKABLE void start();
@@ -131,10 +226,14 @@ signals:
     void changed();
     void tick();
     void subtitleChanged();
+    void controlsChanged();
+    void panelEntriesChanged();
     // Pop this page.
     void exitRequested();
 
 private:
+    struct SourceChange;
+
     [[nodiscard]] ContentRepository *repository() const;
     [[nodiscard]] platform::EnginePlayerFactory *players() const;
     [[nodiscard]] SubtitleStyle style() const { return subtitle::styleOf(m_playset); }
@@ -154,6 +253,9 @@ private:
     void setError(const QString &text);
     void setWakeLock(bool enabled);
     void wakeWaiters();
+    void setPanel(Panel panel);
+    // Ends a source change that is still running and releases the players it holds.
+    void cancelSourceChange();
 
     PlayerStream m_stream;
     QString m_contentId;
@@ -184,6 +286,13 @@ private:
     qint64 m_lastSavedBucket = 0;
     bool m_exited = false;
     bool m_wakeLockHeld = false;
+    bool m_wide = true;
+    bool m_controlsVisible = true;
+    bool m_locked = false;
+    Panel m_panel = NoPanel;
+    QTimer m_hideTimer;
+    std::shared_ptr<SourceChange> m_change;
+    QVariantList m_entries;
 };
 
 } // namespace tessaro

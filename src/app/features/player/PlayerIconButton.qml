@@ -1,0 +1,69 @@
+import QtQuick
+import QtQuick.Controls
+import Tessaro
+
+// An icon button of the wide form: white, or in the accent colour when selected, with a hover
+// highlight, a tooltip and an optional badge over its upper corner. It never takes the keyboard
+// focus, so the keys stay with the player.
+Item {
+    id: button
+
+    property string icon
+    property string tooltip
+    property bool selected: false
+    property string badge
+    signal pressed()
+
+    width: 44
+    height: 44
+
+    Rectangle {
+        anchors.fill: parent
+        radius: Theme.radiusMedium
+        color: Theme.white
+        opacity: mouse.containsMouse ? 0.12 : 0
+    }
+
+    SvgIcon {
+        anchors.centerIn: parent
+        asset: button.icon
+        size: 26
+        color: button.selected ? Theme.gold : Theme.white
+    }
+
+    Rectangle {
+        objectName: "playerBadge"
+        visible: button.badge.length > 0
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.rightMargin: -6
+        anchors.topMargin: -4
+        width: badgeText.implicitWidth + 8
+        height: badgeText.implicitHeight + 2
+        radius: 4
+        color: Theme.gold
+
+        Text {
+            id: badgeText
+            anchors.centerIn: parent
+            text: button.badge
+            textFormat: Text.PlainText
+            color: Theme.black
+            font.family: Theme.fontFamily
+            font.pixelSize: 10
+            font.bold: true
+        }
+    }
+
+    MouseArea {
+        id: mouse
+        anchors.fill: parent
+        hoverEnabled: true
+        cursorShape: Qt.PointingHandCursor
+        onClicked: button.pressed()
+    }
+
+    ToolTip.visible: mouse.containsMouse && button.tooltip.length > 0
+    ToolTip.delay: 500
+    ToolTip.text: button.tooltip
+}
