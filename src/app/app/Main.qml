@@ -32,6 +32,20 @@ Item {
         onClicked: AppServices.rootNavigator.back()
     }
 
-    // Short messages of the whole window, above dialogs.
-    MessageBar {}
+    // Short messages of the whole window, above dialogs; made with the first message, which the first
+    // frame never shows.
+    Loader {
+        id: messageBar
+        active: false
+        sourceComponent: MessageBar {}
+        Component.onCompleted: active = MessageBars.showing
+        Connections {
+            target: MessageBars
+            enabled: !messageBar.active
+            function onCurrentChanged() {
+                if (MessageBars.showing)
+                    messageBar.active = true
+            }
+        }
+    }
 }
