@@ -114,86 +114,93 @@ TvFocusable {
                 }
             }
 
-            Column {
+            // Most cards have no badge: the labels are made only for those that do, like the ratings
+            // and the lines below the picture, so a row of cards costs no more items than it shows.
+            Loader {
                 anchors.top: parent.top
                 anchors.topMargin: 10
                 anchors.right: parent.right
                 anchors.rightMargin: 10
-
-                PosterBadge {
-                    id: partBadge
-                    visible: cardState.partBadge !== ""
-                    anchors.left: card.rightToLeft ? parent.left : undefined
-                    anchors.right: card.rightToLeft ? undefined : parent.right
-                    label: cardState.partBadge
-                    color: Theme.gold
-                    foreground: Theme.onGoldBadge
-                }
-                Item {
-                    visible: cardState.seasonBadge !== ""
-                    width: 1
-                    height: 6
-                }
-                PosterBadge {
-                    visible: cardState.seasonBadge !== ""
-                    anchors.left: card.rightToLeft ? parent.left : undefined
-                    anchors.right: card.rightToLeft ? undefined : parent.right
-                    label: cardState.seasonBadge
-                    color: Theme.cardFill
-                    foreground: Theme.white
+                active: cardState.partBadge !== "" || cardState.seasonBadge !== ""
+                sourceComponent: Column {
+                    PosterBadge {
+                        visible: cardState.partBadge !== ""
+                        anchors.left: card.rightToLeft ? parent.left : undefined
+                        anchors.right: card.rightToLeft ? undefined : parent.right
+                        label: cardState.partBadge
+                        color: Theme.gold
+                        foreground: Theme.onGoldBadge
+                    }
+                    Item {
+                        visible: cardState.seasonBadge !== ""
+                        width: 1
+                        height: 6
+                    }
+                    PosterBadge {
+                        visible: cardState.seasonBadge !== ""
+                        anchors.left: card.rightToLeft ? parent.left : undefined
+                        anchors.right: card.rightToLeft ? undefined : parent.right
+                        label: cardState.seasonBadge
+                        color: Theme.cardFill
+                        foreground: Theme.white
+                    }
                 }
             }
 
-            Text {
-                objectName: "posterRating"
-                visible: !card.scaled && cardState.rating !== ""
+            Loader {
                 anchors.left: parent.left
                 anchors.leftMargin: 10
                 anchors.bottom: parent.bottom
-                text: cardState.rating
-                color: Theme.white
-                font.family: Theme.fontFamily
-                font.pixelSize: 16
-                font.weight: Font.Bold
-                lineHeightMode: Text.FixedHeight
-                lineHeight: 16 * 1.2
-                style: Text.Raised
-                styleColor: Theme.textShadow
+                active: !card.scaled && cardState.rating !== ""
+                sourceComponent: Text {
+                    objectName: "posterRating"
+                    text: cardState.rating
+                    color: Theme.white
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 16
+                    font.weight: Font.Bold
+                    lineHeightMode: Text.FixedHeight
+                    lineHeight: 16 * 1.2
+                    style: Text.Raised
+                    styleColor: Theme.textShadow
+                }
             }
 
-            Item {
-                objectName: "posterScaledRating"
-                visible: card.scaled && cardState.rating !== ""
+            Loader {
                 anchors.left: parent.left
                 anchors.leftMargin: 14 * card.scaleFactor
                 anchors.bottom: parent.bottom
                 anchors.bottomMargin: 8 * card.scaleFactor
-                width: ratingValue.width + ratingScale.width
-                height: ratingValue.height
+                active: card.scaled && cardState.rating !== ""
+                sourceComponent: Item {
+                    objectName: "posterScaledRating"
+                    width: ratingValue.width + ratingScale.width
+                    height: ratingValue.height
 
-                Text {
-                    id: ratingValue
-                    text: cardState.rating
-                    color: Theme.white
-                    font.family: Theme.fontFamily
-                    font.pixelSize: 26 * card.scaleFactor
-                    font.weight: Font.ExtraBold
-                    lineHeightMode: Text.FixedHeight
-                    lineHeight: font.pixelSize * 1.2
-                    style: Text.Raised
-                    styleColor: Theme.textShadow
-                }
-                Text {
-                    id: ratingScale
-                    x: ratingValue.width
-                    anchors.baseline: ratingValue.baseline
-                    text: "/10"
-                    color: Theme.white
-                    font.family: Theme.fontFamily
-                    font.pixelSize: 17 * card.scaleFactor
-                    font.weight: Font.DemiBold
-                    style: Text.Raised
-                    styleColor: Theme.textShadow
+                    Text {
+                        id: ratingValue
+                        text: cardState.rating
+                        color: Theme.white
+                        font.family: Theme.fontFamily
+                        font.pixelSize: 26 * card.scaleFactor
+                        font.weight: Font.ExtraBold
+                        lineHeightMode: Text.FixedHeight
+                        lineHeight: font.pixelSize * 1.2
+                        style: Text.Raised
+                        styleColor: Theme.textShadow
+                    }
+                    Text {
+                        id: ratingScale
+                        x: ratingValue.width
+                        anchors.baseline: ratingValue.baseline
+                        text: "/10"
+                        color: Theme.white
+                        font.family: Theme.fontFamily
+                        font.pixelSize: 17 * card.scaleFactor
+                        font.weight: Font.DemiBold
+                        style: Text.Raised
+                        styleColor: Theme.textShadow
+                    }
                 }
             }
 
@@ -208,50 +215,54 @@ TvFocusable {
             }
         }
 
-        Item {
-            visible: card.titleShown
-            width: 1
-            height: card.scaled ? 14 * card.scaleFactor : 8
+        Loader {
+            active: card.titleShown
+            sourceComponent: Column {
+                Item {
+                    width: 1
+                    height: card.scaled ? 14 * card.scaleFactor : 8
+                }
+                Text {
+                    objectName: "posterTitle"
+                    width: card.cardWidth
+                    text: cardState.title
+                    textFormat: Text.PlainText
+                    color: Theme.white
+                    font.family: Theme.fontFamily
+                    font.pixelSize: card.scaled ? card.titleSize : 12.5
+                    font.weight: card.scaled ? Font.Bold : Font.DemiBold
+                    lineHeightMode: Text.FixedHeight
+                    lineHeight: font.pixelSize * 1.1
+                    horizontalAlignment: Text.AlignHCenter
+                    maximumLineCount: 1
+                    elide: Text.ElideRight
+                }
+            }
         }
 
-        Text {
-            objectName: "posterTitle"
-            visible: card.titleShown
-            width: card.cardWidth
-            text: cardState.title
-            textFormat: Text.PlainText
-            color: Theme.white
-            font.family: Theme.fontFamily
-            font.pixelSize: card.scaled ? card.titleSize : 12.5
-            font.weight: card.scaled ? Font.Bold : Font.DemiBold
-            lineHeightMode: Text.FixedHeight
-            lineHeight: font.pixelSize * 1.1
-            horizontalAlignment: Text.AlignHCenter
-            maximumLineCount: 1
-            elide: Text.ElideRight
-        }
-
-        Item {
-            visible: card.metaShown
-            width: 1
-            height: 4
-        }
-
-        Text {
-            objectName: "posterMeta"
-            visible: card.metaShown
-            width: card.cardWidth
-            height: 12 * 1.1
-            text: cardState.metaLine
-            textFormat: Text.PlainText
-            color: Theme.textSecondary
-            font.family: Theme.fontFamily
-            font.pixelSize: 12
-            lineHeightMode: Text.FixedHeight
-            lineHeight: 12 * 1.1
-            horizontalAlignment: Text.AlignHCenter
-            maximumLineCount: 1
-            elide: Text.ElideRight
+        Loader {
+            active: card.metaShown
+            sourceComponent: Column {
+                Item {
+                    width: 1
+                    height: 4
+                }
+                Text {
+                    objectName: "posterMeta"
+                    width: card.cardWidth
+                    height: 12 * 1.1
+                    text: cardState.metaLine
+                    textFormat: Text.PlainText
+                    color: Theme.textSecondary
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 12
+                    lineHeightMode: Text.FixedHeight
+                    lineHeight: 12 * 1.1
+                    horizontalAlignment: Text.AlignHCenter
+                    maximumLineCount: 1
+                    elide: Text.ElideRight
+                }
+            }
         }
     }
 }
