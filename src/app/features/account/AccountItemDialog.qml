@@ -102,7 +102,7 @@ ShellDialog {
                 Text {
                     objectName: "imdbChosen"
                     width: parent.width
-                    visible: dialog.dialogState !== null && dialog.dialogState.chosenImdb.length > 0
+                    visible: !!dialog.dialogState && dialog.dialogState.chosenImdb.length > 0
                     text: dialog.dialogState ? AccountDataTexts.t.chosen + dialog.dialogState.chosenImdb : ""
                     textFormat: Text.PlainText
                     horizontalAlignment: Text.AlignRight

@@ -46,7 +46,7 @@ Rectangle {
             }
             Text {
                 width: parent.width
-                visible: pane.list !== null && pane.list.description.length > 0
+                visible: !!pane.list && pane.list.description.length > 0
                 text: pane.list ? pane.list.description : ""
                 textFormat: Text.PlainText
                 horizontalAlignment: Text.AlignLeft

@@ -57,7 +57,7 @@ FocusScope {
     Component {
         id: playsetForm
         AccountPlaysetView {
-            pageState: pageState
+            pageState: screen.pageState
         }
     }
     Component {
@@ -66,7 +66,7 @@ FocusScope {
             margins: !screen.embedded
             maximumWidth: 100000
             AccountListsView {
-                pageState: pageState
+                pageState: screen.pageState
             }
         }
     }
@@ -76,7 +76,7 @@ FocusScope {
             margins: !screen.embedded
             maximumWidth: 960
             AccountGenericView {
-                pageState: pageState
+                pageState: screen.pageState
             }
         }
     }

@@ -205,7 +205,7 @@ FocusScope {
             x: listPanel.width + 16
             width: parent.width - x
             height: parent.height
-            panelState: panelState
+            panelState: panel.panelState
         }
     }
 }

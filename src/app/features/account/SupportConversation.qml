@@ -23,7 +23,7 @@ Rectangle {
         objectName: "supportPickTicket"
         anchors.centerIn: parent
         width: parent.width - 48
-        visible: conversation.ticket === null
+        visible: !conversation.ticket
         text: AccountDataTexts.t.pickTicket
         textFormat: Text.PlainText
         horizontalAlignment: Text.AlignHCenter
@@ -37,7 +37,7 @@ Rectangle {
         id: body
         anchors.fill: parent
         anchors.margins: 16
-        visible: conversation.ticket !== null
+        visible: !!conversation.ticket
 
         Item {
             id: header
@@ -183,7 +183,7 @@ Rectangle {
             AccountButton {
                 id: sendReply
                 objectName: "sendReplyButton"
-                visible: conversation.ticket !== null && conversation.ticket.open
+                visible: !!conversation.ticket && conversation.ticket.open
                 x: 0
                 anchors.verticalCenter: parent.verticalCenter
                 filled: true
@@ -209,7 +209,7 @@ Rectangle {
                 objectName: "supportClosedText"
                 anchors.right: parent.right
                 width: parent.width
-                visible: conversation.ticket !== null && !conversation.ticket.open
+                visible: !!conversation.ticket && !conversation.ticket.open
                 text: AccountDataTexts.t.ticketClosedText
                 textFormat: Text.PlainText
                 horizontalAlignment: Text.AlignRight
