@@ -174,6 +174,22 @@ TEST_F(SupportPanelTest, LateAnswersAfterASwitchAreDroppedButASentReplyComesBack
     EXPECT_TRUE(bubbleTexts().contains(QStringLiteral("hello")));
 }
 
+TEST_F(SupportPanelTest, AnOlderListAnswerIsDroppedForTheNewestOne)
+{
+    script(Json{{"method", "GET"}, {"path", std::string("/wp-json") + kPanelTickets}, {"action", "respond"}, {"status", 200},
+                {"delay_ms", 400}, {"times", 1}, {"body", Json::parse(R"({"data": [{"id": 1, "subject": "old"}]})")}});
+    serveTickets(R"({"data": [{"id": 2, "subject": "new"}]})");
+    respond("GET", "/lumora/v1/support/tickets/2", 200, R"({"data": {"id": 2, "subject": "new"}})");
+    openPanel();
+    panel->loadTickets(false);
+    ASSERT_TRUE(settled());
+    QTest::qWait(600);
+    ASSERT_EQ(panel->tickets().size(), 1);
+    EXPECT_EQ(panel->tickets().first().subject(), QStringLiteral("new"));
+    EXPECT_EQ(panel->selectedId(), QStringLiteral("2"));
+    EXPECT_FALSE(panel->loading());
+}
+
 TEST_F(SupportPanelTest, ARefusedReplyKeepsTheTextAndStoresNothing)
 {
     serveTickets(R"({"data": [{"id": 3, "subject": "s", "status": "open"}, {"id": 4, "subject": "c", "status": "Closed"}]})");
