@@ -76,6 +76,7 @@ inline constexpr auto kDownloadsTab = "downloadsTab";
 inline constexpr auto kDownloadMethodSheet = "downloadMethodSheet";
 inline constexpr auto kDownloadDeleteDialog = "downloadDeleteDialog";
 inline constexpr auto kDownloadFolderDialog = "downloadFolderDialog";
+inline constexpr auto kEpisodesPicker = "episodesPicker";
 } // namespace routes
 
 } // namespace tessaro
