@@ -34,7 +34,8 @@ Rectangle {
             height: 34
             Text {
                 objectName: "commentAuthor"
-                anchors.right: parent.right
+                // Mirrored: the reading start, the right edge.
+                anchors.left: parent.left
                 anchors.verticalCenter: parent.verticalCenter
                 width: Math.min(implicitWidth, parent.width - replyButton.width - 12)
                 text: card.author
@@ -48,9 +49,8 @@ Rectangle {
             DetailTextButton {
                 id: replyButton
                 objectName: "replyButton"
-                anchors.left: parent.left
+                anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
-                LayoutMirroring.enabled: false
                 implicitHeight: 32
                 label: "↩ پاسخ"
                 fontSize: 13
@@ -74,8 +74,8 @@ Rectangle {
             width: parent.width
             height: 28
             Row {
-                LayoutMirroring.enabled: false
-                anchors.left: parent.left
+                // The votes at the left edge, the date at the right.
+                anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 14
                 DetailPill {
@@ -99,7 +99,7 @@ Rectangle {
             }
             Text {
                 objectName: "commentDate"
-                anchors.right: parent.right
+                anchors.left: parent.left
                 anchors.verticalCenter: parent.verticalCenter
                 text: card.dateLine
                 textFormat: Text.PlainText

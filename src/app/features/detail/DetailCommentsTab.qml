@@ -68,10 +68,13 @@ Column {
         font.pixelSize: 14
     }
 
-    Row {
-        id: header
+    Item {
         width: parent.width
         height: 40
+
+    Row {
+        id: header
+        height: parent.height
         spacing: 12
 
         Text {
@@ -116,9 +119,13 @@ Column {
                 }
             }
         }
+    }
+        // The rest of the row, after the sort choices.
         Rectangle {
+            anchors.left: header.right
+            anchors.leftMargin: 12
+            anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
-            width: Math.max(0, header.width - x)
             height: 1
             color: Theme.divider
         }

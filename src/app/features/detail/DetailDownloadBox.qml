@@ -37,8 +37,9 @@ Column {
 
             Flow {
                 id: filmFields
-                anchors.right: parent.right
-                anchors.rightMargin: 16
+                // Under the page's mirroring a left anchor holds the reading start, the right edge.
+                anchors.left: parent.left
+                anchors.leftMargin: 16
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width - directButton.width - 48
                 spacing: 18
@@ -63,10 +64,9 @@ Column {
             DetailTextButton {
                 id: directButton
                 objectName: "directLinkButton"
-                // The left end whatever the mirroring.
-                LayoutMirroring.enabled: false
-                anchors.left: parent.left
-                anchors.leftMargin: 16
+                // The reading end: the left edge.
+                anchors.right: parent.right
+                anchors.rightMargin: 16
                 anchors.verticalCenter: parent.verticalCenter
                 label: "دانلود با لینک مستقیم"
                 fill: film.tone
@@ -102,8 +102,8 @@ Column {
                     height: 56
 
                     Text {
-                        anchors.right: parent.right
-                        anchors.rightMargin: 16
+                        anchors.left: parent.left
+                        anchors.leftMargin: 16
                         anchors.verticalCenter: parent.verticalCenter
                         text: "فصل " + seasonCard.modelData.season
                         textFormat: Text.PlainText
@@ -113,8 +113,8 @@ Column {
                         font.weight: Font.Bold
                     }
                     DetailAccordionIcon {
-                        anchors.left: parent.left
-                        anchors.leftMargin: 16
+                        anchors.right: parent.right
+                        anchors.rightMargin: 16
                         anchors.verticalCenter: parent.verticalCenter
                         open: seasonCard.open
                     }

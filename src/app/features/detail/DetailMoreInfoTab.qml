@@ -39,7 +39,8 @@ Column {
 
                 Text {
                     objectName: "moreInfoLabel"
-                    anchors.right: parent.right
+                    // Mirrored: the reading start, the right edge.
+                    anchors.left: parent.left
                     anchors.verticalCenter: parent.verticalCenter
                     width: 160
                     text: row.modelData.label
@@ -51,13 +52,11 @@ Column {
                 }
 
                 // The genres, each a link of its own.
-                Flow {
+                Row {
                     visible: row.label === tab.viewState.genreRowLabel
-                    LayoutMirroring.enabled: false
-                    anchors.left: parent.left
+                    // At the left edge, read from the right.
+                    anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
-                    width: parent.width - 180
-                    layoutDirection: Qt.RightToLeft
 
                     Repeater {
                         model: row.label === tab.viewState.genreRowLabel ? tab.genres : []
@@ -85,14 +84,14 @@ Column {
                 Text {
                     objectName: "moreInfoValue"
                     visible: row.label !== tab.viewState.genreRowLabel
-                    LayoutMirroring.enabled: false
-                    anchors.left: parent.left
+                    anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
                     width: parent.width - 180
                     text: row.modelData.value
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
-                    horizontalAlignment: Text.AlignLeft
+                    // Mirrored: flush with the left edge.
+                    horizontalAlignment: Text.AlignRight
                     color: row.linked ? Theme.gold : Theme.white70
                     font.family: Theme.fontFamily
                     font.pixelSize: 14

@@ -30,8 +30,9 @@ Rectangle {
 
             Flow {
                 id: fields
-                anchors.right: parent.right
-                anchors.rightMargin: 14
+                // Mirrored: the reading start, the right edge.
+                anchors.left: parent.left
+                anchors.leftMargin: 14
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width - 72
                 spacing: 18
@@ -49,8 +50,8 @@ Rectangle {
                 DetailDownloadField { label: "تعداد قسمت:"; value: String(card.group.episodeCount); tone: card.tone }
             }
             DetailAccordionIcon {
-                anchors.left: parent.left
-                anchors.leftMargin: 14
+                anchors.right: parent.right
+                anchors.rightMargin: 14
                 anchors.verticalCenter: parent.verticalCenter
                 open: card.open
             }

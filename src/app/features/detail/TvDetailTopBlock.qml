@@ -37,8 +37,9 @@ Item {
     TvFocusable {
         id: poster
         objectName: "tvPoster"
-        anchors.right: parent.right
-        anchors.rightMargin: 32
+        // Mirrored: the reading start, the right edge.
+        anchors.left: parent.left
+        anchors.leftMargin: 32
         anchors.verticalCenter: parent.verticalCenter
         width: band.dims.posterWidth
         height: Math.min(band.dims.posterHeight, band.height - 32)
@@ -57,10 +58,10 @@ Item {
 
     Column {
         id: info
-        anchors.right: poster.left
-        anchors.rightMargin: 24
-        anchors.left: parent.left
-        anchors.leftMargin: 32
+        anchors.left: poster.right
+        anchors.leftMargin: 24
+        anchors.right: parent.right
+        anchors.rightMargin: 32
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 20
         spacing: 10
