@@ -35,6 +35,11 @@ TEST_F(DetailViewTest, TheTvLayoutStartsOnPlayMovesIntoTheStripsAndARelatedTitle
     ASSERT_NE(page, nullptr);
     ASSERT_NE(find(page, QStringLiteral("tvDetailLayout")), nullptr);
     ASSERT_TRUE(QTest::qWaitFor([&] { return withinNamed(focusedItem(window), QStringLiteral("tvPlayButton")); }));
+    // The layout's picture for the documentation, when asked for.
+    if (const QString shot = qEnvironmentVariable("TITLE_TV_SHOT"); !shot.isEmpty()) {
+        QTest::qWait(1500); // the posters fade in
+        EXPECT_TRUE(window.grabWindow().save(shot));
+    }
     for (const char *name : {"tvTrailerButton", "tvEpisodesButton", "tvBookmarkButton"}) {
         QQuickItem *button = find(page, QString::fromLatin1(name));
         EXPECT_TRUE(button && button->isVisible()) << name;

@@ -21,12 +21,12 @@ Item {
         radius: 48
         color: Theme.cardFill
 
-        Text {
+        SvgIcon {
             anchors.centerIn: parent
             visible: photo.failed
-            text: "👤"
+            asset: "qrc:/assets/tv/ic_account.svg"
+            size: 44
             color: Theme.textSecondary
-            font.pixelSize: 40
         }
         NetworkImage {
             id: photo

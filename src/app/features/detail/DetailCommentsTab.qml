@@ -22,8 +22,8 @@ Column {
         height: 120
         wrapMode: TextEdit.Wrap
         textFormat: TextEdit.PlainText
-        horizontalAlignment: TextEdit.AlignRight
-        LayoutMirroring.enabled: false
+        // Mirrored: aligned to the right edge.
+        horizontalAlignment: TextEdit.AlignLeft
         placeholderText: "دیدگاه خودتان را در این کادر بنویسید."
         placeholderTextColor: Theme.placeholderText
         color: Theme.white
@@ -74,6 +74,8 @@ Column {
 
     Row {
         id: header
+        // Mirrored: from the right edge.
+        anchors.left: parent.left
         height: parent.height
         spacing: 12
 

@@ -114,6 +114,8 @@ Column {
 
     Text {
         visible: tab.cast.length > 0
+        width: parent.width
+        horizontalAlignment: Text.AlignLeft
         topPadding: 16
         text: "لیست بازیگران"
         textFormat: Text.PlainText

@@ -97,6 +97,8 @@ Rectangle {
             }
 
             Row {
+                // Mirrored: from the right edge.
+                anchors.left: parent.left
                 spacing: 10
 
                 DetailTextButton {

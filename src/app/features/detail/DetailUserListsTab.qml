@@ -103,10 +103,11 @@ Item {
                 x: 12
                 width: parent.width - 24
                 spacing: 6
-                Text {
-                    text: "👤"
+                SvgIcon {
+                    anchors.verticalCenter: parent.verticalCenter
+                    asset: "qrc:/assets/tv/ic_account.svg"
+                    size: 14
                     color: Theme.textSecondary
-                    font.pixelSize: 13
                 }
                 Text {
                     width: Math.min(implicitWidth, parent.width - 120)

@@ -104,6 +104,8 @@ FocusScope {
                 width: parent.width - 64
                 spacing: 12
                 Text {
+                    width: parent.width
+                    horizontalAlignment: Text.AlignLeft
                     text: "بازیگران"
                     textFormat: Text.PlainText
                     color: Theme.white

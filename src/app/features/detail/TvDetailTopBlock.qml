@@ -83,6 +83,8 @@ Item {
 
         Row {
             objectName: "tvImdbRow"
+            // Mirrored: from the right edge.
+            anchors.left: parent.left
             spacing: 10
             SvgIcon {
                 anchors.verticalCenter: parent.verticalCenter

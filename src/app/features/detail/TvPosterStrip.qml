@@ -18,6 +18,8 @@ Column {
 
     Text {
         objectName: "stripHeading"
+        width: strip.width
+        horizontalAlignment: Text.AlignLeft
         text: strip.title
         textFormat: Text.PlainText
         color: Theme.white
