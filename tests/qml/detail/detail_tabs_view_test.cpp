@@ -2,8 +2,10 @@
 
 #include "comment_list_model.h"
 #include "desktop_detail_view_state.h"
+#include "tv_top_block_state.h"
 
 #include "app/navigation/navigator.h"
+#include "support/await_task.h"
 
 namespace tessaro::testing {
 namespace {
@@ -162,6 +164,47 @@ TEST_F(DetailViewTest, AUsersListCardFillsItsPostersOnceAndOpensTheList)
     ASSERT_TRUE(QTest::qWaitFor([&] { return content->depth() == 2; }));
     EXPECT_EQ(content->currentPage()->objectName(), QStringLiteral("tvListItemsScreen"));
     EXPECT_EQ(content->currentPage()->property("items").toList().size(), 3) << "the list's own titles";
+}
+
+} // namespace
+} // namespace tessaro::testing
+
+namespace tessaro::testing {
+namespace {
+
+TEST_F(DetailViewTest, TheTvPickerStaysUnderThePlayerAndTheStripsOpenTheirPages)
+{
+    ASSERT_NO_FATAL_FAILURE(loadFrame({880, 700}));
+    QQuickItem *page = openTitle(QStringLiteral("201"));
+    ASSERT_NE(page, nullptr);
+    QQuickItem *layout = find(page, QStringLiteral("tvDetailLayout"));
+    ASSERT_NE(layout, nullptr);
+    auto *top = qobject_cast<TvTopBlockState *>(layout->property("topState").value<QObject *>());
+    ASSERT_NE(top, nullptr);
+    Navigator *full = services->root().rootNavigator();
+    ASSERT_NE(full->push(QStringLiteral("placeholderTab"), {{QStringLiteral("title"), QStringLiteral("frame")}}), nullptr);
+
+    top->openEpisodes();
+    ASSERT_EQ(full->depth(), 2);
+    EXPECT_EQ(full->currentPage()->objectName(), QStringLiteral("tvEpisodesPage"));
+    top->playEpisode(2, 3);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return full->depth() == 3; }));
+    EXPECT_EQ(served("/site/v1/route/play").back()["raw_query"], "post_id=201&season=2&episode=3");
+    EXPECT_TRUE(top->busy());
+    full->pop();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !top->busy(); }));
+    EXPECT_EQ(full->currentPage()->objectName(), QStringLiteral("tvEpisodesPage")) << "back to the picker";
+    full->pop();
+
+    top->openCast(QStringLiteral("Lena Ortiz"));
+    Navigator *content = services->root().contentNavigator();
+    ASSERT_EQ(content->depth(), 2);
+    EXPECT_EQ(content->currentPage()->property("title").toString(), QStringLiteral("Lena Ortiz"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !served("/site/v1/route/advancedsearch").empty(); }));
+    EXPECT_NE(served("/site/v1/route/advancedsearch").back()["raw_query"].get<std::string>().find("Lena"), std::string::npos);
+
+    awaitTask(top->showUserList(QStringLiteral("501"), QStringLiteral("List")));
+    EXPECT_EQ(full->currentPage()->objectName(), QStringLiteral("tvListItemsScreen")) << "on the root navigator";
 }
 
 } // namespace
