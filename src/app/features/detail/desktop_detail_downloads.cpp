@@ -22,7 +22,7 @@ Record boxRecordOf(const QVariant &value)
     return value.metaType() == QMetaType::fromType<Record>() ? value.value<Record>() : Record();
 }
 
-QString flagText(bool flag)
+QString downloadFlagText(bool flag)
 {
     return flag ? QStringLiteral("true") : QStringLiteral("false");
 }
@@ -135,7 +135,7 @@ QCoro::Task<void> DesktopDetailViewState::handOnLink(DownloadLink link)
     const bool canDownload = m_detail.canDownload();
     DiagnosticsLog::log(QStringLiteral("download-ui"),
                         QStringLiteral("tap quality=%1 hasUrl=%2 canDownload=%3")
-                            .arg(link.quality(), flagText(!link.url().isEmpty()), flagText(canDownload)));
+                            .arg(link.quality(), downloadFlagText(!link.url().isEmpty()), downloadFlagText(canDownload)));
     MessageBars *bars = services() ? services()->messageBars() : nullptr;
     // The link comes first: a missing one says more than a missing subscription.
     if (link.url().isEmpty()) {

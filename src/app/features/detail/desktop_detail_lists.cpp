@@ -14,16 +14,16 @@ namespace tessaro {
 
 namespace {
 
-const QString kListFailed = QStringLiteral("اطلاعات این لیست دریافت نشد؛ دوباره تلاش کنید.");
-constexpr qsizetype kCardPosters = 6;
+const QString kRelatedListFailed = QStringLiteral("اطلاعات این لیست دریافت نشد؛ دوباره تلاش کنید.");
+constexpr qsizetype kListCardPosters = 6;
 
-RelatedListPreview previewOf(const QVariant &value)
+RelatedListPreview relatedPreviewOf(const QVariant &value)
 {
     return value.metaType() == QMetaType::fromType<RelatedListPreview>() ? value.value<RelatedListPreview>()
                                                                          : RelatedListPreview();
 }
 
-QVariantList mediaItemValues(const QList<MediaItem> &items)
+QVariantList listItemValues(const QList<MediaItem> &items)
 {
     QVariantList values;
     for (const MediaItem &item : items)
@@ -49,7 +49,7 @@ QVariantList DesktopDetailViewState::moreInfoRows() const
 
 QStringList DesktopDetailViewState::listPosters(const QVariant &value)
 {
-    const RelatedListPreview preview = previewOf(value);
+    const RelatedListPreview preview = relatedPreviewOf(value);
     const auto fetched = m_listPosters.constFind(preview.id());
     if (fetched != m_listPosters.constEnd())
         return *fetched;
@@ -63,12 +63,12 @@ QStringList DesktopDetailViewState::listPosters(const QVariant &value)
 QCoro::Task<void> DesktopDetailViewState::fetchListPosters(RelatedListPreview preview)
 {
     QPointer<DesktopDetailViewState> self(this);
-    QStringList posters = preview.posters().mid(0, kCardPosters);
+    QStringList posters = preview.posters().mid(0, kListCardPosters);
     const qsizetype known = posters.size();
-    if (known >= kCardPosters || preview.postIds().size() <= known)
+    if (known >= kListCardPosters || preview.postIds().size() <= known)
         co_return; // nothing to add: the preview's own posters stay
     ContentRepository *titles = repository();
-    const QStringList missing = preview.postIds().mid(known, kCardPosters - known);
+    const QStringList missing = preview.postIds().mid(known, kListCardPosters - known);
     QCoro::Task<QList<std::optional<MediaItem>>> lookups = findTitles(titles, missing, kListLookupsAtOnce);
     const QList<std::optional<MediaItem>> found = co_await std::move(lookups);
     if (!self)
@@ -82,7 +82,7 @@ QCoro::Task<void> DesktopDetailViewState::fetchListPosters(RelatedListPreview pr
 
 void DesktopDetailViewState::openRelatedList(const QVariant &preview)
 {
-    openList(previewOf(preview)); // runs on by itself
+    openList(relatedPreviewOf(preview)); // runs on by itself
 }
 
 QCoro::Task<void> DesktopDetailViewState::openList(RelatedListPreview preview)
@@ -110,11 +110,11 @@ QCoro::Task<void> DesktopDetailViewState::openList(RelatedListPreview preview)
             co_return;
         if (Navigator *target = navigator()) {
             target->push(QString::fromLatin1(routes::kListItems),
-                         {{QStringLiteral("title"), preview.title()}, {QStringLiteral("items"), mediaItemValues(items)}});
+                         {{QStringLiteral("title"), preview.title()}, {QStringLiteral("items"), listItemValues(items)}});
         }
     } catch (...) {
         if (self && bars)
-            bars->show(kListFailed);
+            bars->show(kRelatedListFailed);
     }
 }
 

@@ -9,7 +9,7 @@ namespace tessaro::title_page {
 
 namespace {
 
-const QString kMainRelease = QStringLiteral("اصلی");
+const QString kMainReleaseLabel = QStringLiteral("اصلی");
 
 } // namespace
 
@@ -31,7 +31,7 @@ QString filmVersionLabel(const DownloadLink &link)
 {
     if (!trimWs(link.version()).isEmpty())
         return link.version();
-    return link.isDubbed() ? QStringLiteral("دوبله") : kMainRelease;
+    return link.isDubbed() ? QStringLiteral("دوبله") : kMainReleaseLabel;
 }
 
 QString groupVersionLabel(const DownloadQualityGroup &group)
@@ -40,7 +40,7 @@ QString groupVersionLabel(const DownloadQualityGroup &group)
         return group.version();
     if (group.encoder().toLower().contains(u"tessaro"))
         return QStringLiteral("انکود اختصاصی");
-    return kMainRelease;
+    return kMainReleaseLabel;
 }
 
 quint32 linkTone(const DownloadLink &link)

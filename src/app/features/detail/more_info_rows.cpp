@@ -10,9 +10,9 @@ namespace tessaro::title_page {
 
 namespace {
 
-const QString kInfoJoin = QStringLiteral("، ");
+const QString kInfoRowJoin = QStringLiteral("، ");
 
-void appendIfAny(QList<DetailInfoRow> &rows, const QString &label, const QString &value, const char *key = nullptr)
+void appendInfoRow(QList<DetailInfoRow> &rows, const QString &label, const QString &value, const char *key = nullptr)
 {
     if (value.isEmpty())
         return;
@@ -23,7 +23,7 @@ void appendIfAny(QList<DetailInfoRow> &rows, const QString &label, const QString
 }
 
 // The rows the table draws in places of its own, not where the builder puts them.
-bool placedElsewhere(const QString &label)
+bool infoRowPlacedElsewhere(const QString &label)
 {
     using namespace more_info_label;
     return label == kReleaseYear || label == kLanguage || label == kCriticsRate || label == kRottenTomatoes
@@ -38,23 +38,23 @@ QList<DetailInfoRow> moreInfoTableRows(const MediaDetail &detail)
     const DetailExtraMeta &extra = detail.extra();
     QList<DetailInfoRow> rows;
     for (const DetailInfoRow &row : DetailInfoRow::buildMoreInfoRows(item, extra)) {
-        if (!placedElsewhere(row.label()))
+        if (!infoRowPlacedElsewhere(row.label()))
             rows.append(DetailInfoRow(row.label(), row.value()));
     }
-    appendIfAny(rows, QStringLiteral("کشور"), trimWs(item.country().value_or(QString())), "country");
+    appendInfoRow(rows, QStringLiteral("کشور"), trimWs(item.country().value_or(QString())), "country");
     QString year = extra.releaseYear().value_or(QString());
     if (year.isEmpty() && item.year())
         year = QString::number(*item.year());
-    appendIfAny(rows, more_info_label::kReleaseYear.toString(), year, "release");
-    appendIfAny(rows, kGenreLabel, item.genres().join(kInfoJoin), "genre");
-    appendIfAny(rows, more_info_label::kLanguage.toString(), trimWs(extra.language().value_or(QString())), "language");
+    appendInfoRow(rows, more_info_label::kReleaseYear.toString(), year, "release");
+    appendInfoRow(rows, kGenreLabel, item.genres().join(kInfoRowJoin), "genre");
+    appendInfoRow(rows, more_info_label::kLanguage.toString(), trimWs(extra.language().value_or(QString())), "language");
     if (item.imdbRating())
-        appendIfAny(rows, QStringLiteral("امتیاز IMDb"), home::formatRating(*item.imdbRating()));
-    appendIfAny(rows, QStringLiteral("تعداد رای"), trimWs(item.imdbVotes().value_or(QString())));
+        appendInfoRow(rows, QStringLiteral("امتیاز IMDb"), home::formatRating(*item.imdbRating()));
+    appendInfoRow(rows, QStringLiteral("تعداد رای"), trimWs(item.imdbVotes().value_or(QString())));
     QStringList stars;
     for (const CastMember &member : detail.cast().mid(0, 3))
         stars.append(member.name());
-    appendIfAny(rows, QStringLiteral("ستارگان"), stars.join(kInfoJoin));
+    appendInfoRow(rows, QStringLiteral("ستارگان"), stars.join(kInfoRowJoin));
     const QList<DetailInfoRow> own = detail.moreInfoRows();
     for (QStringView label : {more_info_label::kCriticsRate, more_info_label::kRottenTomatoes,
                               more_info_label::kDubbingAgents}) {

@@ -8,7 +8,7 @@ namespace tessaro {
 
 namespace {
 
-QCoro::Task<std::optional<MediaItem>> lookUpQuietly(ContentRepository *repository, QString id)
+QCoro::Task<std::optional<MediaItem>> findTitleQuietly(ContentRepository *repository, QString id)
 {
     try {
         QCoro::Task<std::optional<MediaItem>> request = repository->findById(id);
@@ -28,7 +28,7 @@ QCoro::Task<QList<std::optional<MediaItem>>> findTitles(ContentRepository *repos
         // Tasks start at once: the group runs side by side and is then collected in order.
         std::vector<QCoro::Task<std::optional<MediaItem>>> group;
         for (qsizetype i = start; i < ids.size() && i < start + width; ++i)
-            group.push_back(lookUpQuietly(repository, ids.at(i)));
+            group.push_back(findTitleQuietly(repository, ids.at(i)));
         for (QCoro::Task<std::optional<MediaItem>> &lookup : group)
             found.append(co_await std::move(lookup));
     }
