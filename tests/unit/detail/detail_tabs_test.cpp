@@ -12,6 +12,8 @@
 
 #include <QTest>
 
+#include <algorithm>
+#include <limits>
 #include <memory>
 
 namespace tessaro::testing {
@@ -268,6 +270,27 @@ TEST_F(DetailTabsTest, OpeningAListFallsBackToItsIdsAndAFailureShowsItsText)
     clearScripts();
     await(page->openList(previewOf("", {}, {})));
     EXPECT_EQ(requests("GET", "/lumora/v1/account/lists/").size(), 0u) << "no id, no request";
+}
+
+TEST_F(DetailTabsTest, TheTitlesOfAListOfManyIdsAreLookedUpSixAtATime)
+{
+    QStringList ids;
+    for (int id = 31; id <= 42; ++id) {
+        ids.append(QString::number(id));
+        answer("GET", kTitleRoute, 200, Json{{"body", Json{{"post_id", id}, {"title", "T"}}}, {"delay_ms", 150}},
+               Json{{"post_id", std::to_string(id)}});
+    }
+    await(page->openList(previewOf("", {}, ids)));
+    qint64 firstGroup = std::numeric_limits<qint64>::max();
+    qint64 secondGroup = std::numeric_limits<qint64>::max();
+    for (const auto &request : requests("GET", kTitleRoute)) {
+        const int id = std::stoi(request["raw_query"].get<std::string>().substr(std::string("post_id=").size()));
+        qint64 &group = id < 37 ? firstGroup : secondGroup;
+        group = std::min(group, request["time_ms"].get<qint64>());
+    }
+    ASSERT_NE(secondGroup, std::numeric_limits<qint64>::max());
+    // The seventh lookup waits for the answers of the first six, which take 150 ms.
+    EXPECT_GE(secondGroup - firstGroup, 140);
 }
 
 TEST(MoreInformationRows, ComeInTheirFixedOrder)
