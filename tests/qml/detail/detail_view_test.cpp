@@ -103,7 +103,7 @@ TEST_F(DetailViewTest, CrossingTheBreakpointSwapsTheLayoutWithoutARequest)
     ASSERT_NO_FATAL_FAILURE(loadFrame({880, 700}));
     QQuickItem *page = openTitle(QStringLiteral("201"));
     ASSERT_NE(page, nullptr);
-    EXPECT_NE(find(page, QStringLiteral("tvDetailPlainView")), nullptr);
+    EXPECT_NE(find(page, QStringLiteral("tvDetailLayout")), nullptr);
     QObject *wideState = page->property("wideState").value<QObject *>();
     QMetaObject::invokeMethod(wideState, "selectTab", Q_ARG(int, 2));
     const std::size_t before = served("/site/v1/route/single").size();

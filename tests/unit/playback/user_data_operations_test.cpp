@@ -47,7 +47,7 @@ TEST_F(UserDataTest, PostingAnswersTheStoredCommentWhateverSuccessSays)
     const std::vector<Case> cases = {
         {"a comment", 0, 200, R"({"success": true, "data": {"id": 90, "content": "سلام"}})", 90,
          R"({"post_id":"512","content":"سلام \"دنیا\"","is_spoiler":false})"},
-        {"a reply, refused but stored", 57, 200, R"({"success": false, "data": {"id": 91}})", 91,
+        {"a refused reply, whatever data it carries", 57, 200, R"({"success": false, "data": {"id": 91}})", std::nullopt,
          R"({"post_id":"512","content":"سلام \"دنیا\"","is_spoiler":false,"parent":57})"},
         {"success without data", -3, 200, R"({"success": true})", std::nullopt,
          R"({"post_id":"512","content":"سلام \"دنیا\"","is_spoiler":false})"},

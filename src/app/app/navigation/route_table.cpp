@@ -90,6 +90,8 @@ const RouteTable &RouteTable::standard()
              {optional("termId", Kind::Text), optional("name", Kind::Text)}),
         dialog(routes::kEpisodesDialog, "features/detail/DesktopEpisodesDialog.qml",
                {required("seasons", Kind::Value), optional("title", Kind::Text)}),
+        page(routes::kEpisodesPicker, "features/detail/TvEpisodesPage.qml",
+             {required("seasons", Kind::Value), optional("title", Kind::Text), required("picker", Kind::Object)}),
         page(routes::kHomeTab, "features/home/TvHomeScreen.qml"),
         page(routes::kHistoryTab, "features/history/TvHistoryScreen.qml"),
         page(routes::kWatchlistTab, "features/history/TvWatchlistScreen.qml"),

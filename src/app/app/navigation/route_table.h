@@ -83,6 +83,7 @@ inline constexpr auto kAccountListDialog = "accountListDialog";
 inline constexpr auto kAccountConfirmDialog = "accountConfirmDialog";
 inline constexpr auto kAccountAddTitleDialog = "accountAddTitleDialog";
 inline constexpr auto kSupportTicketDialog = "supportTicketDialog";
+inline constexpr auto kEpisodesPicker = "episodesPicker";
 } // namespace routes
 
 } // namespace tessaro

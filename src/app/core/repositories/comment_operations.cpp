@@ -56,8 +56,11 @@ QCoro::Task<std::optional<CommentItem>> LumoraRepository::postComment(QString co
     const HttpOutcome outcome = co_await catchHttpFailure(std::move(request));
     if (outcome.failure)
         co_return std::nullopt;
-    // The stored comment answers, whatever "success" says.
-    const Json *comment = json::objectAt(objectBody(outcome.reply->body), "data");
+    // A reply that says it failed stored nothing, whatever else it carries.
+    const Json &reply = objectBody(outcome.reply->body);
+    if (const Json *success = json::get(reply, "success"); success && success->is_boolean() && !success->get<bool>())
+        co_return std::nullopt;
+    const Json *comment = json::objectAt(reply, "data");
     if (!comment)
         co_return std::nullopt;
     co_return PlaybackMappers::commentFromJson(*comment);

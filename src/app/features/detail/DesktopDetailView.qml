@@ -23,8 +23,39 @@ Item {
     }
     readonly property alias scroll: scroll
 
+    Component {
+        id: downloadsTab
+        DetailDownloadBox { topPadding: 20; viewState: view.viewState }
+    }
+    Component {
+        id: relatedTab
+        DetailRelatedTab { viewState: view.viewState }
+    }
+    Component {
+        id: moreInfoTab
+        DetailMoreInfoTab { topPadding: 20; viewState: view.viewState }
+    }
+    Component {
+        id: userListsTab
+        DetailUserListsTab { viewState: view.viewState }
+    }
+    Component {
+        id: commentsTab
+        DetailCommentsTab { topPadding: 20; viewState: view.viewState }
+    }
+
     Connections {
         target: view.viewState
+        // A reply was chosen: the box comes into view in 300 ms and then takes the keys.
+        function onCommentBoxWanted() {
+            const box = tabBody.item && tabBody.item.box ? tabBody.item.box : null
+            if (!box)
+                return
+            const top = box.mapToItem(page, 0, 0).y
+            replyScroll.to = Math.max(0, Math.min(scroll.contentHeight - scroll.height, top - 80))
+            replyScroll.restart()
+            box.forceActiveFocus()
+        }
         function onScrollToDownloads(offset) {
             Qt.callLater(() => {
                 scrollAnimation.to = Math.min(Math.max(0, scroll.contentHeight - scroll.height), offset)
@@ -42,6 +73,14 @@ Item {
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: ScrollBar {}
+
+        NumberAnimation {
+            id: replyScroll
+            target: scroll
+            property: "contentY"
+            duration: 300
+            easing.type: Easing.OutCubic
+        }
 
         NumberAnimation {
             id: scrollAnimation
@@ -124,12 +163,16 @@ Item {
                 onPicked: index => view.viewState.selectTab(index)
             }
 
-            // The selected tab's body; the bodies are built with their own pages.
-            Item {
+            // The selected tab's body, drawn anew from the page's state whenever it is selected.
+            Loader {
+                id: tabBody
                 objectName: "detailTabBody"
                 visible: !view.limited
-                width: parent.width
-                height: 320
+                active: !view.limited
+                x: 48
+                width: parent.width - 96
+                height: item ? item.implicitHeight + 48 : 0
+                sourceComponent: [downloadsTab, relatedTab, moreInfoTab, userListsTab, commentsTab][view.viewState.selectedTab]
             }
         }
     }

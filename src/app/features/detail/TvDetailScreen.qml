@@ -72,8 +72,8 @@ Page {
 
     Component {
         id: tvView
-        TvDetailPlainView {
-            detail: screenState.detail
+        TvDetailLayout {
+            viewState: wideState
         }
     }
 }

@@ -1,8 +1,11 @@
 #include "desktop_detail_view_state.h"
 
+#include "comment_list_model.h"
 #include "detail_header.h"
 #include "detail_texts.h"
 #include "home_texts.h"
+#include "more_info_rows.h"
+#include "title_play.h"
 
 #include "app/app_services.h"
 #include "app/navigation/navigator.h"
@@ -27,18 +30,25 @@ namespace {
 const QString kLike = QStringLiteral("like");
 const QString kDislike = QStringLiteral("dislike");
 
-// Only an absolute web address may leave the application or reach the player.
-bool isWebUrl(const QUrl &url)
-{
-    const QString scheme = url.scheme().toLower();
-    return url.isValid() && (scheme == u"http" || scheme == u"https") && !url.host().isEmpty();
-}
-
 } // namespace
 
 DesktopDetailViewState::DesktopDetailViewState(QObject *parent)
     : ScreenState(parent)
+    , m_commentList(new CommentListModel(this))
 {
+}
+
+QString DesktopDetailViewState::genreRowLabel() const
+{
+    return title_page::kGenreLabel;
+}
+
+bool DesktopDetailViewState::claimPlay()
+{
+    if (m_playing)
+        return false;
+    setPlaying(true);
+    return true;
 }
 
 ContentRepository *DesktopDetailViewState::repository() const
@@ -159,26 +169,7 @@ void DesktopDetailViewState::selectTab(int tab)
         emit selectedTabChanged();
     }
     if (tab == 4 && !m_comments && !m_commentsLoading)
-        loadComments(); // runs on by itself
-}
-
-QCoro::Task<void> DesktopDetailViewState::loadComments()
-{
-    QPointer<DesktopDetailViewState> self(this);
-    m_commentsLoading = true;
-    emit commentsChanged();
-    std::optional<CommentsPage> page;
-    try {
-        QCoro::Task<CommentsPage> request = repository()->comments(titleId(), 1, QStringLiteral("new"));
-        page = co_await std::move(request);
-    } catch (...) {
-        page.reset();
-    }
-    if (!self)
-        co_return;
-    m_comments = std::move(page);
-    m_commentsLoading = false;
-    emit commentsChanged();
+        loadComments(false); // runs on by itself
 }
 
 void DesktopDetailViewState::vote(const QString &type)
@@ -279,7 +270,7 @@ QCoro::Task<void> DesktopDetailViewState::openTrailerInBrowser()
     DiagnosticsLog::log(QStringLiteral("trailer"), QStringLiteral("open in browser ") + DiagnosticsLog::safeUrl(address));
     const QUrl url(address, QUrl::StrictMode);
     platform::UrlOpener *opener = services() ? services()->platform().urlOpener : nullptr;
-    if (isWebUrl(url) && opener && opener->openUrl(url))
+    if (title_page::isWebUrl(url) && opener && opener->openUrl(url))
         co_return;
     if (self && bars)
         bars->show(title_page::kTrailerNotOpened);
@@ -304,11 +295,7 @@ QCoro::Task<void> DesktopDetailViewState::play(qint64 season, qint64 episode, bo
     try {
         PlayerStream stream;
         if (trailer) {
-            PlayerStream::Fields fields;
-            fields.streamUrl = m_detail.trailerPlayUrl();
-            fields.quality = title_page::kTrailerQuality;
-            fields.title = m_detail.item().title() + title_page::kTrailerTitleSuffix;
-            stream = PlayerStream(std::move(fields));
+            stream = title_page::trailerStream(m_detail);
         } else {
             QCoro::Task<PlayerStream> request = titles->playStream(id, season, episode);
             stream = co_await std::move(request);
@@ -318,7 +305,7 @@ QCoro::Task<void> DesktopDetailViewState::play(qint64 season, qint64 episode, bo
         if (!self)
             co_return;
         // Nothing but a web address goes to the player.
-        if (stream.streamUrl().isEmpty() || !isWebUrl(QUrl(stream.streamUrl()))) {
+        if (stream.streamUrl().isEmpty() || !title_page::isWebUrl(QUrl(stream.streamUrl()))) {
             if (bars)
                 bars->show(trailer ? title_page::kNoTrailerLink : title_page::kNoPlayLink);
             setPlaying(false);

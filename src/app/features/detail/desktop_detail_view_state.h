@@ -5,19 +5,26 @@
 #include "core/models/catalog/season.h"
 #include "core/models/playback/comment_records.h"
 #include "core/models/playback/post_vote_result.h"
+#include "core/services/downloads/download_job_item.h"
 
 #include <QCoroTask>
+#include <QColor>
+#include <QHash>
 #include <QList>
+#include <QSet>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QVariant>
 #include <qqmlregistration.h>
 
+#include <functional>
+#include <memory>
 #include <optional>
 
 namespace tessaro {
 
+class CommentListModel;
 class ContentRepository;
 class Navigator;
 
@@ -44,15 +51,33 @@ class DesktopDetailViewState : public ScreenState {
     Q_PROPERTY(bool playing READ playing NOTIFY playingChanged)
     Q_PROPERTY(bool commentsHeld READ commentsHeld NOTIFY commentsChanged)
     Q_PROPERTY(bool commentsLoading READ commentsLoading NOTIFY commentsChanged)
+    // The download box's expanded season cards (numbers) and quality cards ("season:index").
+    Q_PROPERTY(QVariantList openSeasons READ openSeasonList NOTIFY openCardsChanged)
+    Q_PROPERTY(QStringList openGroups READ openGroupList NOTIFY openCardsChanged)
+    // Counts finished poster fetches of the users' list cards: a binding that reads it asks again.
+    Q_PROPERTY(int listPostersRevision READ listPostersRevision NOTIFY listPostersChanged)
+    Q_PROPERTY(tessaro::CommentListModel *commentList READ commentList CONSTANT)
+    Q_PROPERTY(QString commentSort READ commentSort NOTIFY commentsChanged)
+    Q_PROPERTY(QString commentNotice READ commentNotice NOTIFY commentNoticeChanged)
+    Q_PROPERTY(QString commentText READ commentText WRITE setCommentText NOTIFY commentTextChanged)
+    Q_PROPERTY(qint64 replyToId READ replyToId NOTIFY commentNoticeChanged)
+    Q_PROPERTY(bool canLoadMoreComments READ canLoadMoreComments NOTIFY commentsChanged)
+    // The more-information row whose value is drawn as one link per genre.
+    Q_PROPERTY(QString genreRowLabel READ genreRowLabel CONSTANT)
 
 public:
     static constexpr int kTrailerLockMs = 2000;
     static constexpr int kDownloadsScroll = 520;
+    static constexpr int kListLookupsAtOnce = 6;
+
+    // How the download box hands links on; the sheet of the downloads screen unless a test says else.
+    using SheetOpener = std::function<QCoro::Task<void>(QObject *context, QList<DownloadJobItem> items, QString quality)>;
 
     explicit DesktopDetailViewState(QObject *parent = nullptr);
 
     void setRepository(ContentRepository *repository) { m_repository = repository; }
     void setTrailerLockMs(int ms) { m_trailerLockMs = ms; }
+    void setSheetOpener(SheetOpener opener) { m_sheetOpener = std::move(opener); }
 
     void setDetail(const MediaDetail &detail);
     void setSeasons(const QList<Season> &seasons);
@@ -71,6 +96,23 @@ public:
     [[nodiscard]] bool playing() const { return m_playing; }
     [[nodiscard]] bool commentsHeld() const { return m_comments.has_value(); }
     [[nodiscard]] bool commentsLoading() const { return m_commentsLoading; }
+    [[nodiscard]] const std::optional<CommentsPage> &heldComments() const { return m_comments; }
+    [[nodiscard]] CommentListModel *commentList() const { return m_commentList; }
+    [[nodiscard]] const QString &commentSort() const { return m_commentSort; }
+    [[nodiscard]] const QString &commentNotice() const { return m_commentNotice; }
+    [[nodiscard]] const QString &commentText() const { return m_commentText; }
+    void setCommentText(const QString &text);
+    [[nodiscard]] qint64 replyToId() const { return m_replyToId; }
+    [[nodiscard]] bool canLoadMoreComments() const;
+    [[nodiscard]] int listPostersRevision() const { return m_listPostersRevision; }
+    [[nodiscard]] QString genreRowLabel() const;
+    [[nodiscard]] QVariantList openSeasonList() const;
+    [[nodiscard]] QStringList openGroupList() const;
+
+    // The play lock shared by both forms of the page: one play at a time, held while its player shows.
+    // Answers whether the caller now holds it.
+    bool claimPlay();
+    void releasePlay() { setPlaying(false); }
 
     // Header metrics and chips, for the view.
     Q_INVOKABLE double posterWidth(double pageWidth) const;
@@ -90,13 +132,53 @@ public:
     Q_INVOKABLE void openArchive(const QString &key, const QString &value);
     Q_INVOKABLE void openActor(const QString &termId, const QString &name);
 
+    // Download box.
+    Q_INVOKABLE void toggleSeason(qint64 season);
+    Q_INVOKABLE void toggleGroup(const QString &key);
+    Q_INVOKABLE QString groupKey(qint64 season, int index) const;
+    Q_INVOKABLE QString subtitleLabel(const QString &subtitleType) const;
+    Q_INVOKABLE QString filmVersionLabel(const QVariant &link) const;
+    Q_INVOKABLE QString groupVersionLabel(const QVariant &group) const;
+    Q_INVOKABLE QColor linkTone(const QVariant &link) const;
+    Q_INVOKABLE QColor groupTone(const QVariant &group) const;
+    // Whether a button filled with the tone has a white label.
+    Q_INVOKABLE bool lightLabelOn(const QColor &tone) const;
+    Q_INVOKABLE int episodeColumns(double gridWidth) const;
+    Q_INVOKABLE QString episodeLabel(const QVariant &episode) const;
+    Q_INVOKABLE void openDownload(const QVariant &link);
+    Q_INVOKABLE void openEpisodeDownload(const QVariant &group, const QVariant &episode);
+    Q_INVOKABLE void downloadGroup(const QVariant &group);
+    Q_INVOKABLE void copyGroup(const QVariant &group);
+
+    // Related titles, more information, users' lists.
+    Q_INVOKABLE void openRelated(const QString &id);
+    Q_INVOKABLE QVariantList moreInfoRows() const;
+    // The posters of a users' list card: the fetched six once they came, else the preview's own. The
+    // first call for a list starts its one fetch.
+    Q_INVOKABLE QStringList listPosters(const QVariant &preview);
+    Q_INVOKABLE void openRelatedList(const QVariant &preview);
+
+    // Comments.
+    Q_INVOKABLE void chooseCommentSort(const QString &sort);
+    Q_INVOKABLE void loadMoreComments();
+    Q_INVOKABLE void rateComment(qint64 commentId, const QString &type);
+    Q_INVOKABLE void replyToComment(qint64 commentId, const QString &author);
+    Q_INVOKABLE void sendComment();
+
+    QCoro::Task<void> handOnLink(DownloadLink link);
+    QCoro::Task<void> handOnGroup(DownloadQualityGroup group);
+    void copyLinks(const DownloadQualityGroup &group);
+    QCoro::Task<void> openList(RelatedListPreview preview);
+    QCoro::Task<void> loadComments(bool more);
+    QCoro::Task<void> voteOnComment(qint64 commentId, QString type);
+    QCoro::Task<void> postComment();
+
     // Each ends without effect once the state is gone.
     QCoro::Task<void> voteFor(QString type);
     QCoro::Task<void> toggleWatchlist();
     QCoro::Task<void> play(qint64 season, qint64 episode, bool trailer);
     QCoro::Task<void> playLatest();
     QCoro::Task<void> pickEpisode();
-    QCoro::Task<void> loadComments();
 
 signals:
     void detailChanged();
@@ -108,16 +190,29 @@ signals:
     void commentsChanged();
     // The download box was selected from the actions: scroll the page to it after the frame.
     void scrollToDownloads(int offset);
+    void openCardsChanged();
+    void listPostersChanged();
+    void commentNoticeChanged();
+    void commentTextChanged();
+    // A reply was chosen: bring the comment box into view and give it the keyboard focus.
+    void commentBoxWanted();
+
+public:
+    // The repository the page asks; the composition root's unless a test gave one.
+    [[nodiscard]] ContentRepository *repository() const;
+    // The seasons as the views and routes take them.
+    [[nodiscard]] QVariantList seasonsValue() const;
 
 private:
-    [[nodiscard]] ContentRepository *repository() const;
     [[nodiscard]] QString titleId() const { return m_detail.item().id(); }
     [[nodiscard]] QVariant detailValue() const { return QVariant::fromValue(m_detail); }
     void setDetailValue(const QVariant &detail);
-    [[nodiscard]] QVariantList seasonsValue() const;
     void setSeasonsValue(const QVariantList &seasons);
     void setPlaying(bool playing);
     QCoro::Task<void> openTrailerInBrowser();
+    QCoro::Task<void> handOn(QList<DownloadJobItem> items, QString quality);
+    QCoro::Task<void> fetchListPosters(RelatedListPreview preview);
+    void setCommentNotice(const QString &notice);
 
     ContentRepository *m_repository = nullptr;
     QPointer<Navigator> m_navigator;
@@ -135,6 +230,23 @@ private:
     bool m_playing = false;
     std::optional<CommentsPage> m_comments;
     bool m_commentsLoading = false;
+    // Each reload of the comments takes a new number; only the newest one's answer is taken.
+    quint64 m_commentsGeneration = 0;
+    CommentListModel *m_commentList;
+    QString m_commentSort = QStringLiteral("new");
+    QString m_commentNotice;
+    QString m_commentText;
+    qint64 m_replyToId = 0;
+
+    SheetOpener m_sheetOpener;
+    QSet<qint64> m_openSeasons;
+    QSet<QString> m_openGroups;
+
+    // One poster fetch per users' list for the page's life: the list ids fetched or fetching, and the
+    // posters of those that finished.
+    QSet<QString> m_listFetches;
+    QHash<QString, QStringList> m_listPosters;
+    int m_listPostersRevision = 0;
 };
 
 } // namespace tessaro

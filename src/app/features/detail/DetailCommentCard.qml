@@ -1,0 +1,112 @@
+import QtQuick
+import Tessaro
+
+// One comment: the author in bold and the reply button, the text, and the votes with the date.
+Rectangle {
+    id: card
+    objectName: "commentCard"
+
+    required property var commentId
+    required property string author
+    required property string dateLine
+    required property string content
+    required property var likes
+    required property var dislikes
+    required property string userVote
+    signal reply()
+    signal rate(string type)
+
+    height: column.height + 28
+    radius: Theme.radiusMedium
+    color: "transparent"
+    border.width: 1
+    border.color: Theme.outline
+
+    Column {
+        id: column
+        x: 16
+        y: 14
+        width: parent.width - 32
+        spacing: 10
+
+        Item {
+            width: parent.width
+            height: 34
+            Text {
+                objectName: "commentAuthor"
+                // Mirrored: the reading start, the right edge.
+                anchors.left: parent.left
+                anchors.verticalCenter: parent.verticalCenter
+                width: Math.min(implicitWidth, parent.width - replyButton.width - 12)
+                text: card.author
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                color: Theme.white
+                font.family: Theme.fontFamily
+                font.pixelSize: 15
+                font.weight: Font.Bold
+            }
+            DetailTextButton {
+                id: replyButton
+                objectName: "replyButton"
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                implicitHeight: 32
+                label: "↩ پاسخ"
+                fontSize: 13
+                onClicked: card.reply()
+            }
+        }
+
+        Text {
+            objectName: "commentContent"
+            width: parent.width
+            text: card.content
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            horizontalAlignment: Text.AlignLeft
+            color: Theme.white78
+            font.family: Theme.fontFamily
+            font.pixelSize: 14
+        }
+
+        Item {
+            width: parent.width
+            height: 28
+            Row {
+                // The votes at the left edge, the date at the right.
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 14
+                DetailPill {
+                    objectName: "commentLike"
+                    text: String(card.likes)
+                    highlighted: card.userVote === "like"
+                    icon: card.userVote === "like" ? "qrc:/features/detail/icons/ic_thumb_up_filled.svg"
+                                                   : "qrc:/features/detail/icons/ic_thumb_up.svg"
+                    clickable: true
+                    onClicked: card.rate("like")
+                }
+                DetailPill {
+                    objectName: "commentDislike"
+                    text: String(card.dislikes)
+                    highlighted: card.userVote === "dislike"
+                    icon: card.userVote === "dislike" ? "qrc:/features/detail/icons/ic_thumb_down_filled.svg"
+                                                      : "qrc:/features/detail/icons/ic_thumb_down.svg"
+                    clickable: true
+                    onClicked: card.rate("dislike")
+                }
+            }
+            Text {
+                objectName: "commentDate"
+                anchors.left: parent.left
+                anchors.verticalCenter: parent.verticalCenter
+                text: card.dateLine
+                textFormat: Text.PlainText
+                color: Theme.textSecondary
+                font.family: Theme.fontFamily
+                font.pixelSize: 12
+            }
+        }
+    }
+}

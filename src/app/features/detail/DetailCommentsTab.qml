@@ -1,0 +1,166 @@
+import QtQuick
+import QtQuick.Controls
+import Tessaro
+
+// The comments tab: the box for a comment or a reply, the sort choice, the held comments and the
+// button that appends the next page. Everything it shows lives in the page's state.
+Column {
+    id: tab
+    objectName: "detailCommentsTab"
+
+    required property DesktopDetailViewState viewState
+    readonly property alias box: box
+    readonly property var sorts: [{key: "new", label: "جدیدترین"}, {key: "old", label: "قدیمی ترین"},
+                                  {key: "helpful", label: "مفیدترین"}]
+
+    spacing: 14
+
+    TextArea {
+        id: box
+        objectName: "commentBox"
+        width: parent.width
+        height: 120
+        wrapMode: TextEdit.Wrap
+        textFormat: TextEdit.PlainText
+        // Mirrored: aligned to the right edge.
+        horizontalAlignment: TextEdit.AlignLeft
+        placeholderText: "دیدگاه خودتان را در این کادر بنویسید."
+        placeholderTextColor: Theme.placeholderText
+        color: Theme.white
+        font.family: Theme.fontFamily
+        font.pixelSize: 15
+        text: tab.viewState.commentText
+        onTextChanged: tab.viewState.commentText = text
+        background: Rectangle {
+            radius: Theme.radiusMedium
+            color: Theme.cardFill
+            border.width: box.activeFocus ? 2 : 1
+            border.color: box.activeFocus ? Theme.gold : Theme.outline
+        }
+        Connections {
+            target: tab.viewState
+            function onCommentTextChanged() {
+                if (box.text !== tab.viewState.commentText)
+                    box.text = tab.viewState.commentText
+            }
+        }
+    }
+
+    DetailTextButton {
+        objectName: "sendComment"
+        anchors.horizontalCenter: parent.horizontalCenter
+        label: "ارسال دیدگاه"
+        fill: Theme.gold
+        labelColor: Theme.onGoldRail
+        onClicked: tab.viewState.sendComment()
+    }
+
+    Text {
+        objectName: "commentNotice"
+        visible: tab.viewState.commentNotice !== ""
+        width: parent.width
+        text: tab.viewState.commentNotice
+        textFormat: Text.PlainText
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.WordWrap
+        color: Theme.white70
+        font.family: Theme.fontFamily
+        font.pixelSize: 14
+    }
+
+    Item {
+        width: parent.width
+        height: 40
+
+    Row {
+        id: header
+        // Mirrored: from the right edge.
+        anchors.left: parent.left
+        height: parent.height
+        spacing: 12
+
+        Text {
+            anchors.verticalCenter: parent.verticalCenter
+            text: "دیدگاه ها"
+            textFormat: Text.PlainText
+            color: Theme.white
+            font.family: Theme.fontFamily
+            font.pixelSize: 17
+            font.weight: Font.Bold
+        }
+        Text {
+            anchors.verticalCenter: parent.verticalCenter
+            text: "⇅"
+            color: Theme.textSecondary
+            font.pixelSize: 16
+        }
+        Text {
+            anchors.verticalCenter: parent.verticalCenter
+            text: "مرتب سازی:"
+            textFormat: Text.PlainText
+            color: Theme.textSecondary
+            font.family: Theme.fontFamily
+            font.pixelSize: 14
+        }
+        Repeater {
+            model: tab.sorts
+            Text {
+                required property var modelData
+                objectName: "commentSort_" + modelData.key
+                anchors.verticalCenter: parent.verticalCenter
+                text: modelData.label
+                textFormat: Text.PlainText
+                color: tab.viewState.commentSort === modelData.key ? Theme.gold : Theme.textSecondary
+                font.family: Theme.fontFamily
+                font.pixelSize: 14
+                TapHandler {
+                    onTapped: tab.viewState.chooseCommentSort(parent.modelData.key)
+                }
+                HoverHandler {
+                    cursorShape: Qt.PointingHandCursor
+                }
+            }
+        }
+    }
+        // The rest of the row, after the sort choices.
+        Rectangle {
+            anchors.left: header.right
+            anchors.leftMargin: 12
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            height: 1
+            color: Theme.divider
+        }
+    }
+
+    BusyIndicator {
+        objectName: "commentsSpinner"
+        visible: running
+        running: tab.viewState.commentsLoading && !tab.viewState.commentsHeld
+        anchors.horizontalCenter: parent.horizontalCenter
+    }
+
+    Repeater {
+        objectName: "commentCards"
+        model: tab.viewState.commentList
+
+        DetailCommentCard {
+            width: tab.width
+            onReply: tab.viewState.replyToComment(commentId, author)
+            onRate: type => tab.viewState.rateComment(commentId, type)
+        }
+    }
+
+    DetailEmptyText {
+        visible: tab.viewState.commentsHeld && tab.viewState.commentList.count === 0 && !tab.viewState.commentsLoading
+        text: "هنوز دیدگاهی ثبت نشده است."
+    }
+
+    DetailTextButton {
+        objectName: "loadMoreComments"
+        visible: tab.viewState.canLoadMoreComments
+        anchors.horizontalCenter: parent.horizontalCenter
+        label: "بارگذاری بیشتر"
+        onClicked: tab.viewState.loadMoreComments()
+    }
+}

@@ -1,0 +1,147 @@
+import QtQuick
+import Tessaro
+
+// More information: the title's facts as a table (genres, country, year and language open the
+// archive) and the cast strip, whose cards open the artist pages.
+Column {
+    id: tab
+    objectName: "detailMoreInfoTab"
+
+    required property DesktopDetailViewState viewState
+    readonly property var rows: { viewState.detail; return viewState.moreInfoRows() }
+    readonly property var cast: viewState.detail ? viewState.detail.cast : []
+    readonly property var genres: viewState.detail ? viewState.detail.item.genres : []
+
+    spacing: 8
+
+    DetailEmptyText {
+        visible: tab.rows.length === 0 && tab.cast.length === 0
+        text: "اطلاعات بیشتری برای این عنوان ثبت نشده است"
+    }
+
+    Column {
+        objectName: "moreInfoTable"
+        width: parent.width
+        visible: tab.rows.length > 0
+
+        Repeater {
+            model: tab.rows
+
+            Item {
+                id: row
+                objectName: "moreInfoRow" + index
+                required property int index
+                required property var modelData
+                readonly property bool linked: modelData.clickable && modelData.archiveKey !== null
+                readonly property string label: modelData.label
+                width: tab.width
+                height: 48
+
+                Text {
+                    objectName: "moreInfoLabel"
+                    // Mirrored: the reading start, the right edge.
+                    anchors.left: parent.left
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 160
+                    text: row.modelData.label
+                    textFormat: Text.PlainText
+                    horizontalAlignment: Text.AlignLeft
+                    color: Theme.textSecondary
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 14
+                }
+
+                // The genres, each a link of its own.
+                Row {
+                    visible: row.label === tab.viewState.genreRowLabel
+                    // At the left edge, read from the right.
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+
+                    Repeater {
+                        model: row.label === tab.viewState.genreRowLabel ? tab.genres : []
+
+                        Text {
+                            id: genre
+                            objectName: "genreLink" + index
+                            required property int index
+                            required property string modelData
+                            text: modelData + (index < tab.genres.length - 1 ? "، " : "")
+                            textFormat: Text.PlainText
+                            color: Theme.gold
+                            font.family: Theme.fontFamily
+                            font.pixelSize: 14
+                            TapHandler {
+                                onTapped: tab.viewState.openArchive("genre", genre.modelData)
+                            }
+                            HoverHandler {
+                                cursorShape: Qt.PointingHandCursor
+                            }
+                        }
+                    }
+                }
+
+                Text {
+                    objectName: "moreInfoValue"
+                    visible: row.label !== tab.viewState.genreRowLabel
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: parent.width - 180
+                    text: row.modelData.value
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    // Mirrored: flush with the left edge.
+                    horizontalAlignment: Text.AlignRight
+                    color: row.linked ? Theme.gold : Theme.white70
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 14
+                    TapHandler {
+                        enabled: row.linked
+                        onTapped: tab.viewState.openArchive(row.modelData.archiveKey, row.modelData.value)
+                    }
+                }
+
+                Rectangle {
+                    visible: row.index < tab.rows.length - 1
+                    anchors.bottom: parent.bottom
+                    width: parent.width
+                    height: 1
+                    color: Theme.divider
+                }
+            }
+        }
+    }
+
+    Text {
+        visible: tab.cast.length > 0
+        width: parent.width
+        horizontalAlignment: Text.AlignLeft
+        topPadding: 16
+        text: "لیست بازیگران"
+        textFormat: Text.PlainText
+        color: Theme.white
+        font.family: Theme.fontFamily
+        font.pixelSize: 17
+        font.weight: Font.Bold
+    }
+
+    ListView {
+        objectName: "castStrip"
+        visible: tab.cast.length > 0
+        width: parent.width
+        height: 180
+        orientation: ListView.Horizontal
+        spacing: 12
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        model: tab.cast
+
+        delegate: DetailCastCard {
+            required property int index
+            required property var modelData
+            objectName: "castCard" + index
+            member: modelData
+            onPicked: tab.viewState.openActor(modelData.termId, modelData.name)
+        }
+    }
+}

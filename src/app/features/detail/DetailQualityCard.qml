@@ -1,0 +1,119 @@
+import QtQuick
+import Tessaro
+
+// One quality group of a season: its facts in the group's tone over, when open, the grid of episode
+// buttons (four columns from 850 px of grid, else two) and the group's two actions.
+Rectangle {
+    id: card
+    objectName: "qualityCard_" + groupKey
+
+    required property DesktopDetailViewState viewState
+    required property var group
+    required property string groupKey
+    readonly property bool open: viewState.openGroups.indexOf(groupKey) >= 0
+    readonly property color tone: viewState.groupTone(group)
+
+    height: cardColumn.height
+    radius: Theme.radiusMedium
+    color: Theme.surface
+    border.width: 1
+    border.color: Theme.outline
+
+    Column {
+        id: cardColumn
+        width: parent.width
+
+        Item {
+            objectName: "qualityHeader"
+            width: parent.width
+            height: Math.max(fields.height, 28) + 24
+
+            Flow {
+                id: fields
+                // Mirrored: the reading start, the right edge.
+                anchors.left: parent.left
+                anchors.leftMargin: 14
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width - 72
+                spacing: 18
+
+                DetailDownloadField { label: "نسخه:"; value: card.viewState.groupVersionLabel(card.group); tone: card.tone }
+                DetailDownloadField { label: "کیفیت:"; value: card.group.quality; tone: card.tone }
+                DetailDownloadField {
+                    visible: card.group.size !== ""
+                    label: "میانگین حجم:"; value: card.group.size; tone: card.tone
+                }
+                DetailDownloadField {
+                    visible: card.group.encoder !== ""
+                    label: "انکود:"; value: card.group.encoder; tone: card.tone
+                }
+                DetailDownloadField { label: "تعداد قسمت:"; value: String(card.group.episodeCount); tone: card.tone }
+            }
+            DetailAccordionIcon {
+                anchors.right: parent.right
+                anchors.rightMargin: 14
+                anchors.verticalCenter: parent.verticalCenter
+                open: card.open
+            }
+            TapHandler {
+                onTapped: card.viewState.toggleGroup(card.groupKey)
+            }
+        }
+
+        Rectangle {
+            visible: card.open
+            width: parent.width
+            height: 1
+            color: Theme.divider
+        }
+
+        Column {
+            visible: card.open
+            x: 14
+            width: parent.width - 28
+            topPadding: 12
+            bottomPadding: 14
+            spacing: 12
+
+            Grid {
+                id: episodes
+                objectName: "episodeGrid"
+                width: parent.width
+                columns: card.viewState.episodeColumns(width)
+                spacing: 8
+                readonly property real cellWidth: (width - (columns - 1) * spacing) / columns
+
+                Repeater {
+                    model: card.open ? card.group.episodes : []
+
+                    DetailTextButton {
+                        required property var modelData
+                        objectName: "episodeDownload" + modelData.episode
+                        width: episodes.cellWidth
+                        label: card.viewState.episodeLabel(modelData)
+                        onClicked: card.viewState.openEpisodeDownload(card.group, modelData)
+                    }
+                }
+            }
+
+            Row {
+                // Mirrored: from the right edge.
+                anchors.left: parent.left
+                spacing: 10
+
+                DetailTextButton {
+                    objectName: "downloadAllLinks"
+                    label: "دانلود تمامی لینک‌ها"
+                    fill: Theme.gold
+                    labelColor: Theme.onGoldRail
+                    onClicked: card.viewState.downloadGroup(card.group)
+                }
+                DetailTextButton {
+                    objectName: "copyAllLinks"
+                    label: "کپی تمامی لینک‌ها"
+                    onClicked: card.viewState.copyGroup(card.group)
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,164 @@
+import QtQuick
+import Tessaro
+
+// The title page below 900 px of window, for remote-style use: the header band with its buttons, the
+// people rows, the plot, the cast, one strip per users' list and the related titles, in one column.
+// Focus starts on "پخش"; the arrow keys move through the buttons and the strips.
+FocusScope {
+    id: layout
+    objectName: "tvDetailLayout"
+
+    required property DesktopDetailViewState viewState
+    readonly property alias topState: topState
+    readonly property var detail: viewState.detail
+    readonly property var item: detail ? detail.item : null
+    readonly property var dims: TvHomeDimens.from(Qt.size(Window.width > 0 ? Window.width : width,
+                                                          Window.height > 0 ? Window.height : height),
+                                                  Screen.devicePixelRatio)
+    readonly property var extra: detail ? detail.extra : null
+    readonly property var people: {
+        const rows = []
+        if (!extra)
+            return rows
+        const add = (label, value) => { if (value !== null && value !== undefined && value !== "") rows.push({label, value}) }
+        add("کارگردان:", extra.director)
+        add("نویسنده:", extra.writer)
+        add("زبان:", extra.language)
+        add("محصول:", extra.release)
+        return rows
+    }
+
+    TvFocusTraversal.route: true
+
+    TvTopBlockState {
+        id: topState
+        services: AppServices
+        page: layout.viewState
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.black
+    }
+
+    Flickable {
+        id: scroll
+        objectName: "tvDetailScroll"
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: column.height + 40
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+
+        Column {
+            id: column
+            width: scroll.width
+            spacing: 20
+
+            TvDetailTopBlock {
+                width: parent.width
+                topState: topState
+                viewState: layout.viewState
+                dims: layout.dims
+            }
+
+            Column {
+                objectName: "tvPeopleRows"
+                visible: layout.people.length > 0
+                x: 32
+                width: parent.width - 64
+                spacing: 6
+                Repeater {
+                    model: layout.people
+                    Text {
+                        required property var modelData
+                        width: parent.width
+                        text: modelData.label + " " + modelData.value
+                        textFormat: Text.PlainText
+                        wrapMode: Text.Wrap
+                        horizontalAlignment: Text.AlignLeft
+                        color: Theme.white70
+                        font.family: Theme.fontFamily
+                        font.pixelSize: 15
+                    }
+                }
+            }
+
+            Text {
+                objectName: "tvPlot"
+                visible: text !== ""
+                x: 32
+                width: parent.width - 64
+                text: layout.item && layout.item.plot ? layout.item.plot : ""
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                horizontalAlignment: Text.AlignLeft
+                color: Theme.heroPlot
+                font.family: Theme.fontFamily
+                font.pixelSize: 16
+            }
+
+            Column {
+                visible: layout.detail !== null && layout.detail.cast.length > 0
+                x: 32
+                width: parent.width - 64
+                spacing: 12
+                Text {
+                    width: parent.width
+                    horizontalAlignment: Text.AlignLeft
+                    text: "بازیگران"
+                    textFormat: Text.PlainText
+                    color: Theme.white
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 20
+                    font.weight: Font.Bold
+                }
+                ListView {
+                    objectName: "tvCastStrip"
+                    width: parent.width
+                    height: 160
+                    orientation: ListView.Horizontal
+                    spacing: 12
+                    clip: true
+                    boundsBehavior: Flickable.StopAtBounds
+                    model: layout.detail ? layout.detail.cast : []
+                    delegate: DetailCastCard {
+                        required property int index
+                        required property var modelData
+                        objectName: "tvCastItem" + index
+                        member: modelData
+                        onPicked: topState.openCast(modelData.name)
+                    }
+                }
+            }
+
+            Repeater {
+                model: layout.detail ? layout.detail.relatedLists : []
+                TvPosterStrip {
+                    required property int index
+                    required property var modelData
+                    objectName: "tvUserListRow" + index
+                    x: 32
+                    width: column.width - 64
+                    title: modelData.title
+                    posters: modelData.posters
+                    tileWidth: layout.dims.posterWidth
+                    tileHeight: layout.dims.posterHeight
+                    onPicked: topState.openUserList(modelData.id, modelData.title)
+                }
+            }
+
+            TvPosterStrip {
+                objectName: "tvRelatedRow"
+                readonly property var titles: layout.detail ? layout.detail.related : []
+                x: 32
+                width: column.width - 64
+                title: "آثار مرتبط"
+                posters: titles.map(title => title.posterUrl)
+                tileWidth: layout.dims.posterWidth
+                tileHeight: layout.dims.posterHeight
+                onPicked: index => topState.openRelated(titles[index].id)
+            }
+        }
+    }
+}

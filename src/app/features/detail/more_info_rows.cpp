@@ -1,0 +1,71 @@
+#include "more_info_rows.h"
+
+#include "home_texts.h"
+
+#include "core/utils/text_rules.h"
+
+#include <QStringList>
+
+namespace tessaro::title_page {
+
+namespace {
+
+const QString kInfoRowJoin = QStringLiteral("، ");
+
+void appendInfoRow(QList<DetailInfoRow> &rows, const QString &label, const QString &value, const char *key = nullptr)
+{
+    if (value.isEmpty())
+        return;
+    if (key)
+        rows.append(DetailInfoRow(label, value, true, QString::fromLatin1(key)));
+    else
+        rows.append(DetailInfoRow(label, value));
+}
+
+// The rows the table draws in places of its own, not where the builder puts them.
+bool infoRowPlacedElsewhere(const QString &label)
+{
+    using namespace more_info_label;
+    return label == kReleaseYear || label == kLanguage || label == kCriticsRate || label == kRottenTomatoes
+        || label == kDubbingAgents;
+}
+
+} // namespace
+
+QList<DetailInfoRow> moreInfoTableRows(const MediaDetail &detail)
+{
+    const MediaItem &item = detail.item();
+    const DetailExtraMeta &extra = detail.extra();
+    QList<DetailInfoRow> rows;
+    for (const DetailInfoRow &row : DetailInfoRow::buildMoreInfoRows(item, extra)) {
+        if (!infoRowPlacedElsewhere(row.label()))
+            rows.append(DetailInfoRow(row.label(), row.value()));
+    }
+    appendInfoRow(rows, QStringLiteral("کشور"), trimWs(item.country().value_or(QString())), "country");
+    QString year = extra.releaseYear().value_or(QString());
+    if (year.isEmpty() && item.year())
+        year = QString::number(*item.year());
+    appendInfoRow(rows, more_info_label::kReleaseYear.toString(), year, "release");
+    appendInfoRow(rows, kGenreLabel, item.genres().join(kInfoRowJoin), "genre");
+    appendInfoRow(rows, more_info_label::kLanguage.toString(), trimWs(extra.language().value_or(QString())), "language");
+    if (item.imdbRating())
+        appendInfoRow(rows, QStringLiteral("امتیاز IMDb"), home::formatRating(*item.imdbRating()));
+    appendInfoRow(rows, QStringLiteral("تعداد رای"), trimWs(item.imdbVotes().value_or(QString())));
+    QStringList stars;
+    for (const CastMember &member : detail.cast().mid(0, 3))
+        stars.append(member.name());
+    appendInfoRow(rows, QStringLiteral("ستارگان"), stars.join(kInfoRowJoin));
+    const QList<DetailInfoRow> own = detail.moreInfoRows();
+    for (QStringView label : {more_info_label::kCriticsRate, more_info_label::kRottenTomatoes,
+                              more_info_label::kDubbingAgents}) {
+        for (const DetailInfoRow &row : own) {
+            if (row.label() == label) {
+                rows.append(DetailInfoRow(row.label(), row.value()));
+                break;
+            }
+        }
+    }
+    return rows;
+}
+
+} // namespace tessaro::title_page

@@ -1,0 +1,211 @@
+#include "detail_view_fixture.h"
+
+#include "comment_list_model.h"
+#include "desktop_detail_view_state.h"
+#include "tv_top_block_state.h"
+
+#include "app/navigation/navigator.h"
+#include "support/await_task.h"
+
+namespace tessaro::testing {
+namespace {
+
+DesktopDetailViewState *wideStateOf(QQuickItem *page)
+{
+    return qobject_cast<DesktopDetailViewState *>(page->property("wideState").value<QObject *>());
+}
+
+QQuickItem *focusedItem(QQuickWindow &window)
+{
+    return window.activeFocusItem();
+}
+
+// The nearest ancestor (or the item itself) whose objectName starts with the prefix.
+QQuickItem *withinNamed(QQuickItem *item, const QString &prefix)
+{
+    for (; item; item = item->parentItem()) {
+        if (item->objectName().startsWith(prefix))
+            return item;
+    }
+    return nullptr;
+}
+
+TEST_F(DetailViewTest, TheTvLayoutStartsOnPlayMovesIntoTheStripsAndARelatedTitleReplacesThePage)
+{
+    ASSERT_NO_FATAL_FAILURE(loadFrame({880, 700}));
+    QQuickItem *page = openTitle(QStringLiteral("201"));
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(find(page, QStringLiteral("tvDetailLayout")), nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return withinNamed(focusedItem(window), QStringLiteral("tvPlayButton")); }));
+    // The layout's picture for the documentation, when asked for.
+    if (const QString shot = qEnvironmentVariable("TITLE_TV_SHOT"); !shot.isEmpty()) {
+        QTest::qWait(1500); // the posters fade in
+        EXPECT_TRUE(window.grabWindow().save(shot));
+    }
+    for (const char *name : {"tvTrailerButton", "tvEpisodesButton", "tvBookmarkButton"}) {
+        QQuickItem *button = find(page, QString::fromLatin1(name));
+        EXPECT_TRUE(button && button->isVisible()) << name;
+    }
+
+    bool inStrip = false;
+    for (int press = 0; press < 6 && !inStrip; ++press) {
+        QTest::keyClick(&window, Qt::Key_Down);
+        inStrip = withinNamed(focusedItem(window), QStringLiteral("posterTile")) != nullptr;
+    }
+    ASSERT_TRUE(inStrip) << "Down reaches a poster strip";
+
+    Navigator *content = services->root().contentNavigator();
+    const int depth = content->depth();
+    QQuickItem *related = find(find(page, QStringLiteral("tvRelatedRow")), QStringLiteral("posterTile0"));
+    ASSERT_NE(related, nullptr);
+    related->forceActiveFocus();
+    QTest::keyClick(&window, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return content->currentPage()->property("titleId").toString() == u"202"; }));
+    EXPECT_EQ(content->depth(), depth) << "replaced, not stacked";
+}
+
+TEST_F(DetailViewTest, TheEpisodeGridHasFourColumnsFrom850PxAndOpenCardsOutliveTabSwitches)
+{
+    // The grid is the window less the page's, the season card's and the group card's margins.
+    const int margins = 96 + 24 + 28;
+    ASSERT_NO_FATAL_FAILURE(loadFrame({850 + margins, 900}));
+    QQuickItem *page = openTitle(QStringLiteral("201"));
+    ASSERT_NE(page, nullptr);
+    DesktopDetailViewState *state = wideStateOf(page);
+    ASSERT_NE(state, nullptr);
+    // Below 1050 px the header band is tall: the cards are opened through the state.
+    state->toggleSeason(1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return find(page, QStringLiteral("qualityCard_1:0")) != nullptr; }));
+    state->toggleGroup(QStringLiteral("1:0"));
+    renderFrame();
+    QQuickItem *grid = find(page, QStringLiteral("episodeGrid"));
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->width(), 850);
+    EXPECT_EQ(grid->property("columns").toInt(), 4);
+    window.resize(849 + margins, 900);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return grid->width() == 849; }));
+    EXPECT_EQ(grid->property("columns").toInt(), 2);
+
+    state->selectTab(2);
+    renderFrame();
+    EXPECT_EQ(find(page, QStringLiteral("episodeGrid")), nullptr);
+    state->selectTab(0);
+    renderFrame();
+    QQuickItem *again = find(page, QStringLiteral("episodeGrid"));
+    ASSERT_NE(again, nullptr) << "the season and the group are still open";
+    EXPECT_TRUE(again->isVisible());
+}
+
+TEST_F(DetailViewTest, TheMoreInformationRowsFollowTheirOrder)
+{
+    ASSERT_NO_FATAL_FAILURE(loadFrame({1300, 900}));
+    QQuickItem *page = openTitle(QStringLiteral("201"));
+    ASSERT_NE(page, nullptr);
+    wideStateOf(page)->selectTab(2);
+    renderFrame();
+    QStringList labels;
+    for (int row = 0;; ++row) {
+        QQuickItem *found = find(page, QStringLiteral("moreInfoRow") + QString::number(row));
+        if (!found)
+            break;
+        labels.append(find(found, QStringLiteral("moreInfoLabel"))->property("text").toString());
+    }
+    const QStringList tail{QStringLiteral("کشور"), QStringLiteral("سال انتشار"), QStringLiteral("ژانر"),
+                           QStringLiteral("زبان"), QStringLiteral("امتیاز IMDb"), QStringLiteral("تعداد رای"),
+                           QStringLiteral("ستارگان")};
+    ASSERT_GE(labels.size(), tail.size());
+    EXPECT_EQ(labels.mid(labels.size() - tail.size()), tail);
+    EXPECT_NE(find(page, QStringLiteral("genreLink0")), nullptr);
+    EXPECT_NE(find(page, QStringLiteral("castCard0")), nullptr);
+}
+
+TEST_F(DetailViewTest, CommentsPageOnAndAReplyFocusesTheBox)
+{
+    ASSERT_NO_FATAL_FAILURE(loadFrame({1300, 900}));
+    QQuickItem *page = openTitle(QStringLiteral("201"));
+    ASSERT_NE(page, nullptr);
+    DesktopDetailViewState *state = wideStateOf(page);
+    state->selectTab(4);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return state->commentList()->count() == 10; }));
+    renderFrame();
+    QQuickItem *more = find(page, QStringLiteral("loadMoreComments"));
+    ASSERT_TRUE(more && more->isVisible());
+    state->loadMoreComments();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return state->commentList()->count() == 16; }));
+    renderFrame();
+    EXPECT_FALSE(find(page, QStringLiteral("loadMoreComments"))->isVisible()) << "page 2 of 2";
+    EXPECT_EQ(find(page, QStringLiteral("commentContent"))->property("textFormat").toInt(), int(Qt::PlainText));
+
+    ASSERT_NE(find(page, QStringLiteral("replyButton")), nullptr);
+    state->replyToComment(1, QStringLiteral("سارا"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return withinNamed(focusedItem(window), QStringLiteral("commentBox")); }));
+    EXPECT_EQ(state->commentNotice(), QStringLiteral("پاسخ به سارا"));
+    QQuickItem *scroll = find(page, QStringLiteral("detailScroll"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return scroll->property("contentY").toDouble() > 0; })) << "the box scrolled into view";
+    EXPECT_EQ(state->replyToId(), 1);
+}
+
+TEST_F(DetailViewTest, AUsersListCardFillsItsPostersOnceAndOpensTheList)
+{
+    ASSERT_NO_FATAL_FAILURE(loadFrame({1300, 900}));
+    QQuickItem *page = openTitle(QStringLiteral("201"));
+    ASSERT_NE(page, nullptr);
+    DesktopDetailViewState *state = wideStateOf(page);
+    state->selectTab(3);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return state->listPostersRevision() == 1; }));
+    const std::size_t lookups = served("/site/v1/route/single").size();
+    state->selectTab(0);
+    state->selectTab(3);
+    renderFrame();
+    EXPECT_EQ(served("/site/v1/route/single").size(), lookups) << "drawn again, asked nothing";
+    ASSERT_NE(find(page, QStringLiteral("userListCard0")), nullptr);
+    state->openRelatedList(QVariant::fromValue(state->mediaDetail().relatedLists().first()));
+    Navigator *content = services->root().contentNavigator();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return content->depth() == 2; }));
+    EXPECT_EQ(content->currentPage()->objectName(), QStringLiteral("tvListItemsScreen"));
+    EXPECT_EQ(content->currentPage()->property("items").toList().size(), 3) << "the list's own titles";
+}
+
+} // namespace
+} // namespace tessaro::testing
+
+namespace tessaro::testing {
+namespace {
+
+TEST_F(DetailViewTest, TheTvPickerStaysUnderThePlayerAndTheStripsOpenTheirPages)
+{
+    ASSERT_NO_FATAL_FAILURE(loadFrame({880, 700}));
+    QQuickItem *page = openTitle(QStringLiteral("201"));
+    ASSERT_NE(page, nullptr);
+    QQuickItem *layout = find(page, QStringLiteral("tvDetailLayout"));
+    ASSERT_NE(layout, nullptr);
+    auto *top = qobject_cast<TvTopBlockState *>(layout->property("topState").value<QObject *>());
+    ASSERT_NE(top, nullptr);
+    Navigator *full = services->root().rootNavigator();
+    ASSERT_NE(full->push(QStringLiteral("placeholderTab"), {{QStringLiteral("title"), QStringLiteral("frame")}}), nullptr);
+
+    top->openEpisodes();
+    ASSERT_EQ(full->depth(), 2);
+    EXPECT_EQ(full->currentPage()->objectName(), QStringLiteral("tvEpisodesPage"));
+    top->playEpisode(2, 3);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return full->depth() == 3; }));
+    EXPECT_EQ(served("/site/v1/route/play").back()["raw_query"], "post_id=201&season=2&episode=3");
+    EXPECT_TRUE(top->busy());
+    full->pop();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !top->busy(); }));
+    EXPECT_EQ(full->currentPage()->objectName(), QStringLiteral("tvEpisodesPage")) << "back to the picker";
+    full->pop();
+
+    top->openCast(QStringLiteral("Lena Ortiz"));
+    Navigator *content = services->root().contentNavigator();
+    ASSERT_EQ(content->depth(), 2);
+    EXPECT_EQ(content->currentPage()->property("title").toString(), QStringLiteral("Lena Ortiz"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !served("/site/v1/route/advancedsearch").empty(); }));
+    EXPECT_NE(served("/site/v1/route/advancedsearch").back()["raw_query"].get<std::string>().find("Lena"), std::string::npos);
+
+    awaitTask(top->showUserList(QStringLiteral("501"), QStringLiteral("List")));
+    EXPECT_EQ(full->currentPage()->objectName(), QStringLiteral("tvListItemsScreen")) << "on the root navigator";
+}
+
+} // namespace
+} // namespace tessaro::testing
