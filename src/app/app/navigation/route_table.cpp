@@ -118,6 +118,10 @@ const RouteTable &RouteTable::standard()
                {required("text", Kind::Text), required("answer", Kind::Object)}),
         dialog(routes::kDownloadFolderDialog, "features/downloads/DownloadFolderDialog.qml",
                {required("path", Kind::Text), required("answer", Kind::Object)}),
+        page(routes::kPurchase, "features/purchase/TvPurchaseScreen.qml"),
+        dialog(routes::kDiscountDialog, "features/purchase/DiscountDialog.qml", {required("dialogState", Kind::Object)}),
+        page(routes::kAccountData, "features/account/AccountDataPageHolder.qml",
+             {required("route", Kind::Text), optional("embedded", Kind::Flag), optional("title", Kind::Text)}),
     });
     return table;
 }

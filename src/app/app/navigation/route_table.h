@@ -76,6 +76,9 @@ inline constexpr auto kDownloadsTab = "downloadsTab";
 inline constexpr auto kDownloadMethodSheet = "downloadMethodSheet";
 inline constexpr auto kDownloadDeleteDialog = "downloadDeleteDialog";
 inline constexpr auto kDownloadFolderDialog = "downloadFolderDialog";
+inline constexpr auto kPurchase = "purchase";
+inline constexpr auto kDiscountDialog = "discountDialog";
+inline constexpr auto kAccountData = "accountData";
 } // namespace routes
 
 } // namespace tessaro

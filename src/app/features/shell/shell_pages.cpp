@@ -23,9 +23,8 @@ ShellPage placeholderDialog(const char *title)
 
 ShellPage tabRoot(const QString &key)
 {
-    // Tabs whose screens are not built yet are absent and show the placeholder with their key: artists,
-    // playset (the account data screen of "/account/playset" titled "تنظیمات پخش", not embedded) and
-    // purchase.
+    // Tabs whose screens are not built yet are absent and show the placeholder with their key: artists
+    // and playset (the account data screen of "/account/playset" titled "تنظیمات پخش", not embedded).
     static const QHash<QString, ShellPage> table = {
         {QStringLiteral("home"), {QString::fromLatin1(routes::kHomeTab), {}}},
         {QStringLiteral("history"), {QString::fromLatin1(routes::kHistoryTab), {}}},
@@ -36,6 +35,7 @@ ShellPage tabRoot(const QString &key)
         {QStringLiteral("account"), {QString::fromLatin1(routes::kAccountTab), {{QStringLiteral("startInQr"), false}}}},
         {QStringLiteral("qr"), {QString::fromLatin1(routes::kAccountTab), {{QStringLiteral("startInQr"), true}}}},
         {QStringLiteral("downloads"), {QString::fromLatin1(routes::kDownloadsTab), {}}},
+        {QStringLiteral("purchase"), {QString::fromLatin1(routes::kPurchase), {}}},
     };
     const auto found = table.constFind(key);
     return found != table.constEnd() ? *found : placeholderTab(key);
