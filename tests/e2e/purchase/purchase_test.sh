@@ -57,9 +57,9 @@ stop() {
 # grid's first tile, at its upper right) and the logout tab (the strip's last, leftmost button); on the
 # plans, the first card.
 account_entry="1383 787"
-purchase_tile="__PURCHASE_TILE__"
-logout_tab="__LOGOUT_TAB__"
-first_plan="__FIRST_PLAN__"
+purchase_tile="1128 681"
+logout_tab="617 177"
+first_plan="1213 306"
 
 start
 click $account_entry
@@ -106,9 +106,11 @@ shot activated
 reads=$(e2e_count_sent /wp-json/lumora/v1/account)
 sleep 6
 [ "$(e2e_count_sent /wp-json/lumora/v1/account)" = "$reads" ] || e2e_fail "the poll went on after the activation"
-# The success line is drawn in the accent colour where the QR code was: no QR code is left to read.
+# The plans again: no QR code is left to read.
 [ -z "$(zbarimg --raw -q "$E2E_DIR/activated.png" 2>/dev/null)" ] || e2e_fail "the payment view stayed after the activation"
-[ -n "$(e2e_box_of "$E2E_DIR/activated.png" "#F5AD11")" ] || e2e_fail "no success line"
+# The status line under the page title is drawn in the accent colour only for the success text.
+[ -n "$(e2e_box_of "$E2E_DIR/activated.png" "#F5AD11" 1300x40+0+190)" ] || e2e_fail "no success line"
+keep activated
 
 # Back to the dashboard, then the logout the service refuses.
 key Escape
