@@ -60,6 +60,7 @@ const Token kTokens[] = {
     {"errorOutline", theme::kErrorOutline},
 
     {"barrier", theme::kBarrier},
+    {"barrierStrong", theme::kBarrierStrong},
     {"messageBar", theme::kMessageBar},
     {"dialogButtonFill", theme::kDialogButtonFill},
     {"dialogButtonBorder", theme::kDialogButtonBorder},

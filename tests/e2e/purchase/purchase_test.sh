@@ -110,7 +110,6 @@ sleep 6
 [ -z "$(zbarimg --raw -q "$E2E_DIR/activated.png" 2>/dev/null)" ] || e2e_fail "the payment view stayed after the activation"
 # The status line under the page title is drawn in the accent colour only for the success text.
 [ -n "$(e2e_box_of "$E2E_DIR/activated.png" "#F5AD11" 1300x40+0+190)" ] || e2e_fail "no success line"
-keep activated
 
 # Back to the dashboard, then the logout the service refuses.
 key Escape

@@ -256,7 +256,7 @@ TEST_F(DashboardView, TheStripStartsAtItsRightEndAndEveryTabSwitchBuildsAFreshPa
     support_tab->forceActiveFocus();
     QTest::keyClick(&window, Qt::Key_Return);
     renderFrame();
-    QPointer<QQuickItem> first = named(QStringLiteral("accountDataPage"));
+    QPointer<QQuickItem> first = named(QStringLiteral("desktopAccountDataScreen"));
     ASSERT_TRUE(first);
     EXPECT_EQ(first->property("route").toString(), QStringLiteral("/account/support"));
     EXPECT_EQ(first->property("title").toString(), QStringLiteral("تیکت‌های شما"));
@@ -269,7 +269,7 @@ TEST_F(DashboardView, TheStripStartsAtItsRightEndAndEveryTabSwitchBuildsAFreshPa
     EXPECT_EQ(focusedName(), QStringLiteral("dashboardTab_lists"));
     QTest::keyClick(&window, Qt::Key_Space);
     renderFrame();
-    QQuickItem *second = named(QStringLiteral("accountDataPage"));
+    QQuickItem *second = named(QStringLiteral("desktopAccountDataScreen"));
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->property("route").toString(), QStringLiteral("/account/lists"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return first.isNull(); }, 2000)) << "the page of the last tab is gone";

@@ -48,6 +48,18 @@ TEST(ShellPages, TheQrTabIsTheAccountTabStartedInQrMode)
     EXPECT_EQ(shell_pages::tabRoot(QStringLiteral("qr")).arguments.value(QStringLiteral("startInQr")), QVariant(true));
 }
 
+TEST(ShellPages, ThePlaysetTabIsTheAccountDataPageOfItsOwn)
+{
+    const ShellPage root = shell_pages::tabRoot(QStringLiteral("playset"));
+    const Route *route = RouteTable::standard().find(root.route);
+    ASSERT_NE(route, nullptr);
+    EXPECT_EQ(root.route, QLatin1String(routes::kAccountData));
+    EXPECT_TRUE(route->component.toString().endsWith(QLatin1String("features/account/DesktopAccountDataScreen.qml")));
+    EXPECT_EQ(root.arguments.value(QStringLiteral("route")), QVariant(QStringLiteral("/account/playset")));
+    EXPECT_EQ(root.arguments.value(QStringLiteral("embedded")), QVariant(false));
+    EXPECT_EQ(RouteTable::refusal(*route, root.arguments), std::nullopt);
+}
+
 TEST(ShellPages, TheTitlePageTakesTheIdAndTheItem)
 {
     const QVariantMap card{{QStringLiteral("id"), QStringLiteral("101")}};

@@ -118,10 +118,20 @@ const RouteTable &RouteTable::standard()
                {required("text", Kind::Text), required("answer", Kind::Object)}),
         dialog(routes::kDownloadFolderDialog, "features/downloads/DownloadFolderDialog.qml",
                {required("path", Kind::Text), required("answer", Kind::Object)}),
+        page(routes::kAccountData, "features/account/DesktopAccountDataScreen.qml",
+             {required("route", Kind::Text), optional("embedded", Kind::Flag), optional("title", Kind::Text)}),
+        dialog(routes::kAccountTicketDialog, "features/account/AccountTicketDialog.qml", {required("ticket", Kind::Value)}),
+        dialog(routes::kAccountItemDialog, "features/account/AccountItemDialog.qml", {required("dialogState", Kind::Object)}),
+        dialog(routes::kAccountListDialog, "features/account/AccountListDialog.qml",
+               {required("pageState", Kind::Object), required("mode", Kind::Text), required("kind", Kind::Text)}),
+        dialog(routes::kAccountConfirmDialog, "features/account/AccountConfirmDialog.qml",
+               {required("title", Kind::Text), required("text", Kind::Text), required("confirmLabel", Kind::Text)}),
+        dialog(routes::kAccountAddTitleDialog, "features/account/AccountAddTitleDialog.qml",
+               {required("pageState", Kind::Object)}),
+        dialog(routes::kSupportTicketDialog, "features/account/SupportTicketDialog.qml",
+               {required("dialogState", Kind::Object)}),
         page(routes::kPurchase, "features/purchase/TvPurchaseScreen.qml"),
         dialog(routes::kDiscountDialog, "features/purchase/DiscountDialog.qml", {required("dialogState", Kind::Object)}),
-        page(routes::kAccountData, "features/account/AccountDataPageHolder.qml",
-             {required("route", Kind::Text), optional("embedded", Kind::Flag), optional("title", Kind::Text)}),
     });
     return table;
 }

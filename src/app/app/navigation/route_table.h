@@ -76,9 +76,15 @@ inline constexpr auto kDownloadsTab = "downloadsTab";
 inline constexpr auto kDownloadMethodSheet = "downloadMethodSheet";
 inline constexpr auto kDownloadDeleteDialog = "downloadDeleteDialog";
 inline constexpr auto kDownloadFolderDialog = "downloadFolderDialog";
+inline constexpr auto kAccountData = "accountData";
+inline constexpr auto kAccountTicketDialog = "accountTicketDialog";
+inline constexpr auto kAccountItemDialog = "accountItemDialog";
+inline constexpr auto kAccountListDialog = "accountListDialog";
+inline constexpr auto kAccountConfirmDialog = "accountConfirmDialog";
+inline constexpr auto kAccountAddTitleDialog = "accountAddTitleDialog";
+inline constexpr auto kSupportTicketDialog = "supportTicketDialog";
 inline constexpr auto kPurchase = "purchase";
 inline constexpr auto kDiscountDialog = "discountDialog";
-inline constexpr auto kAccountData = "accountData";
 } // namespace routes
 
 } // namespace tessaro

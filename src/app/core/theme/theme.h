@@ -48,6 +48,7 @@ class Theme : public QObject {
     Q_PROPERTY(QColor errorOutline MEMBER m_errorOutline CONSTANT)
 
     Q_PROPERTY(QColor barrier MEMBER m_barrier CONSTANT)
+    Q_PROPERTY(QColor barrierStrong MEMBER m_barrierStrong CONSTANT)
     Q_PROPERTY(QColor messageBar MEMBER m_messageBar CONSTANT)
     Q_PROPERTY(QColor dialogButtonFill MEMBER m_dialogButtonFill CONSTANT)
     Q_PROPERTY(QColor dialogButtonBorder MEMBER m_dialogButtonBorder CONSTANT)
@@ -160,6 +161,7 @@ private:
     QColor m_errorOutline = QColor::fromRgba(theme::kErrorOutline);
 
     QColor m_barrier = QColor::fromRgba(theme::kBarrier);
+    QColor m_barrierStrong = QColor::fromRgba(theme::kBarrierStrong);
     QColor m_messageBar = QColor::fromRgba(theme::kMessageBar);
     QColor m_dialogButtonFill = QColor::fromRgba(theme::kDialogButtonFill);
     QColor m_dialogButtonBorder = QColor::fromRgba(theme::kDialogButtonBorder);

@@ -49,6 +49,8 @@ inline constexpr QRgb kErrorOutline = 0xFF692F34;
 
 // Dialogs and the window's message bar.
 inline constexpr QRgb kBarrier = 0x8A000000;
+// Behind the list manager's make-a-list dialog.
+inline constexpr QRgb kBarrierStrong = 0xCC000000;
 inline constexpr QRgb kMessageBar = 0xFF2B2F36;
 inline constexpr QRgb kDialogButtonFill = 0xFF27282B;
 inline constexpr QRgb kDialogButtonBorder = 0xFF7A7D80;

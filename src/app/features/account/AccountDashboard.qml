@@ -69,7 +69,8 @@ FocusScope {
 
     Component {
         id: dataPage
-        AccountDataPageHolder {
+        DesktopAccountDataScreen {
+            services: AppServices
             route: dashState.pageRoute
             title: dashState.pageTitle
             embedded: true

@@ -23,8 +23,7 @@ ShellPage placeholderDialog(const char *title)
 
 ShellPage tabRoot(const QString &key)
 {
-    // Tabs whose screens are not built yet are absent and show the placeholder with their key: artists
-    // and playset (the account data screen of "/account/playset" titled "تنظیمات پخش", not embedded).
+    // Tabs whose screens are not built yet are absent and show the placeholder with their key: artists.
     static const QHash<QString, ShellPage> table = {
         {QStringLiteral("home"), {QString::fromLatin1(routes::kHomeTab), {}}},
         {QStringLiteral("history"), {QString::fromLatin1(routes::kHistoryTab), {}}},
@@ -35,6 +34,11 @@ ShellPage tabRoot(const QString &key)
         {QStringLiteral("account"), {QString::fromLatin1(routes::kAccountTab), {{QStringLiteral("startInQr"), false}}}},
         {QStringLiteral("qr"), {QString::fromLatin1(routes::kAccountTab), {{QStringLiteral("startInQr"), true}}}},
         {QStringLiteral("downloads"), {QString::fromLatin1(routes::kDownloadsTab), {}}},
+        {QStringLiteral("playset"),
+         {QString::fromLatin1(routes::kAccountData),
+          {{QStringLiteral("route"), QStringLiteral("/account/playset")},
+           {QStringLiteral("title"), QStringLiteral("تنظیمات پخش")},
+           {QStringLiteral("embedded"), false}}}},
         {QStringLiteral("purchase"), {QString::fromLatin1(routes::kPurchase), {}}},
     };
     const auto found = table.constFind(key);

@@ -1,0 +1,169 @@
+import QtQuick
+import QtQuick.Controls
+import Tessaro
+
+// The generic layout of the account data page: the heading with "افزودن جدید" where the route files
+// something, then the spinner, the retry button, the profile form, the empty text or the rows.
+FocusScope {
+    id: view
+    objectName: "accountGenericView"
+
+    property DesktopAccountDataScreenState pageState
+    readonly property string shown: !pageState ? "" : pageState.loading ? "loading"
+                                   : pageState.error.length > 0 ? "error"
+                                   : pageState.form === "edit" ? "edit"
+                                   : pageState.rows.length === 0 ? "empty" : "rows"
+
+    implicitHeight: column.implicitHeight
+
+    Column {
+        id: column
+        width: parent.width
+        spacing: 20
+
+        Item {
+            width: parent.width
+            height: Math.max(heading.implicitHeight, addNew.visible ? addNew.implicitHeight : 0)
+
+            Text {
+                id: heading
+                objectName: "accountDataHeading"
+                anchors.left: parent.left
+                anchors.right: addNew.visible ? addNew.left : parent.right
+                anchors.rightMargin: addNew.visible ? 16 : 0
+                anchors.verticalCenter: parent.verticalCenter
+                text: view.pageState ? view.pageState.title : ""
+                textFormat: Text.PlainText
+                horizontalAlignment: Text.AlignLeft
+                elide: Text.ElideRight
+                color: Theme.white
+                font.family: Theme.fontFamily
+                font.pixelSize: 24
+                font.weight: Font.Bold
+            }
+            AccountButton {
+                id: addNew
+                objectName: "accountDataAddNew"
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                visible: view.pageState && view.pageState.canAddNew
+                filled: true
+                text: AccountDataTexts.t.addNew
+                onClicked: view.pageState.createItem()
+            }
+        }
+
+        LoadingSpinner {
+            objectName: "accountDataSpinner"
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 36
+            height: 36
+            visible: view.shown === "loading"
+            color: Theme.gold
+        }
+
+        AccountButton {
+            objectName: "accountDataRetry"
+            anchors.horizontalCenter: parent.horizontalCenter
+            visible: view.shown === "error"
+            focus: visible
+            implicitHeight: 72
+            // The error and "تلاش دوباره" on two lines of one button.
+            text: view.pageState ? view.pageState.error + "\n" + AccountDataTexts.t.retry : ""
+            contentItem: Text {
+                text: parent.text
+                textFormat: Text.PlainText
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                color: Theme.gold
+                font.family: Theme.fontFamily
+                font.pixelSize: 15
+            }
+            onClicked: view.pageState.load()
+        }
+
+        AccountProfileForm {
+            width: parent.width
+            visible: view.shown === "edit"
+            focus: visible
+            pageState: view.pageState
+        }
+
+        Text {
+            objectName: "accountDataEmpty"
+            width: parent.width
+            visible: view.shown === "empty"
+            text: AccountDataTexts.t.nothing
+            textFormat: Text.PlainText
+            horizontalAlignment: Text.AlignHCenter
+            color: Theme.white65
+            font.family: Theme.fontFamily
+            font.pixelSize: 15
+        }
+
+        Column {
+            objectName: "accountDataRows"
+            width: parent.width
+            spacing: 10
+            visible: view.shown === "rows"
+
+            Repeater {
+                model: view.shown === "rows" ? view.pageState.rows : []
+
+                TvFocusable {
+                    id: row
+                    objectName: "accountDataRow" + index
+                    required property var modelData
+                    required property int index
+                    width: parent.width
+                    height: card.height
+                    focus: index === 0
+                    activeFocusOnTab: modelData.action
+                    selectHandler: modelData.action ? (() => view.pageState.activateRow(index)) : null
+
+                    Rectangle {
+                        id: card
+                        width: parent.width
+                        height: texts.implicitHeight + 32
+                        radius: Theme.radiusLarge
+                        color: Theme.cardFill
+                        border.width: row.active && row.modelData.action ? 2 : 1
+                        border.color: row.active && row.modelData.action ? Theme.gold : Theme.outline
+
+                        Column {
+                            id: texts
+                            x: 16
+                            y: 16
+                            width: parent.width - 32
+                            spacing: 6
+
+                            Text {
+                                width: parent.width
+                                text: row.modelData.title
+                                textFormat: Text.PlainText
+                                horizontalAlignment: Text.AlignLeft
+                                wrapMode: Text.Wrap
+                                color: Theme.white
+                                font.family: Theme.fontFamily
+                                font.pixelSize: 16
+                                font.weight: Font.Bold
+                            }
+                            Text {
+                                objectName: "accountDataRowSubtitle"
+                                width: parent.width
+                                visible: row.modelData.subtitle.length > 0
+                                text: row.modelData.subtitle
+                                textFormat: Text.PlainText
+                                horizontalAlignment: Text.AlignLeft
+                                wrapMode: Text.Wrap
+                                color: Theme.white65
+                                font.family: Theme.fontFamily
+                                font.pixelSize: 13
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,146 @@
+import QtQuick
+import QtQuick.Controls
+import Tessaro
+
+// The list dialogs of the list manager. "create": title, description and kind tiles; "ساخت لیست" answers
+// {kind} only once the title is not blank. "edit" ("ویرایش لیست"): title, description and a kind
+// drop-down; "ذخیره" answers {kind} whatever was typed. Cancel and dismissal answer nothing.
+ShellDialog {
+    id: dialog
+    objectName: "accountListDialog"
+
+    property DesktopAccountDataScreenState pageState
+    property string mode: "create"
+    // The dialog's own choice: "movies" or "series", or a kind of the service's that neither names.
+    property string kind: "movies"
+    readonly property bool creating: mode === "create"
+
+    background: Rectangle {
+        objectName: "dialogBarrier"
+        color: dialog.creating ? Theme.barrierStrong : Theme.barrier
+    }
+
+    AccountDialogCard {
+        width: dialog.creating ? 860 : 460
+        title: dialog.creating ? "" : AccountDataTexts.t.editList
+
+        Item {
+            width: parent.width
+            height: closeIcon.height
+            visible: dialog.creating
+            // The close icon at the top-left corner.
+            TvFocusable {
+                id: closeIcon
+                objectName: "listDialogClose"
+                LayoutMirroring.enabled: false
+                x: 0
+                width: 32
+                height: 32
+                selectHandler: () => dialog.close()
+                Rectangle {
+                    anchors.fill: parent
+                    radius: 16
+                    color: closeIcon.active ? Theme.goldWash : "transparent"
+                    border.color: closeIcon.active ? Theme.gold : "transparent"
+                }
+                SvgIcon {
+                    anchors.centerIn: parent
+                    asset: "features/account/icons/ic_close.svg"
+                    size: 18
+                    color: Theme.white
+                }
+            }
+        }
+
+        AccountDataField {
+            objectName: "listTitleField"
+            width: parent.width
+            focus: true
+            hint: AccountDataTexts.t.listTitleHint
+            source: dialog.pageState ? (dialog.creating ? dialog.pageState.newListTitleField
+                                                        : dialog.pageState.editListTitleField) : null
+        }
+        AccountDataField {
+            objectName: "listDescriptionField"
+            width: parent.width
+            lines: dialog.creating ? 4 : 3
+            hint: AccountDataTexts.t.listDescriptionHint
+            source: dialog.pageState ? (dialog.creating ? dialog.pageState.newListDescriptionField
+                                                        : dialog.pageState.editListDescriptionField) : null
+        }
+
+        AccountFormLabel {
+            visible: dialog.creating
+            text: AccountDataTexts.t.listKind
+        }
+        // Right to left: "فیلم" at the right.
+        Row {
+            id: kindTiles
+            visible: dialog.creating
+            width: parent.width
+            spacing: 12
+            Repeater {
+                model: [{"label": AccountDataTexts.t.film, "value": "movies"},
+                        {"label": AccountDataTexts.t.series, "value": "series"}]
+                TvFocusable {
+                    id: kindTile
+                    objectName: "listKind-" + modelData.value
+                    required property var modelData
+                    readonly property bool chosen: dialog.kind === modelData.value
+                    width: (kindTiles.width - kindTiles.spacing) / 2
+                    height: 52
+                    selectHandler: () => dialog.kind = modelData.value
+                    Rectangle {
+                        anchors.fill: parent
+                        radius: Theme.radiusMedium
+                        color: kindTile.chosen ? Theme.goldWash : Theme.surface
+                        border.width: kindTile.chosen || kindTile.active ? 2 : 1
+                        border.color: kindTile.chosen ? Theme.gold : kindTile.active ? Theme.white65 : Theme.outline
+                    }
+                    Text {
+                        anchors.centerIn: parent
+                        text: kindTile.modelData.label
+                        textFormat: Text.PlainText
+                        color: kindTile.chosen ? Theme.white : Theme.white70
+                        font.family: Theme.fontFamily
+                        font.pixelSize: 15
+                    }
+                }
+            }
+        }
+
+        ComboBox {
+            id: kindChoice
+            objectName: "listKindChoice"
+            visible: !dialog.creating
+            width: parent.width
+            textRole: "label"
+            valueRole: "value"
+            model: [{"label": AccountDataTexts.t.film, "value": "movies"},
+                    {"label": AccountDataTexts.t.series, "value": "series"}]
+            // A kind outside the two shows no choice and goes back unchanged unless one is picked.
+            currentIndex: dialog.kind === "series" ? 1 : dialog.kind === "movies" ? 0 : -1
+            onActivated: index => dialog.kind = index === 1 ? "series" : "movies"
+            font.family: Theme.fontFamily
+        }
+
+        Row {
+            spacing: 8
+            AccountButton {
+                objectName: "listDialogConfirm"
+                filled: true
+                text: dialog.creating ? AccountDataTexts.t.makeList : AccountDataTexts.t.save
+                onClicked: {
+                    if (dialog.creating && !dialog.pageState.newListTitleGiven())
+                        return
+                    dialog.Navigator.done({"kind": dialog.kind})
+                }
+            }
+            AccountButton {
+                objectName: "listDialogCancel"
+                text: AccountDataTexts.t.cancel
+                onClicked: dialog.close()
+            }
+        }
+    }
+}

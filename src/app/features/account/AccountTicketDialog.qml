@@ -1,0 +1,64 @@
+import QtQuick
+import QtQuick.Controls
+import Tessaro
+
+// A ticket's conversation, read afresh: its subject, its first message and each reply in grey, and
+// "بستن".
+ShellDialog {
+    id: dialog
+    objectName: "accountTicketDialog"
+
+    property var ticket: null
+
+    AccountDialogCard {
+        width: 520 + 48
+        title: dialog.ticket ? dialog.ticket.subject : ""
+
+        Flickable {
+            objectName: "accountTicketScroll"
+            width: 520
+            height: Math.min(contentHeight, 420)
+            clip: true
+            contentWidth: width
+            contentHeight: messages.implicitHeight
+            boundsBehavior: Flickable.StopAtBounds
+            ScrollBar.vertical: ScrollBar {}
+
+            Column {
+                id: messages
+                width: parent.width
+                spacing: 12
+                Text {
+                    width: parent.width
+                    text: dialog.ticket ? dialog.ticket.message : ""
+                    textFormat: Text.PlainText
+                    horizontalAlignment: Text.AlignLeft
+                    wrapMode: Text.Wrap
+                    color: Theme.white
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 14
+                }
+                Repeater {
+                    model: dialog.ticket ? dialog.ticket.replies : []
+                    Text {
+                        required property var modelData
+                        width: messages.width
+                        text: modelData.message
+                        textFormat: Text.PlainText
+                        horizontalAlignment: Text.AlignLeft
+                        wrapMode: Text.Wrap
+                        color: Theme.white65
+                        font.family: Theme.fontFamily
+                        font.pixelSize: 14
+                    }
+                }
+            }
+        }
+        AccountButton {
+            objectName: "accountTicketClose"
+            focus: true
+            text: AccountDataTexts.t.close
+            onClicked: dialog.close()
+        }
+    }
+}

@@ -1,0 +1,117 @@
+import QtQuick
+import QtQuick.Controls
+import Tessaro
+
+// The support desk's new ticket: subject, department and message. "ارسال تیکت" checks and sends while
+// the dialog stays open, and closes it once the ticket was filed.
+ShellDialog {
+    id: dialog
+    objectName: "supportTicketDialog"
+
+    property SupportTicketDialogState dialogState
+
+    Connections {
+        target: dialog.dialogState
+        function onDoneRequested() { dialog.Navigator.done(true) }
+    }
+
+    AccountDialogCard {
+        width: 520
+
+        Item {
+            width: parent.width
+            height: 32
+            // The cross at the left.
+            TvFocusable {
+                id: closeIcon
+                objectName: "supportDialogClose"
+                LayoutMirroring.enabled: false
+                x: 0
+                width: 32
+                height: 32
+                selectHandler: () => dialog.close()
+                Rectangle {
+                    anchors.fill: parent
+                    radius: 16
+                    color: closeIcon.active ? Theme.goldWash : "transparent"
+                    border.color: closeIcon.active ? Theme.gold : "transparent"
+                }
+                SvgIcon {
+                    anchors.centerIn: parent
+                    asset: "features/account/icons/ic_close.svg"
+                    size: 18
+                    color: Theme.white
+                }
+            }
+        }
+        AccountDataField {
+            objectName: "ticketSubjectField"
+            width: parent.width
+            focus: true
+            hint: AccountDataTexts.t.ticketSubjectHint
+            source: dialog.dialogState ? dialog.dialogState.subjectField : null
+        }
+        AccountFormLabel {
+            text: AccountDataTexts.t.department
+            font.weight: Font.Bold
+        }
+        // Right to left: technical, billing, other.
+        Row {
+            id: departments
+            width: parent.width
+            spacing: 8
+            Repeater {
+                model: [{"label": AccountDataTexts.t.technical, "key": "technical"},
+                        {"label": AccountDataTexts.t.financial, "key": "billing"},
+                        {"label": AccountDataTexts.t.other, "key": "other"}]
+                TvFocusable {
+                    id: choice
+                    objectName: "department-" + modelData.key
+                    required property var modelData
+                    readonly property bool chosen: dialog.dialogState && dialog.dialogState.category === modelData.key
+                    width: (departments.width - 2 * departments.spacing) / 3
+                    height: 44
+                    selectHandler: () => dialog.dialogState.category = modelData.key
+                    Rectangle {
+                        anchors.fill: parent
+                        radius: Theme.radiusMedium
+                        color: choice.active ? Theme.goldWash : Theme.surface
+                        border.width: choice.chosen || choice.active ? 2 : 1
+                        border.color: choice.chosen ? Theme.gold : choice.active ? Theme.white65 : Theme.outline
+                    }
+                    Text {
+                        anchors.centerIn: parent
+                        text: choice.modelData.label
+                        textFormat: Text.PlainText
+                        color: choice.chosen ? Theme.gold : Theme.white
+                        font.family: Theme.fontFamily
+                        font.pixelSize: 14
+                    }
+                }
+            }
+        }
+        AccountDataField {
+            objectName: "ticketMessageField"
+            width: parent.width
+            lines: 5
+            hint: AccountDataTexts.t.ticketMessageHint
+            source: dialog.dialogState ? dialog.dialogState.messageField : null
+        }
+        Row {
+            spacing: 8
+            AccountButton {
+                objectName: "sendTicketButton"
+                filled: true
+                enabled: dialog.dialogState && !dialog.dialogState.sending
+                spinning: dialog.dialogState && dialog.dialogState.sending
+                text: AccountDataTexts.t.sendTicket
+                onClicked: dialog.dialogState.send()
+            }
+            AccountButton {
+                objectName: "supportDialogCancel"
+                text: AccountDataTexts.t.cancel
+                onClicked: dialog.close()
+            }
+        }
+    }
+}

@@ -1,0 +1,380 @@
+#include "desktop_account_data_screen_state.h"
+
+#include "account_data_texts_ui.h"
+#include "app/navigation/route_table.h"
+#include "core/repositories/account_data_texts.h"
+#include "core/repositories/content_repository.h"
+#include "core/utils/text_rules.h"
+
+#include <QPointer>
+
+namespace tessaro {
+
+namespace {
+
+using namespace account_data;
+
+// The kind a dialog answered with, or none when it was not a yes.
+std::optional<QString> chosenKind(const QVariant &answer)
+{
+    const QVariantMap map = answer.toMap();
+    if (!map.contains(QStringLiteral("kind")))
+        return std::nullopt;
+    return map.value(QStringLiteral("kind")).toString();
+}
+
+bool isYes(const QVariant &answer)
+{
+    return answer.metaType() == QMetaType::fromType<bool>() && answer.toBool();
+}
+
+} // namespace
+
+QVariantList DesktopAccountDataScreenState::listsValue() const
+{
+    QVariantList lists;
+    for (const UserListItem &list : m_lists)
+        lists.append(QVariant::fromValue(list));
+    return lists;
+}
+
+QVariant DesktopAccountDataScreenState::selectedListValue() const
+{
+    return m_selectedList ? QVariant::fromValue(*m_selectedList) : QVariant();
+}
+
+QVariantList DesktopAccountDataScreenState::selectedTitles() const
+{
+    QVariantList titles;
+    if (!m_selectedDetail)
+        return titles;
+    for (const MediaItem &item : m_selectedDetail->items())
+        titles.append(QVariantMap{{QStringLiteral("id"), item.id()}, {QStringLiteral("title"), item.title()}});
+    return titles;
+}
+
+std::optional<UserListItem> DesktopAccountDataScreenState::listById(const QString &id) const
+{
+    for (const UserListItem &list : m_lists) {
+        if (list.id() == id)
+            return list;
+    }
+    return std::nullopt;
+}
+
+void DesktopAccountDataScreenState::clearChoice()
+{
+    m_selectedList.reset();
+    m_selectedDetail.reset();
+    emit changed();
+}
+
+void DesktopAccountDataScreenState::selectList(const QString &id)
+{
+    if (const auto list = listById(id))
+        selectListTask(*list);
+}
+
+QCoro::Task<void> DesktopAccountDataScreenState::selectListTask(UserListItem list)
+{
+    QPointer<DesktopAccountDataScreenState> self(this);
+    m_selectedList = list;
+    m_selectedDetail.reset();
+    m_detailLoading = true;
+    emit changed();
+    std::optional<UserListDetail> detail;
+    try {
+        QCoro::Task<std::optional<UserListDetail>> reading = repository()->userListDetail(list.id());
+        detail = co_await std::move(reading);
+    } catch (...) {
+        if (!self)
+            co_return;
+        m_detailLoading = false;
+        emit changed();
+        showMessage(kListDetailFailed);
+        co_return;
+    }
+    // The titles of a list no longer chosen are dropped: a newer choice is loading.
+    if (!self || !m_selectedList || m_selectedList->id() != list.id())
+        co_return;
+    m_selectedDetail = detail;
+    m_detailLoading = false;
+    emit changed();
+}
+
+void DesktopAccountDataScreenState::toggleArchivedLists()
+{
+    m_showArchived = !m_showArchived;
+    clearChoice();
+    load();
+}
+
+bool DesktopAccountDataScreenState::newListTitleGiven() const
+{
+    return !trimWs(m_newListTitleField.text()).isEmpty();
+}
+
+void DesktopAccountDataScreenState::createList()
+{
+    createListTask();
+}
+
+QCoro::Task<void> DesktopAccountDataScreenState::createListTask()
+{
+    QPointer<DesktopAccountDataScreenState> self(this);
+    m_newListTitleField.clear();
+    m_newListDescriptionField.clear();
+    QVariantMap arguments{{QStringLiteral("pageState"), QVariant::fromValue(static_cast<QObject *>(this))},
+                          {QStringLiteral("mode"), QStringLiteral("create")},
+                          {QStringLiteral("kind"), UserListItem::defaultType()}};
+    QCoro::Task<QVariant> asking = askDialog(routes::kAccountListDialog, arguments);
+    const QVariant answer = co_await std::move(asking);
+    const std::optional<QString> kind = chosenKind(answer);
+    if (!self || !kind)
+        co_return;
+    QCoro::Task<void> creating = createListAnswered(*kind);
+    co_await std::move(creating);
+}
+
+QCoro::Task<void> DesktopAccountDataScreenState::createListAnswered(QString kind)
+{
+    QPointer<DesktopAccountDataScreenState> self(this);
+    std::optional<QString> refusal;
+    try {
+        QCoro::Task<std::optional<QString>> creating = repository()->createUserList(
+            trimWs(m_newListTitleField.text()), kind, trimWs(m_newListDescriptionField.text()));
+        refusal = co_await std::move(creating);
+    } catch (...) {
+        if (self)
+            showMessage(texts::kListCreateFailed.toString());
+        co_return;
+    }
+    if (!self)
+        co_return;
+    if (refusal) {
+        // A refusal without words still needs one.
+        showMessage(refusal->isEmpty() ? texts::kListCreateFailed.toString() : *refusal);
+        co_return;
+    }
+    QCoro::Task<void> reloading = loadTask();
+    co_await std::move(reloading);
+    if (self)
+        showMessage(kListMade);
+}
+
+void DesktopAccountDataScreenState::editSelectedList()
+{
+    editListTask();
+}
+
+QCoro::Task<void> DesktopAccountDataScreenState::editListTask()
+{
+    QPointer<DesktopAccountDataScreenState> self(this);
+    if (!m_selectedList)
+        co_return;
+    const UserListItem list = *m_selectedList;
+    m_editListTitleField.setText(list.title());
+    m_editListDescriptionField.setText(list.description());
+    QVariantMap arguments{{QStringLiteral("pageState"), QVariant::fromValue(static_cast<QObject *>(this))},
+                          {QStringLiteral("mode"), QStringLiteral("edit")},
+                          {QStringLiteral("kind"), list.type()}};
+    QCoro::Task<QVariant> asking = askDialog(routes::kAccountListDialog, arguments);
+    const QVariant answer = co_await std::move(asking);
+    const std::optional<QString> kind = chosenKind(answer);
+    if (!self || !kind)
+        co_return;
+    QCoro::Task<void> editing = editListAnswered(list, *kind);
+    co_await std::move(editing);
+}
+
+QCoro::Task<void> DesktopAccountDataScreenState::editListAnswered(UserListItem list, QString kind)
+{
+    QPointer<DesktopAccountDataScreenState> self(this);
+    const QString title = trimWs(m_editListTitleField.text());
+    if (title.isEmpty()) {
+        showMessage(kEnterListTitle);
+        co_return;
+    }
+    bool done = false;
+    try {
+        QCoro::Task<bool> saving
+            = repository()->updateUserList(list.id(), title, kind, trimWs(m_editListDescriptionField.text()));
+        done = co_await std::move(saving);
+    } catch (...) {
+        done = false;
+    }
+    if (!self)
+        co_return;
+    if (!done) {
+        showMessage(kListEditFailed);
+        co_return;
+    }
+    clearChoice();
+    QCoro::Task<void> reloading = loadTask();
+    co_await std::move(reloading);
+    if (self)
+        showMessage(kListEdited);
+}
+
+void DesktopAccountDataScreenState::archiveSelectedList()
+{
+    if (m_selectedList)
+        archiveListTask(*m_selectedList);
+}
+
+QCoro::Task<void> DesktopAccountDataScreenState::archiveListTask(UserListItem list)
+{
+    QPointer<DesktopAccountDataScreenState> self(this);
+    bool done = false;
+    try {
+        QCoro::Task<bool> saving = repository()->archiveUserList(list.id(), !list.archived());
+        done = co_await std::move(saving);
+    } catch (...) {
+        done = false;
+    }
+    if (!self)
+        co_return;
+    if (!done) {
+        showMessage(kArchiveFailed);
+        co_return;
+    }
+    clearChoice();
+    QCoro::Task<void> reloading = loadTask();
+    co_await std::move(reloading);
+    if (self)
+        showMessage(list.archived() ? kListRestored : kListArchived);
+}
+
+void DesktopAccountDataScreenState::deleteSelectedList()
+{
+    deleteListTask();
+}
+
+QCoro::Task<void> DesktopAccountDataScreenState::deleteListTask()
+{
+    QPointer<DesktopAccountDataScreenState> self(this);
+    if (!m_selectedList)
+        co_return;
+    const UserListItem list = *m_selectedList;
+    QVariantMap arguments{{QStringLiteral("title"), kDeleteListTitle},
+                          {QStringLiteral("text"), kDeleteListBefore + list.title() + kDeleteListAfter},
+                          {QStringLiteral("confirmLabel"), kDeleteList}};
+    QCoro::Task<QVariant> asking = askDialog(routes::kAccountConfirmDialog, arguments);
+    const QVariant answer = co_await std::move(asking);
+    if (!self || !isYes(answer))
+        co_return;
+    QCoro::Task<void> deleting = deleteListAnswered(list);
+    co_await std::move(deleting);
+}
+
+QCoro::Task<void> DesktopAccountDataScreenState::deleteListAnswered(UserListItem list)
+{
+    QPointer<DesktopAccountDataScreenState> self(this);
+    bool done = false;
+    try {
+        QCoro::Task<bool> deleting = repository()->deleteUserList(list.id());
+        done = co_await std::move(deleting);
+    } catch (...) {
+        done = false;
+    }
+    if (!self)
+        co_return;
+    if (!done) {
+        showMessage(kListDeleteFailed);
+        co_return;
+    }
+    clearChoice();
+    QCoro::Task<void> reloading = loadTask();
+    co_await std::move(reloading);
+    if (self)
+        showMessage(kListDeleted);
+}
+
+void DesktopAccountDataScreenState::addListItem()
+{
+    addItemTask();
+}
+
+QCoro::Task<void> DesktopAccountDataScreenState::addItemTask()
+{
+    QPointer<DesktopAccountDataScreenState> self(this);
+    if (!m_selectedList)
+        co_return;
+    const UserListItem list = *m_selectedList;
+    m_addItemIdField.clear();
+    QVariantMap arguments{{QStringLiteral("pageState"), QVariant::fromValue(static_cast<QObject *>(this))}};
+    QCoro::Task<QVariant> asking = askDialog(routes::kAccountAddTitleDialog, arguments);
+    const QVariant answer = co_await std::move(asking);
+    if (!self || !isYes(answer))
+        co_return;
+    QCoro::Task<void> adding = addItemAnswered(list);
+    co_await std::move(adding);
+}
+
+QCoro::Task<void> DesktopAccountDataScreenState::addItemAnswered(UserListItem list)
+{
+    QPointer<DesktopAccountDataScreenState> self(this);
+    const QString titleId = trimWs(m_addItemIdField.text());
+    if (titleId.isEmpty())
+        co_return;
+    bool done = false;
+    try {
+        QCoro::Task<bool> adding = repository()->addToUserList(list.id(), titleId);
+        done = co_await std::move(adding);
+    } catch (...) {
+        done = false;
+    }
+    if (!self)
+        co_return;
+    if (!done) {
+        showMessage(kAddTitleFailed);
+        co_return;
+    }
+    // The list it was made on, even when another one was chosen meanwhile.
+    QCoro::Task<void> selecting = selectListTask(list);
+    co_await std::move(selecting);
+}
+
+void DesktopAccountDataScreenState::removeListItem(const QString &titleId)
+{
+    removeItemTask(titleId);
+}
+
+QCoro::Task<void> DesktopAccountDataScreenState::removeItemTask(QString titleId)
+{
+    QPointer<DesktopAccountDataScreenState> self(this);
+    if (!m_selectedList)
+        co_return;
+    const UserListItem list = *m_selectedList;
+    QVariantMap arguments{{QStringLiteral("title"), kRemoveTitleTitle},
+                          {QStringLiteral("text"), kRemoveTitleQuestion},
+                          {QStringLiteral("confirmLabel"), kRemoveTitle}};
+    QCoro::Task<QVariant> asking = askDialog(routes::kAccountConfirmDialog, arguments);
+    const QVariant answer = co_await std::move(asking);
+    if (!self || !isYes(answer))
+        co_return;
+    QCoro::Task<void> removing = removeItemAnswered(list, titleId);
+    co_await std::move(removing);
+}
+
+QCoro::Task<void> DesktopAccountDataScreenState::removeItemAnswered(UserListItem list, QString titleId)
+{
+    QPointer<DesktopAccountDataScreenState> self(this);
+    bool done = false;
+    try {
+        QCoro::Task<bool> removing = repository()->removeFromUserList(list.id(), titleId);
+        done = co_await std::move(removing);
+    } catch (...) {
+        done = false;
+    }
+    if (!self)
+        co_return;
+    if (!done) {
+        showMessage(kRemoveTitleFailed);
+        co_return;
+    }
+    QCoro::Task<void> selecting = selectListTask(list);
+    co_await std::move(selecting);
+}
+
+} // namespace tessaro

@@ -1,0 +1,257 @@
+#include "desktop_account_data_screen_state.h"
+
+#include "account_data_routes.h"
+#include "account_item_dialog_state.h"
+#include "account_data_texts_ui.h"
+#include "app/app_services.h"
+#include "app/navigation/navigator.h"
+#include "core/repositories/content_repository.h"
+#include "core/repositories/lumora_repository.h"
+
+#include <QPointer>
+
+#include <stdexcept>
+
+namespace tessaro {
+
+namespace {
+
+using namespace account_data;
+
+QString paymentSubtitle(const PaymentTransaction &payment)
+{
+    return QString::number(payment.amount()) + kToman + payment.date() + kDot + payment.statusLabel();
+}
+
+QString requestSubtitle(const ContentRequestItem &request)
+{
+    QString subtitle = request.statusLabel().isEmpty() ? request.status() : request.statusLabel();
+    if (!request.note().isEmpty())
+        subtitle += kDot + request.note();
+    return subtitle;
+}
+
+} // namespace
+
+DesktopAccountDataScreenState::DesktopAccountDataScreenState(QObject *parent)
+    : ScreenState(parent)
+{
+}
+
+DesktopAccountDataScreenState::~DesktopAccountDataScreenState() = default;
+
+ContentRepository *DesktopAccountDataScreenState::repository() const
+{
+    if (m_repository)
+        return m_repository;
+    if (services())
+        return &services()->repository();
+    throw std::logic_error("no repository above the account data page");
+}
+
+void DesktopAccountDataScreenState::setRoute(const QString &route)
+{
+    if (m_route == route)
+        return;
+    m_route = route;
+    emit routeChanged();
+}
+
+void DesktopAccountDataScreenState::setTitle(const QString &title)
+{
+    if (m_title == title)
+        return;
+    m_title = title;
+    emit routeChanged();
+}
+
+void DesktopAccountDataScreenState::setEmbedded(bool embedded)
+{
+    if (m_embedded == embedded)
+        return;
+    m_embedded = embedded;
+    emit routeChanged();
+}
+
+QString DesktopAccountDataScreenState::form() const
+{
+    if (m_route == QLatin1String(account_routes::kSupport) && m_embedded)
+        return QStringLiteral("support");
+    if (m_route == QLatin1String(account_routes::kLists))
+        return QStringLiteral("lists");
+    if (m_route == QLatin1String(account_routes::kPlayset))
+        return QStringLiteral("playset");
+    if (m_route == QLatin1String(account_routes::kEdit))
+        return QStringLiteral("edit");
+    return QStringLiteral("generic");
+}
+
+bool DesktopAccountDataScreenState::canAddNew() const
+{
+    return m_route == QLatin1String(account_routes::kRequests) || m_route == QLatin1String(account_routes::kSupport);
+}
+
+QVariantList DesktopAccountDataScreenState::rowsValue() const
+{
+    QVariantList rows;
+    for (const AccountRow &row : m_rows)
+        rows.append(QVariantMap{{QStringLiteral("title"), row.title},
+                                {QStringLiteral("subtitle"), row.subtitle},
+                                {QStringLiteral("action"), row.ticket.has_value()}});
+    return rows;
+}
+
+QVariant DesktopAccountDataScreenState::profileValue() const
+{
+    return m_profile ? QVariant::fromValue(*m_profile) : QVariant();
+}
+
+void DesktopAccountDataScreenState::start()
+{
+    if (m_started)
+        return;
+    m_started = true;
+    if (form() == QLatin1String("support"))
+        return;
+    load();
+}
+
+void DesktopAccountDataScreenState::load()
+{
+    loadTask(); // runs on by itself
+}
+
+QCoro::Task<void> DesktopAccountDataScreenState::loadTask()
+{
+    QPointer<DesktopAccountDataScreenState> self(this);
+    const quint64 generation = ++m_loadGeneration;
+    m_loading = true;
+    m_error.clear();
+    emit changed();
+
+    const QString route = m_route;
+    QList<AccountRow> rows;
+    try {
+        ContentRepository *source = repository();
+        if (route == QLatin1String(account_routes::kTransactions)) {
+            QCoro::Task<QList<PaymentTransaction>> reading = source->transactions();
+            const QList<PaymentTransaction> payments = co_await std::move(reading);
+            for (const PaymentTransaction &payment : payments)
+                rows.append({payment.orderLabel(), paymentSubtitle(payment), std::nullopt});
+        } else if (route == QLatin1String(account_routes::kRequests)) {
+            QCoro::Task<QList<ContentRequestItem>> reading = source->contentRequests();
+            const QList<ContentRequestItem> requests = co_await std::move(reading);
+            for (const ContentRequestItem &request : requests)
+                rows.append({request.title(), requestSubtitle(request), std::nullopt});
+        } else if (route == QLatin1String(account_routes::kComments)) {
+            QCoro::Task<QList<MyCommentEntry>> reading = source->myComments();
+            const QList<MyCommentEntry> comments = co_await std::move(reading);
+            for (const MyCommentEntry &comment : comments)
+                rows.append({comment.postTitle(), comment.content() + u'\n' + comment.date(), std::nullopt});
+        } else if (route == QLatin1String(account_routes::kSupport)) {
+            QCoro::Task<QList<SupportTicket>> reading = source->supportTickets();
+            const QList<SupportTicket> tickets = co_await std::move(reading);
+            for (const SupportTicket &ticket : tickets)
+                rows.append({ticket.subject(), ticket.status() + kDot + ticket.message(), ticket});
+        } else if (route == QLatin1String(account_routes::kEdit)) {
+            QCoro::Task<UserProfile> reading = source->userProfile();
+            const UserProfile profile = co_await std::move(reading);
+            if (!self || generation != m_loadGeneration)
+                co_return;
+            m_profile = profile;
+            m_displayNameField.setText(profile.displayName());
+            m_emailField.setText(profile.email());
+            m_mobileField.setText(profile.mobile());
+        } else if (route == QLatin1String(account_routes::kLists)) {
+            QCoro::Task<QList<UserListItem>> reading
+                = source->userLists(m_showArchived ? QStringLiteral("1") : QStringLiteral("0"));
+            const QList<UserListItem> lists = co_await std::move(reading);
+            if (!self || generation != m_loadGeneration)
+                co_return;
+            m_lists = lists;
+        } else if (route == QLatin1String(account_routes::kPlayset)) {
+            QCoro::Task<UserPlayset> reading = source->playset();
+            const UserPlayset playset = co_await std::move(reading);
+            if (!self || generation != m_loadGeneration)
+                co_return;
+            m_playset = playset;
+        }
+    } catch (...) {
+        // Whatever failed, the page shows its own text; a newer load decides when one runs.
+        if (!self || generation != m_loadGeneration)
+            co_return;
+        m_loading = false;
+        m_error = kLoadFailed;
+        emit changed();
+        co_return;
+    }
+    // An answer older than the newest load is dropped: a quick switch between active and archived lists
+    // must not show one kind under the other's heading.
+    if (!self || generation != m_loadGeneration)
+        co_return;
+    m_rows = rows;
+    m_loading = false;
+    emit changed();
+}
+
+void DesktopAccountDataScreenState::activateRow(int index)
+{
+    if (index < 0 || index >= m_rows.size() || !m_rows.at(index).ticket)
+        return;
+    openTicket(*m_rows.at(index).ticket);
+}
+
+QCoro::Task<void> DesktopAccountDataScreenState::openTicket(SupportTicket ticket)
+{
+    QPointer<DesktopAccountDataScreenState> self(this);
+    std::optional<SupportTicket> answered;
+    try {
+        QCoro::Task<std::optional<SupportTicket>> reading = repository()->supportTicket(ticket.id());
+        answered = co_await std::move(reading);
+    } catch (...) {
+        if (self)
+            showMessage(kTicketNotReceived);
+        co_return;
+    }
+    if (!self || !answered)
+        co_return;
+    emit ticketShown(*answered);
+    QVariantMap arguments{{QStringLiteral("ticket"), QVariant::fromValue(*answered)}};
+    QCoro::Task<QVariant> showing = askDialog(routes::kAccountTicketDialog, arguments);
+    co_await std::move(showing);
+}
+
+QCoro::Task<QVariant> DesktopAccountDataScreenState::askDialog(const char *route, QVariantMap arguments)
+{
+    AppServices *root = services();
+    if (!root)
+        co_return QVariant();
+    QCoro::Task<QVariant> waiting = root->rootNavigator()->showDialogAndWait(QString::fromLatin1(route), arguments);
+    co_return co_await std::move(waiting);
+}
+
+void DesktopAccountDataScreenState::createItem()
+{
+    createItemTask(); // runs on by itself
+}
+
+QCoro::Task<void> DesktopAccountDataScreenState::createItemTask()
+{
+    m_newItemTitleField.clear();
+    m_newItemBodyField.clear();
+    auto *dialog = new AccountItemDialogState(this, m_route == QLatin1String(account_routes::kSupport));
+    QPointer<AccountItemDialogState> held(dialog);
+    QVariantMap arguments{{QStringLiteral("dialogState"), QVariant::fromValue(static_cast<QObject *>(dialog))}};
+    QCoro::Task<QVariant> showing = askDialog(routes::kAccountItemDialog, arguments);
+    co_await std::move(showing);
+    if (held)
+        held->deleteLater();
+}
+
+void DesktopAccountDataScreenState::showMessage(const QString &text)
+{
+    if (services())
+        services()->messageBars()->show(text);
+}
+
+} // namespace tessaro
