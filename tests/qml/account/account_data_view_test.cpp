@@ -1,10 +1,13 @@
 #include "qml/tv_qml_fixture.h"
 
 #include "account_data_texts_ui.h"
+#include "core/theme/theme_tokens.h"
 #include "desktop_account_data_screen_state.h"
 #include "fake_server.h"
 #include "support/await_task.h"
 
+#include <QFont>
+#include <QFontDatabase>
 #include <QImage>
 
 #include <memory>
@@ -18,6 +21,10 @@ class AccountDataView : public TvQmlFixture {
 protected:
     void SetUp() override
     {
+        // The shipped font, so kept pictures look as the program does.
+        QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/Vazirmatn-Regular.ttf"));
+        QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/Vazirmatn-Bold.ttf"));
+        QFont::insertSubstitution(QStringLiteral("IRANSansX"), QStringLiteral("Vazirmatn"));
         fake::ServiceOptions options;
         options.fixturesDir = qEnvironmentVariable("TESSARO_SOURCE_DIR") + QStringLiteral("/tests/fixtures/service/sample");
         server = std::make_unique<fake::FakeServer>(options);
@@ -49,6 +56,7 @@ Item {
 }
 )"));
         window.resize(1200, 900);
+        window.setColor(QColor::fromRgba(theme::kBackground));
     }
     void TearDown() override { root.reset(); }
 
@@ -84,6 +92,16 @@ Item {
         return window.activeFocusItem() ? window.activeFocusItem()->objectName() : QString();
     }
 
+    // With ACCOUNT_DATA_SHOTS=DIR the window is kept there as NAME.png.
+    void keep(const char *name)
+    {
+        const QString folder = qEnvironmentVariable("ACCOUNT_DATA_SHOTS");
+        if (folder.isEmpty())
+            return;
+        renderFrame();
+        window.grabWindow().save(folder + u'/' + QString::fromLatin1(name) + QStringLiteral(".png"));
+    }
+
     std::unique_ptr<fake::FakeServer> server;
     QQuickItem *page = nullptr;
 };
@@ -98,6 +116,10 @@ TEST_F(AccountDataView, ThePanesStayLeftToRightAndThePlaceholderIsDashed)
     EXPECT_EQ(pane.width(), 360);
     EXPECT_LT(pane.right(), detail.left());
     EXPECT_EQ(named(QStringLiteral("accountListsPanes"))->height(), 548);
+    // The button line runs right to left from the right edge.
+    const QRectF make = box(named(QStringLiteral("newListButton")));
+    EXPECT_GT(make.left(), box(named(QStringLiteral("archiveSwitchButton"))).right());
+    EXPECT_GT(make.right(), detail.right() - 40);
 
     // No list chosen: the first-list placeholder, outlined in dashes of 5 with gaps of 4.
     QQuickItem *placeholder = named(QStringLiteral("accountDetailPlaceholder"));
@@ -137,6 +159,7 @@ TEST_F(AccountDataView, ThePanesStayLeftToRightAndThePlaceholderIsDashed)
     renderFrame();
     EXPECT_TRUE(named(QStringLiteral("accountListDetail"))->isVisible());
     EXPECT_NE(named(QStringLiteral("accountListTitle1")), nullptr);
+    keep("list-manager");
 }
 
 TEST_F(AccountDataView, TheEmbeddedSupportRouteIsThePanelWithUserBubblesAtTheRight)
@@ -155,6 +178,7 @@ TEST_F(AccountDataView, TheEmbeddedSupportRouteIsThePanelWithUserBubblesAtTheRig
     EXPECT_GT(user.left(), support.left());
     EXPECT_LE(user.width(), 420);
     EXPECT_LT(box(named(QStringLiteral("sendReplyButton"))).right(), box(named(QStringLiteral("replyField"))).left());
+    keep("support-conversation");
     // No page of its own: the page's own generic layout is not there.
     EXPECT_EQ(find(window.contentItem(), QStringLiteral("accountGenericView")), nullptr);
 }

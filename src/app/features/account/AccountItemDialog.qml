@@ -51,7 +51,8 @@ ShellDialog {
                 AccountButton {
                     objectName: "imdbSearchButton"
                     visible: !dialog.ticketMode
-                    anchors.right: parent.right
+                    // Right-aligned: the mirrored left.
+                    anchors.left: parent.left
                     enabled: dialog.dialogState && dialog.dialogState.canSearch
                     text: dialog.dialogState && dialog.dialogState.searching ? AccountDataTexts.t.imdbSearching
                                                                              : AccountDataTexts.t.imdbSearch
@@ -105,7 +106,7 @@ ShellDialog {
                     visible: !!dialog.dialogState && dialog.dialogState.chosenImdb.length > 0
                     text: dialog.dialogState ? AccountDataTexts.t.chosen + dialog.dialogState.chosenImdb : ""
                     textFormat: Text.PlainText
-                    horizontalAlignment: Text.AlignRight
+                    horizontalAlignment: Text.AlignLeft
                     color: Theme.gold
                     font.family: Theme.fontFamily
                     font.pixelSize: 13

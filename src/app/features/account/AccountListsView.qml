@@ -14,9 +14,11 @@ FocusScope {
 
     implicitHeight: buttons.height + 16 + panes.height
 
+    // Right to left from the right edge (the mirrored left).
     Row {
         id: buttons
         objectName: "accountListsButtons"
+        anchors.left: parent.left
         spacing: 10
 
         AccountButton {

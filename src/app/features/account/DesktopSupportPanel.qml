@@ -25,7 +25,8 @@ FocusScope {
     AccountButton {
         id: fileTicket
         objectName: "fileTicketButton"
-        anchors.right: parent.right
+        // At the right edge: the left one under mirroring.
+        anchors.left: parent.left
         filled: true
         focus: true
         text: AccountDataTexts.t.fileTicket
