@@ -105,6 +105,13 @@ const Token kTokens[] = {
     {"progressTrack", theme::kProgressTrack},
     {"deleteButtonFill", theme::kDeleteButtonFill},
     {"deleteButtonLit", theme::kDeleteButtonLit},
+    {"gaugeTrack", theme::kGaugeTrack},
+    {"badgeActiveText", theme::kBadgeActiveText},
+    {"badgeActiveFill", theme::kBadgeActiveFill},
+    {"badgeActiveBorder", theme::kBadgeActiveBorder},
+    {"badgeInactiveText", theme::kBadgeInactiveText},
+    {"badgeInactiveFill", theme::kBadgeInactiveFill},
+    {"badgeInactiveBorder", theme::kBadgeInactiveBorder},
 
     {"radiusBar", theme::kRadiusBar},
     {"radiusThumbnail", theme::kRadiusThumbnail},

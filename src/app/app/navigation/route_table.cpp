@@ -132,6 +132,8 @@ const RouteTable &RouteTable::standard()
                {required("pageState", Kind::Object)}),
         dialog(routes::kSupportTicketDialog, "features/account/SupportTicketDialog.qml",
                {required("dialogState", Kind::Object)}),
+        page(routes::kPurchase, "features/purchase/TvPurchaseScreen.qml"),
+        dialog(routes::kDiscountDialog, "features/purchase/DiscountDialog.qml", {required("dialogState", Kind::Object)}),
     });
     return table;
 }

@@ -84,6 +84,8 @@ inline constexpr auto kAccountConfirmDialog = "accountConfirmDialog";
 inline constexpr auto kAccountAddTitleDialog = "accountAddTitleDialog";
 inline constexpr auto kSupportTicketDialog = "supportTicketDialog";
 inline constexpr auto kEpisodesPicker = "episodesPicker";
+inline constexpr auto kPurchase = "purchase";
+inline constexpr auto kDiscountDialog = "discountDialog";
 } // namespace routes
 
 } // namespace tessaro

@@ -94,6 +94,14 @@ class Theme : public QObject {
     Q_PROPERTY(QColor deleteButtonFill MEMBER m_deleteButtonFill CONSTANT)
     Q_PROPERTY(QColor deleteButtonLit MEMBER m_deleteButtonLit CONSTANT)
 
+    Q_PROPERTY(QColor gaugeTrack MEMBER m_gaugeTrack CONSTANT)
+    Q_PROPERTY(QColor badgeActiveText MEMBER m_badgeActiveText CONSTANT)
+    Q_PROPERTY(QColor badgeActiveFill MEMBER m_badgeActiveFill CONSTANT)
+    Q_PROPERTY(QColor badgeActiveBorder MEMBER m_badgeActiveBorder CONSTANT)
+    Q_PROPERTY(QColor badgeInactiveText MEMBER m_badgeInactiveText CONSTANT)
+    Q_PROPERTY(QColor badgeInactiveFill MEMBER m_badgeInactiveFill CONSTANT)
+    Q_PROPERTY(QColor badgeInactiveBorder MEMBER m_badgeInactiveBorder CONSTANT)
+
     Q_PROPERTY(int radiusBar MEMBER m_radiusBar CONSTANT)
     Q_PROPERTY(int radiusThumbnail MEMBER m_radiusThumbnail CONSTANT)
     Q_PROPERTY(int radiusMedium MEMBER m_radiusMedium CONSTANT)
@@ -198,6 +206,14 @@ private:
     QColor m_progressTrack = QColor::fromRgba(theme::kProgressTrack);
     QColor m_deleteButtonFill = QColor::fromRgba(theme::kDeleteButtonFill);
     QColor m_deleteButtonLit = QColor::fromRgba(theme::kDeleteButtonLit);
+
+    QColor m_gaugeTrack = QColor::fromRgba(theme::kGaugeTrack);
+    QColor m_badgeActiveText = QColor::fromRgba(theme::kBadgeActiveText);
+    QColor m_badgeActiveFill = QColor::fromRgba(theme::kBadgeActiveFill);
+    QColor m_badgeActiveBorder = QColor::fromRgba(theme::kBadgeActiveBorder);
+    QColor m_badgeInactiveText = QColor::fromRgba(theme::kBadgeInactiveText);
+    QColor m_badgeInactiveFill = QColor::fromRgba(theme::kBadgeInactiveFill);
+    QColor m_badgeInactiveBorder = QColor::fromRgba(theme::kBadgeInactiveBorder);
 
     int m_radiusBar = theme::kRadiusBar;
     int m_radiusThumbnail = theme::kRadiusThumbnail;

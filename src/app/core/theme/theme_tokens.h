@@ -100,6 +100,15 @@ inline constexpr QRgb kProgressTrack = 0xFF3A3A40;
 inline constexpr QRgb kDeleteButtonFill = 0xB3000000;
 inline constexpr QRgb kDeleteButtonLit = 0xE6B3261E;
 
+// The account dashboard's subscription gauge and status badge.
+inline constexpr QRgb kGaugeTrack = 0xFF1A2533;
+inline constexpr QRgb kBadgeActiveText = 0xFF4CAF50;
+inline constexpr QRgb kBadgeActiveFill = 0xFF122820;
+inline constexpr QRgb kBadgeActiveBorder = 0xFF1B5E20;
+inline constexpr QRgb kBadgeInactiveText = 0xFFE53935;
+inline constexpr QRgb kBadgeInactiveFill = 0xFF1C1215;
+inline constexpr QRgb kBadgeInactiveBorder = 0xFF4C1C24;
+
 // Corner radii.
 inline constexpr int kRadiusBar = 3;
 inline constexpr int kRadiusThumbnail = 10;

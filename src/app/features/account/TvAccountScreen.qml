@@ -42,6 +42,8 @@ FocusScope {
             form.focusFirst()
         else if (shownView === "qr")
             qrView.focusFirst()
+        else if (shownView === "dashboard" && dashboardLoader.item)
+            dashboardLoader.item.focusFirst()
         else if (shownView === "retry")
             retry.forceActiveFocus()
     }
@@ -60,10 +62,14 @@ FocusScope {
         color: Theme.gold
     }
 
-    AccountDashboardPlaceholder {
+    // Made while the tab holds an account and gone with it.
+    Loader {
+        id: dashboardLoader
         anchors.fill: parent
-        visible: screen.shownView === "dashboard"
-        account: accountState.account
+        active: screen.shownView === "dashboard"
+        sourceComponent: AccountDashboard {
+            accountState: screen.accountState
+        }
     }
 
     AccountButton {

@@ -276,10 +276,10 @@ void TvAccountScreenState::applyLogin(const AuthResult &result)
     loadTickets();
 }
 
-void TvAccountScreenState::reportToShell(const QPointer<AppServices> &root)
+void TvAccountScreenState::reportToShell(const QPointer<AppServices> &root, bool loggedIn)
 {
     if (root && root->shell())
-        root->shell()->reportLoginChange(true);
+        root->shell()->reportLoginChange(loggedIn);
 }
 
 QCoro::Task<void> TvAccountScreenState::loginTask()

@@ -132,6 +132,9 @@ public:
     Q_INVOKABLE void registerAccount();
     Q_INVOKABLE void retryAccount();
     Q_INVOKABLE void startQrLogin();
+    // Ends the session, whatever the service or the store answer; the shell hears of it even when
+    // the page has gone by then. The dashboard tab stays as it was.
+    Q_INVOKABLE void logout();
     // The QR view's back button: the form again; message and busy flag stay.
     Q_INVOKABLE void qrBack();
     Q_INVOKABLE void close() { emit closeRequested(); }
@@ -148,6 +151,7 @@ public:
     QCoro::Task<void> loginTask();
     QCoro::Task<void> registerTask();
     QCoro::Task<void> startQrTask();
+    QCoro::Task<void> logoutTask();
     // The body of the QR timer: counts down, expires, or sends one poll it does not wait for.
     void qrTick();
 
@@ -173,8 +177,8 @@ private:
     void stopQrTimer();
     static QCoro::Task<void> pollQr(QPointer<TvAccountScreenState> self, ContentRepository *repository,
                                     QPointer<AppServices> root, QString token);
-    // Tells the shell of a login whose page has gone.
-    static void reportToShell(const QPointer<AppServices> &root);
+    // Tells the shell of a login or logout whose page has gone.
+    static void reportToShell(const QPointer<AppServices> &root, bool loggedIn = true);
 
     ContentRepository *m_repository = nullptr;
     QPointer<QQuickItem> m_view;

@@ -23,8 +23,7 @@ ShellPage placeholderDialog(const char *title)
 
 ShellPage tabRoot(const QString &key)
 {
-    // Tabs whose screens are not built yet are absent and show the placeholder with their key: artists
-    // and purchase.
+    // Tabs whose screens are not built yet are absent and show the placeholder with their key: artists.
     static const QHash<QString, ShellPage> table = {
         {QStringLiteral("home"), {QString::fromLatin1(routes::kHomeTab), {}}},
         {QStringLiteral("history"), {QString::fromLatin1(routes::kHistoryTab), {}}},
@@ -40,6 +39,7 @@ ShellPage tabRoot(const QString &key)
           {{QStringLiteral("route"), QStringLiteral("/account/playset")},
            {QStringLiteral("title"), QStringLiteral("تنظیمات پخش")},
            {QStringLiteral("embedded"), false}}}},
+        {QStringLiteral("purchase"), {QString::fromLatin1(routes::kPurchase), {}}},
     };
     const auto found = table.constFind(key);
     return found != table.constEnd() ? *found : placeholderTab(key);

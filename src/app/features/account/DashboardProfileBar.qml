@@ -1,0 +1,107 @@
+import QtQuick
+import Tessaro
+
+// The dashboard's top bar, laid out left to right: the avatar, the name and e-mail, a divider and the
+// tab strip, whose buttons run right to left from its right end and scroll sideways.
+FocusScope {
+    id: bar
+    objectName: "dashboardProfileBar"
+
+    required property AccountDashboardState dashboardState
+
+    height: 72
+    LayoutMirroring.enabled: false
+    LayoutMirroring.childrenInherit: true
+
+    function focusCurrentTab() {
+        for (let i = 0; i < strip.count; ++i) {
+            const button = strip.itemAtIndex(i)
+            if (button && button.selected) {
+                button.forceActiveFocus()
+                return
+            }
+        }
+    }
+
+    DashboardAvatar {
+        id: avatar
+        anchors.left: parent.left
+        anchors.verticalCenter: parent.verticalCenter
+        source: bar.dashboardState.avatarSource
+        letter: bar.dashboardState.avatarLetter
+    }
+
+    Column {
+        id: identity
+        anchors.left: avatar.right
+        anchors.leftMargin: 14
+        anchors.verticalCenter: parent.verticalCenter
+        width: Math.min(240, Math.max(nameText.implicitWidth, emailText.implicitWidth))
+        spacing: 4
+
+        Text {
+            id: nameText
+            objectName: "dashboardName"
+            width: parent.width
+            text: bar.dashboardState.nameLine
+            textFormat: Text.PlainText
+            horizontalAlignment: Text.AlignLeft
+            elide: Text.ElideRight
+            maximumLineCount: 1
+            color: Theme.white
+            font.family: Theme.fontFamily
+            font.pixelSize: 17
+            font.weight: Font.Bold
+        }
+        Text {
+            id: emailText
+            objectName: "dashboardEmail"
+            width: parent.width
+            text: bar.dashboardState.email
+            textFormat: Text.PlainText
+            horizontalAlignment: Text.AlignLeft
+            elide: Text.ElideRight
+            maximumLineCount: 1
+            color: Theme.textSecondary
+            font.family: Theme.fontFamily
+            font.pixelSize: 12
+        }
+    }
+
+    Rectangle {
+        id: divider
+        anchors.left: identity.right
+        anchors.leftMargin: 16
+        anchors.verticalCenter: parent.verticalCenter
+        width: 1
+        height: 40
+        color: Theme.divider
+    }
+
+    ListView {
+        id: strip
+        objectName: "dashboardTabStrip"
+        anchors.left: divider.right
+        anchors.leftMargin: 16
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
+        height: 44
+        orientation: ListView.Horizontal
+        layoutDirection: Qt.RightToLeft
+        spacing: 8
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        model: bar.dashboardState.tabs
+        delegate: DashboardTabButton {
+            required property var modelData
+            required property int index
+            objectName: "dashboardTab_" + modelData.key
+            y: 2
+            label: modelData.label
+            logout: modelData.logout
+            selected: bar.dashboardState.currentTab === modelData.key
+            onPressed: bar.dashboardState.selectTab(modelData.key)
+            onActiveFocusChanged: if (activeFocus) strip.positionViewAtIndex(index, ListView.Contain)
+        }
+    }
+}

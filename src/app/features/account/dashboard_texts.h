@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <qqmlregistration.h>
+
+namespace tessaro::dashboard {
+
+// The account dashboard's fixed texts.
+inline const QString kGuestName = QStringLiteral("کاربر Zelvano");
+inline const QString kNoLetter = QStringLiteral("؟");
+inline const QString kTickets = QStringLiteral("تیکت‌ها");
+inline const QString kViewAll = QStringLiteral("مشاهده همه");
+inline const QString kLoadingTickets = QStringLiteral("در حال دریافت تیکت‌ها...");
+inline const QString kNoTickets = QStringLiteral("هنوز تیکتی برای نمایش وجود ندارد.");
+inline const QString kTicketsRegistered = QStringLiteral(" تیکت ثبت شده است.");
+inline const QString kExpiryPrefix = QStringLiteral("تاریخ انقضا: ");
+inline const QString kUnlimited = QStringLiteral("نامحدود");
+inline const QString kTelegram = QStringLiteral("Zelvano در تلگرام");
+inline const QString kInstagram = QStringLiteral("Zelvano در اینستاگرام");
+
+} // namespace tessaro::dashboard
+
+namespace tessaro {
+
+// The texts the dashboard's views show as they stand.
+class DashboardTexts : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(QString tickets MEMBER m_tickets CONSTANT)
+    Q_PROPERTY(QString viewAll MEMBER m_viewAll CONSTANT)
+    Q_PROPERTY(QString telegram MEMBER m_telegram CONSTANT)
+    Q_PROPERTY(QString instagram MEMBER m_instagram CONSTANT)
+
+public:
+    using QObject::QObject;
+
+private:
+    QString m_tickets = dashboard::kTickets;
+    QString m_viewAll = dashboard::kViewAll;
+    QString m_telegram = dashboard::kTelegram;
+    QString m_instagram = dashboard::kInstagram;
+};
+
+} // namespace tessaro
