@@ -76,6 +76,11 @@ inline constexpr auto kDownloadsTab = "downloadsTab";
 inline constexpr auto kDownloadMethodSheet = "downloadMethodSheet";
 inline constexpr auto kDownloadDeleteDialog = "downloadDeleteDialog";
 inline constexpr auto kDownloadFolderDialog = "downloadFolderDialog";
+inline constexpr auto kArtistsTab = "artistsTab";
+inline constexpr auto kArtistFilterSheet = "artistFilterSheet";
+inline constexpr auto kTopChart = "topChart";
+inline constexpr auto kCategoriesDialog = "categoriesDialog";
+inline constexpr auto kFaq = "faq";
 } // namespace routes
 
 } // namespace tessaro

@@ -14,16 +14,11 @@ ShellPage placeholderTab(const QString &key)
     return {QString::fromLatin1(routes::kPlaceholderTab), {{QStringLiteral("title"), key}}};
 }
 
-ShellPage placeholderDialog(const char *title)
-{
-    return {QString::fromLatin1(routes::kPlaceholderDialog), {{QStringLiteral("title"), QString::fromLatin1(title)}}};
-}
-
 } // namespace
 
 ShellPage tabRoot(const QString &key)
 {
-    // Tabs whose screens are not built yet are absent and show the placeholder with their key: artists,
+    // Tabs whose screens are not built yet are absent and show the placeholder with their key:
     // playset (the account data screen of "/account/playset" titled "تنظیمات پخش", not embedded) and
     // purchase.
     static const QHash<QString, ShellPage> table = {
@@ -36,6 +31,7 @@ ShellPage tabRoot(const QString &key)
         {QStringLiteral("account"), {QString::fromLatin1(routes::kAccountTab), {{QStringLiteral("startInQr"), false}}}},
         {QStringLiteral("qr"), {QString::fromLatin1(routes::kAccountTab), {{QStringLiteral("startInQr"), true}}}},
         {QStringLiteral("downloads"), {QString::fromLatin1(routes::kDownloadsTab), {}}},
+        {QStringLiteral("artists"), {QString::fromLatin1(routes::kArtistsTab), {}}},
     };
     const auto found = table.constFind(key);
     return found != table.constEnd() ? *found : placeholderTab(key);
@@ -48,7 +44,7 @@ ShellPage searchDialog(QObject *detailOpener)
 
 ShellPage categoriesDialog()
 {
-    return placeholderDialog("categories");
+    return {QString::fromLatin1(routes::kCategoriesDialog), {}};
 }
 
 ShellPage exitDialog()
