@@ -174,7 +174,10 @@ TEST_F(PeopleViewTest, ChartColumnsFollowThePageWidthAndShowMoreAsksTheNextPage)
 {
     ASSERT_NO_FATAL_FAILURE(loadScene({1100, 900}));
     QQuickItem *page = content()->push(QString::fromLatin1(routes::kTopChart), {{QStringLiteral("kind"), QStringLiteral("movies")}});
-    ASSERT_NE(waitForItem(page, "chartCard0"), nullptr);
+    QQuickItem *card = waitForItem(page, "chartCard0");
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(find(card, QStringLiteral("chartRank"))->property("text").toString(), QStringLiteral("1"));
+    EXPECT_EQ(find(card, QStringLiteral("chartTitle"))->property("text").toString(), QStringLiteral("The Pomegranate Garden"));
     struct Case {
         int width;
         int columns;

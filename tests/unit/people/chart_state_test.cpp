@@ -275,8 +275,10 @@ TEST_F(CategoriesMenu, EachActionClosesFirstThenHandsItsPageOver)
     menu->act(QStringLiteral("boxoffice"));
     menu->act(QStringLiteral("faq"));
     menu->act(QStringLiteral("faq"));
-    EXPECT_EQ(order, (QStringList{QStringLiteral("close"), QStringLiteral("push"), QStringLiteral("close"), QStringLiteral("push"),
-                                  QStringLiteral("close"), QStringLiteral("push"), QStringLiteral("close"), QStringLiteral("push")}));
+    EXPECT_EQ(order, (QStringList(4, QStringLiteral("close")))) << "the pages come after the actions are over";
+    order.clear();
+    ASSERT_TRUE(waitUntil([&] { return pages.size() == 4; }));
+    EXPECT_EQ(order, (QStringList(4, QStringLiteral("push"))));
     ASSERT_EQ(pages.size(), 4);
 
     const QVariantMap archive = pages.at(0).toMap();

@@ -80,7 +80,8 @@ FocusScope {
 
                 Repeater {
                     model: chart.entries
-                    delegate: ChartCard {
+                    delegate: Item {
+                        id: cell
                         required property int index
                         required property int rank
                         required property string title
@@ -88,12 +89,22 @@ FocusScope {
                         required property string rating
                         required property string votesText
                         required property var chips
-                        objectName: "chartCard" + index
                         width: grid.cardWidth
                         height: 182
-                        highlighted: chart.hoveredRank === rank
-                        onChosen: chart.openEntry(index)
-                        onPointerOver: entered => chart.hover(index, entered)
+
+                        ChartCard {
+                            objectName: "chartCard" + cell.index
+                            anchors.fill: parent
+                            rank: cell.rank
+                            title: cell.title
+                            posterUrl: cell.posterUrl
+                            rating: cell.rating
+                            votesText: cell.votesText
+                            chips: cell.chips
+                            highlighted: chart.hoveredRank === cell.rank
+                            onChosen: chart.openEntry(cell.index)
+                            onPointerOver: entered => chart.hover(cell.index, entered)
+                        }
                     }
                 }
             }

@@ -8,6 +8,8 @@
 #include "core/repositories/lumora_repository.h"
 #include "features/shell/shell_host.h"
 
+#include <QTimer>
+
 #include <stdexcept>
 
 namespace tessaro {
@@ -118,14 +120,21 @@ void DesktopCategoriesMenuState::act(const QString &action)
     ContentRepository *source = repository();
     emit closeRequested();
     PendingResult *faqs = PendingResult::follow<QList<FaqEntry>>(source->faqs(), faqRows, this);
-    emit pushPage(QVariantMap{{QStringLiteral("route"), QString::fromLatin1(routes::kFaq)},
-                              {QStringLiteral("arguments"), QVariantMap{{QStringLiteral("faqs"), QVariant::fromValue<QObject *>(faqs)}}}});
+    handOverLater(QString::fromLatin1(routes::kFaq), {{QStringLiteral("faqs"), QVariant::fromValue<QObject *>(faqs)}});
 }
 
 void DesktopCategoriesMenuState::handOver(const QString &route, const QVariantMap &arguments)
 {
     emit closeRequested();
-    emit pushPage(QVariantMap{{QStringLiteral("route"), route}, {QStringLiteral("arguments"), arguments}});
+    handOverLater(route, arguments);
+}
+
+void DesktopCategoriesMenuState::handOverLater(const QString &route, const QVariantMap &arguments)
+{
+    // The page comes once the click or key that chose it is over: made under the pointer at once, it
+    // would take that very click and open what lies under it.
+    const QVariantMap page{{QStringLiteral("route"), route}, {QStringLiteral("arguments"), arguments}};
+    QTimer::singleShot(0, this, [this, page] { emit pushPage(page); });
 }
 
 void DesktopCategoriesMenuState::forward(const QVariant &page) const

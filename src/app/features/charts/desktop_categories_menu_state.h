@@ -59,6 +59,7 @@ signals:
 
 private:
     void handOver(const QString &route, const QVariantMap &arguments);
+    void handOverLater(const QString &route, const QVariantMap &arguments);
     void forward(const QVariant &page) const;
     [[nodiscard]] ContentRepository *repository() const;
 
