@@ -7,6 +7,7 @@
 #include "core/models/playback/faq_entry.h"
 
 #include <QCoroTimer>
+#include <QWheelEvent>
 
 #include <chrono>
 #include <stdexcept>
@@ -230,6 +231,19 @@ TEST_F(PeopleViewTest, TheArtistPageShowsTheProfileAndItsWorks)
     ASSERT_NE(waitForItem(page, "gridPoster0"), nullptr);
     EXPECT_EQ(find(page, QStringLiteral("artistWorks"))->height(), 560);
     EXPECT_TRUE(find(page, QStringLiteral("artistBiography"))->isVisible());
+    // The wheel over the works scrolls the works, not the page around them.
+    QQuickItem *works = find(page, QStringLiteral("artistWorks"));
+    QQuickItem *pageView = find(page, QStringLiteral("artistProfileView"));
+    QQuickItem *grid = find(works, QStringLiteral("posterGridView"));
+    const QPointF inside = works->mapToScene(QPointF(works->width() / 2, 100));
+    ASSERT_LT(inside.y(), window.height());
+    const double before = pageView->property("contentY").toDouble();
+    QWheelEvent wheel(inside, window.mapToGlobal(inside.toPoint()), QPoint(), QPoint(0, -240), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(&window, &wheel);
+    renderFrame();
+    EXPECT_GT(grid->property("contentY").toDouble(), 0.0);
+    EXPECT_EQ(pageView->property("contentY").toDouble(), before);
     QQuickItem *archive = find(page, QStringLiteral("artistArchive"));
     archive->forceActiveFocus();
     press(Qt::Key_Return);
