@@ -130,7 +130,7 @@ TEST_F(DetailViewTest, HeaderPillsOpenTheArchiveAndTheArtist)
     ASSERT_TRUE(QTest::qWaitFor([&] { return content->depth() == 1; }));
     QMetaObject::invokeMethod(wideState, "openActor", Q_ARG(QString, QStringLiteral("901")),
                               Q_ARG(QString, QStringLiteral("Dariush Kaveh")));
-    EXPECT_EQ(content->currentPage()->objectName(), QStringLiteral("artistPagePlaceholder"));
+    EXPECT_EQ(content->currentPage()->objectName(), QStringLiteral("desktopArtistDetailScreen"));
     EXPECT_EQ(content->currentPage()->property("termId").toString(), QStringLiteral("901"));
 }
 

@@ -38,6 +38,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TabCase{"qr", "features/account/TvAccountScreen.qml", ""},
                       TabCase{"downloads", "features/downloads/DesktopDownloadsScreen.qml", ""},
                       TabCase{"purchase", "features/purchase/TvPurchaseScreen.qml", ""},
+                      TabCase{"artists", "features/people/DesktopArtistsScreen.qml", ""},
                       TabCase{"Home", "features/shell/PlaceholderTab.qml", "Home"},
                       TabCase{"settings", "features/shell/PlaceholderTab.qml", "settings"}),
     [](const ::testing::TestParamInfo<TabCase> &info) { return std::string(info.param.key); });

@@ -86,7 +86,7 @@ const RouteTable &RouteTable::standard()
              {required("stream", Kind::Value), optional("contentId", Kind::Value)}),
         page(routes::kArchive, "features/browse/DesktopArchiveScreen.qml",
              {optional("initialFilters", Kind::Value), optional("title", Kind::Text), optional("showBack", Kind::Flag)}),
-        page(routes::kArtist, "features/detail/ArtistPagePlaceholder.qml",
+        page(routes::kArtist, "features/people/DesktopArtistDetailScreen.qml",
              {optional("termId", Kind::Text), optional("name", Kind::Text)}),
         dialog(routes::kEpisodesDialog, "features/detail/DesktopEpisodesDialog.qml",
                {required("seasons", Kind::Value), optional("title", Kind::Text)}),
@@ -134,6 +134,12 @@ const RouteTable &RouteTable::standard()
                {required("dialogState", Kind::Object)}),
         page(routes::kPurchase, "features/purchase/TvPurchaseScreen.qml"),
         dialog(routes::kDiscountDialog, "features/purchase/DiscountDialog.qml", {required("dialogState", Kind::Object)}),
+        page(routes::kArtistsTab, "features/people/DesktopArtistsScreen.qml"),
+        dialog(routes::kArtistFilterSheet, "features/people/ArtistFilterSheet.qml",
+               {required("heading", Kind::Text), required("choices", Kind::Value)}),
+        page(routes::kTopChart, "features/charts/DesktopTopChartScreen.qml", {optional("kind", Kind::Text)}),
+        dialog(routes::kCategoriesDialog, "features/charts/DesktopCategoriesMenu.qml"),
+        page(routes::kFaq, "features/charts/DesktopFaqScreen.qml", {required("faqs", Kind::Object)}),
     });
     return table;
 }

@@ -86,6 +86,11 @@ inline constexpr auto kSupportTicketDialog = "supportTicketDialog";
 inline constexpr auto kEpisodesPicker = "episodesPicker";
 inline constexpr auto kPurchase = "purchase";
 inline constexpr auto kDiscountDialog = "discountDialog";
+inline constexpr auto kArtistsTab = "artistsTab";
+inline constexpr auto kArtistFilterSheet = "artistFilterSheet";
+inline constexpr auto kTopChart = "topChart";
+inline constexpr auto kCategoriesDialog = "categoriesDialog";
+inline constexpr auto kFaq = "faq";
 } // namespace routes
 
 } // namespace tessaro

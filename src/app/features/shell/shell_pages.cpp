@@ -14,16 +14,11 @@ ShellPage placeholderTab(const QString &key)
     return {QString::fromLatin1(routes::kPlaceholderTab), {{QStringLiteral("title"), key}}};
 }
 
-ShellPage placeholderDialog(const char *title)
-{
-    return {QString::fromLatin1(routes::kPlaceholderDialog), {{QStringLiteral("title"), QString::fromLatin1(title)}}};
-}
-
 } // namespace
 
 ShellPage tabRoot(const QString &key)
 {
-    // Tabs whose screens are not built yet are absent and show the placeholder with their key: artists.
+    // A key of no screen shows the placeholder with the key.
     static const QHash<QString, ShellPage> table = {
         {QStringLiteral("home"), {QString::fromLatin1(routes::kHomeTab), {}}},
         {QStringLiteral("history"), {QString::fromLatin1(routes::kHistoryTab), {}}},
@@ -40,6 +35,7 @@ ShellPage tabRoot(const QString &key)
            {QStringLiteral("title"), QStringLiteral("تنظیمات پخش")},
            {QStringLiteral("embedded"), false}}}},
         {QStringLiteral("purchase"), {QString::fromLatin1(routes::kPurchase), {}}},
+        {QStringLiteral("artists"), {QString::fromLatin1(routes::kArtistsTab), {}}},
     };
     const auto found = table.constFind(key);
     return found != table.constEnd() ? *found : placeholderTab(key);
@@ -52,7 +48,7 @@ ShellPage searchDialog(QObject *detailOpener)
 
 ShellPage categoriesDialog()
 {
-    return placeholderDialog("categories");
+    return {QString::fromLatin1(routes::kCategoriesDialog), {}};
 }
 
 ShellPage exitDialog()

@@ -1,0 +1,238 @@
+import QtQuick
+import Tessaro
+
+// The categories dialog at the window's top right: the five tabs on the right, the chosen tab's options
+// beside them and the footer of the FAQ and the charts. Every action closes the dialog first; the state
+// then hands the page to the shell.
+ShellDialog {
+    id: dialog
+    objectName: "desktopCategoriesMenu"
+
+    readonly property alias menuState: menu
+
+    DesktopCategoriesMenuState {
+        id: menu
+        services: AppServices
+        onCloseRequested: dialog.close()
+    }
+
+    Component.onCompleted: menu.start()
+
+    Item {
+        width: dialog.width
+        height: dialog.height
+
+        MouseArea {
+            anchors.fill: parent
+            onClicked: dialog.close()
+        }
+
+        Rectangle {
+            id: card
+            objectName: "categoriesCard"
+            width: menu.dialogWidth(dialog.width)
+            height: menu.dialogHeight(dialog.height)
+            x: dialog.width - 52 - width
+            y: 110
+            radius: 22
+            color: Theme.surface
+            border.color: Theme.outline
+            clip: true
+
+            MouseArea {
+                // Clicks on the card stay on it.
+                anchors.fill: parent
+            }
+
+            Row {
+                anchors.fill: parent
+
+                Rectangle {
+                    id: side
+                    width: 188
+                    height: parent.height
+                    color: "transparent"
+                    Rectangle {
+                        // The side menu's border towards the content.
+                        width: 1
+                        height: parent.height
+                        anchors.left: parent.left
+                        color: Theme.outline
+                    }
+                    Column {
+                        x: 12
+                        y: 14
+                        width: parent.width - 24
+                        spacing: 8
+                        Repeater {
+                            model: menu.tabs
+                            delegate: TvFocusable {
+                                id: tab
+                                required property string modelData
+                                required property int index
+                                readonly property bool selected: menu.selectedTab === index
+                                objectName: "categoriesTab" + index
+                                width: parent.width
+                                height: 46
+                                autofocus: index === 0
+                                selectHandler: function() { menu.selectedTab = tab.index }
+                                Rectangle {
+                                    anchors.fill: parent
+                                    radius: Theme.radiusMedium
+                                    color: tab.selected ? Theme.rowControlHover : "transparent"
+                                    border.color: tab.active ? Theme.gold : "transparent"
+                                }
+                                Rectangle {
+                                    visible: tab.selected
+                                    width: 3
+                                    height: 23
+                                    radius: 1.5
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    anchors.right: parent.right
+                                    anchors.rightMargin: 8
+                                    LayoutMirroring.enabled: false
+                                    color: Theme.gold
+                                }
+                                Text {
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    anchors.right: parent.right
+                                    anchors.rightMargin: 20
+                                    LayoutMirroring.enabled: false
+                                    text: tab.modelData
+                                    textFormat: Text.PlainText
+                                    color: tab.selected ? Theme.white : Theme.white65
+                                    font.family: Theme.fontFamily
+                                    font.pixelSize: 14
+                                }
+                            }
+                        }
+                    }
+                }
+
+                Column {
+                    width: parent.width - side.width
+                    height: parent.height
+
+                    Item {
+                        id: optionsArea
+                        width: parent.width
+                        height: parent.height - 1 - 62
+
+                        LoadingSpinner {
+                            objectName: "categoriesSpinner"
+                            anchors.centerIn: parent
+                            visible: menu.optionsState === "pending"
+                        }
+                        Text {
+                            objectName: "categoriesMessage"
+                            anchors.centerIn: parent
+                            visible: menu.optionsState === "failed" || menu.optionsState === "empty"
+                            text: menu.optionsState === "failed" ? ChartsTexts.optionsFailed : BrowseTexts.nothingFound
+                            textFormat: Text.PlainText
+                            color: Theme.white65
+                            font.family: Theme.fontFamily
+                            font.pixelSize: 15
+                        }
+                        GridView {
+                            id: options
+                            objectName: "categoriesOptions"
+                            visible: menu.optionsState === "ready"
+                            x: 16
+                            y: 16
+                            width: parent.width - 32 + 10
+                            height: parent.height - 32 + 11
+                            clip: true
+                            cellWidth: Math.floor(width / 4)
+                            cellHeight: 47 + 11
+                            boundsBehavior: Flickable.StopAtBounds
+                            model: menu.optionTitles
+                            delegate: Item {
+                                id: cell
+                                required property string modelData
+                                required property int index
+                                width: options.cellWidth
+                                height: options.cellHeight
+                                TvFocusable {
+                                    id: option
+                                    objectName: "categoryOption" + cell.index
+                                    width: cell.width - 10
+                                    height: 47
+                                    ensureVisible: true
+                                    selectHandler: function() { menu.open(cell.index) }
+                                    Rectangle {
+                                        anchors.fill: parent
+                                        radius: Theme.radiusMedium
+                                        color: option.active ? Theme.goldWash : Theme.cardFill
+                                        border.color: option.active ? Theme.gold : Theme.outline
+                                    }
+                                    Text {
+                                        anchors.fill: parent
+                                        anchors.leftMargin: 26
+                                        anchors.rightMargin: 10
+                                        verticalAlignment: Text.AlignVCenter
+                                        horizontalAlignment: Text.AlignHCenter
+                                        text: cell.modelData
+                                        textFormat: Text.PlainText
+                                        elide: Text.ElideRight
+                                        maximumLineCount: 1
+                                        color: Theme.white
+                                        font.family: Theme.fontFamily
+                                        font.pixelSize: 14
+                                        font.weight: Font.Bold
+                                    }
+                                    SvgIcon {
+                                        LayoutMirroring.enabled: false
+                                        anchors.left: parent.left
+                                        anchors.leftMargin: 8
+                                        anchors.verticalCenter: parent.verticalCenter
+                                        asset: "features/people/icons/ic_chevron_left.svg"
+                                        size: 14
+                                        color: Theme.white65
+                                    }
+                                }
+                            }
+                        }
+                    }
+
+                    Rectangle {
+                        width: parent.width
+                        height: 1
+                        color: Theme.outline
+                    }
+
+                    Flickable {
+                        id: footer
+                        objectName: "categoriesFooter"
+                        width: parent.width
+                        height: 62
+                        contentWidth: Math.max(width, buttons.width + 32)
+                        contentHeight: height
+                        flickableDirection: Flickable.HorizontalFlick
+                        boundsBehavior: Flickable.StopAtBounds
+                        clip: true
+                        LayoutMirroring.enabled: false
+                        LayoutMirroring.childrenInherit: true
+                        // Packed to the right end; scrolled there from the start.
+                        contentX: Math.max(0, contentWidth - width)
+
+                        Row {
+                            id: buttons
+                            x: footer.contentWidth - width - 16
+                            anchors.verticalCenter: parent.verticalCenter
+                            spacing: 10
+                            Repeater {
+                                model: menu.footer
+                                delegate: ChartOutlinedButton {
+                                    required property var modelData
+                                    objectName: "categoriesFooter-" + modelData.action
+                                    text: modelData.label
+                                    onTap: menu.act(modelData.action)
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,255 @@
+import QtQuick
+import Tessaro
+
+// One artist's page: the branded loading view, the no-profile view, or the profile (photo, names,
+// detail lines, biography) over the grid of works in a box of its own.
+FocusScope {
+    id: screen
+    objectName: "desktopArtistDetailScreen"
+
+    property string termId
+    property string name
+    readonly property alias artistState: artist
+
+    TvFocusTraversal.route: true
+
+    DesktopArtistDetailScreenState {
+        id: artist
+        services: AppServices
+        termId: screen.termId
+        name: screen.name
+        grid: works.item ? works.item.gridView : null
+        navigator: screen.Navigator.navigator
+    }
+
+    Component.onCompleted: artist.start()
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.black
+    }
+
+    BrandedLoading {
+        objectName: "artistLoading"
+        anchors.fill: parent
+        visible: artist.view === "loading"
+        label: PeopleTexts.profileLoading
+    }
+
+    Column {
+        objectName: "artistNoProfile"
+        anchors.centerIn: parent
+        visible: artist.view === "none"
+        spacing: 14
+        Text {
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: PeopleTexts.noProfile
+            textFormat: Text.PlainText
+            color: Theme.white
+            font.family: Theme.fontFamily
+            font.pixelSize: 17
+        }
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: 12
+            PeopleTextButton {
+                objectName: "artistRetry"
+                text: PeopleTexts.tryAgain
+                onTap: artist.load()
+            }
+            PeopleTextButton {
+                objectName: "artistNoProfileArchive"
+                text: PeopleTexts.showWorksArchive
+                onTap: artist.openArchive()
+            }
+        }
+    }
+
+    Flickable {
+        id: page
+        objectName: "artistProfileView"
+        anchors.fill: parent
+        visible: artist.view === "profile"
+        contentWidth: width
+        contentHeight: column.height + 40
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+
+        Column {
+            id: column
+            x: 24
+            y: 16
+            width: page.width - 48
+            spacing: 18
+
+            Item {
+                width: parent.width
+                height: back.height
+                LayoutMirroring.enabled: false
+                PeopleTextButton {
+                    id: back
+                    objectName: "artistBack"
+                    x: 0
+                    outlined: true
+                    icon: "assets/icons/ic_header_back.svg"
+                    text: PeopleTexts.back
+                    onTap: if (screen.Navigator.navigator) screen.Navigator.navigator.pop()
+                }
+            }
+
+            Row {
+                id: header
+                width: parent.width
+                spacing: 20
+
+                NetworkImage {
+                    objectName: "artistPhoto"
+                    width: 180
+                    height: 260
+                    url: artist.imageUrl
+                    errorView: Component {
+                        Rectangle {
+                            color: Theme.cardFill
+                            radius: Theme.radiusMedium
+                            SvgIcon {
+                                anchors.centerIn: parent
+                                asset: "assets/icons/ic_sidebar_user.svg"
+                                size: 64
+                                color: Theme.white65
+                            }
+                        }
+                    }
+                }
+                Column {
+                    width: header.width - 200
+                    spacing: 8
+                    Text {
+                        objectName: "artistName"
+                        width: parent.width
+                        text: artist.profileName
+                        textFormat: Text.PlainText
+                        wrapMode: Text.Wrap
+                        color: Theme.white
+                        font.family: Theme.fontFamily
+                        font.pixelSize: 28
+                        font.weight: Font.Bold
+                    }
+                    Text {
+                        visible: artist.persianName !== ""
+                        width: parent.width
+                        text: artist.persianName
+                        textFormat: Text.PlainText
+                        color: Theme.white78
+                        font.family: Theme.fontFamily
+                        font.pixelSize: 18
+                    }
+                    Repeater {
+                        model: artist.detailLines
+                        delegate: Text {
+                            required property var modelData
+                            width: parent.width
+                            text: modelData.label + ": " + modelData.value
+                            textFormat: Text.PlainText
+                            wrapMode: Text.Wrap
+                            color: Theme.textSecondary
+                            font.family: Theme.fontFamily
+                            font.pixelSize: 15
+                        }
+                    }
+                }
+            }
+
+            Column {
+                visible: artist.biography !== ""
+                width: parent.width
+                spacing: 8
+                Text {
+                    text: PeopleTexts.biography
+                    textFormat: Text.PlainText
+                    color: Theme.white
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 20
+                    font.weight: Font.Bold
+                }
+                Text {
+                    objectName: "artistBiography"
+                    width: parent.width
+                    text: artist.biography
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    lineHeight: 1.4
+                    color: Theme.white78
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 15
+                }
+            }
+
+            Item {
+                width: parent.width
+                height: 40
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    anchors.right: parent.right
+                    text: PeopleTexts.works
+                    textFormat: Text.PlainText
+                    color: Theme.white
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 20
+                    font.weight: Font.Bold
+                }
+                PeopleTextButton {
+                    objectName: "artistArchive"
+                    anchors.verticalCenter: parent.verticalCenter
+                    anchors.left: parent.left
+                    text: PeopleTexts.showArchive
+                    onTap: artist.openArchive()
+                }
+            }
+
+            Loader {
+                id: works
+                width: parent.width
+                height: active ? 560 : 0
+                active: artist.works.count > 0
+                sourceComponent: Item {
+                    readonly property alias gridView: posters.view
+
+                    TvPosterGrid {
+                        id: posters
+                        objectName: "artistWorks"
+                        anchors.fill: parent
+                        model: artist.works
+                        archiveLayout: true
+                    }
+                    Connections {
+                        target: posters.view
+                        function onContentYChanged() { artist.onScroll(posters.view.contentY - posters.view.originY) }
+                        function onContentHeightChanged() { artist.gridGeometryChanged() }
+                    }
+                    ArtistPagingNotice {
+                        objectName: "artistWorksNotice"
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        anchors.bottom: parent.bottom
+                        anchors.bottomMargin: 10
+                        visible: artist.notice !== ""
+                        loading: artist.notice === "loading"
+                        text: artist.noticeText
+                        tapAction: artist.notice === "error" || artist.notice === "more" ? function() { artist.noticeTapped() } : null
+                    }
+                }
+            }
+
+            Text {
+                objectName: "artistNoWorks"
+                visible: artist.works.count === 0
+                width: parent.width
+                text: PeopleTexts.noWorks
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                color: Theme.white65
+                font.family: Theme.fontFamily
+                font.pixelSize: 15
+            }
+        }
+    }
+}

@@ -1,0 +1,303 @@
+#include "desktop_artists_screen_state.h"
+
+#include "artist_rules.h"
+#include "people_texts.h"
+
+#include "app/app_services.h"
+#include "app/navigation/navigator.h"
+#include "app/navigation/route_table.h"
+#include "core/models/catalog/search_filters.h"
+#include "core/repositories/content_repository.h"
+#include "core/repositories/lumora_repository.h"
+#include "core/tv/after_frame.h"
+#include "features/browse/browse_texts.h"
+
+#include <QQmlProperty>
+
+#include <stdexcept>
+
+namespace tessaro {
+
+namespace {
+
+people::ArtistFilter directoryFilter(const QString &name)
+{
+    return name == u"gender" ? people::ArtistFilter::Gender : people::ArtistFilter::Career;
+}
+
+} // namespace
+
+DesktopArtistsScreenState::DesktopArtistsScreenState(QObject *parent)
+    : ScreenState(parent)
+{
+    m_debounce.setSingleShot(true);
+    m_debounce.setInterval(kDebounceMs);
+    connect(&m_debounce, &QTimer::timeout, this, [this] { load(true); });
+    m_frameHook = [this](std::function<void()> action) {
+        if (m_grid)
+            afterNextFrame(m_grid.data(), std::move(action));
+    };
+    m_scrollExtent = [this]() -> std::optional<double> {
+        if (!m_grid || m_grid->height() <= 0)
+            return std::nullopt;
+        const double content = QQmlProperty::read(m_grid.data(), QStringLiteral("contentHeight")).toDouble();
+        return std::max(0.0, content - m_grid->height());
+    };
+}
+
+ContentRepository *DesktopArtistsScreenState::repository() const
+{
+    if (m_repository)
+        return m_repository;
+    if (services())
+        return &services()->repository();
+    throw std::logic_error("no repository above the artists directory");
+}
+
+void DesktopArtistsScreenState::setGrid(QQuickItem *grid)
+{
+    if (m_grid == grid)
+        return;
+    m_grid = grid;
+    emit gridChanged();
+}
+
+Navigator *DesktopArtistsScreenState::navigator() const
+{
+    if (m_navigator)
+        return m_navigator;
+    return services() ? services()->contentNavigator() : nullptr;
+}
+
+void DesktopArtistsScreenState::setNavigator(Navigator *navigator)
+{
+    if (m_navigator == navigator)
+        return;
+    m_navigator = navigator;
+    emit navigatorChanged();
+}
+
+void DesktopArtistsScreenState::setSearchText(const QString &text)
+{
+    if (m_searchText == text)
+        return;
+    m_searchText = text;
+    emit searchTextChanged();
+    m_debounce.start();
+}
+
+QString DesktopArtistsScreenState::careerLabel() const
+{
+    return people::filterLabel(people::ArtistFilter::Career, m_career);
+}
+
+QString DesktopArtistsScreenState::genderLabel() const
+{
+    return people::filterLabel(people::ArtistFilter::Gender, m_gender);
+}
+
+QString DesktopArtistsScreenState::content() const
+{
+    if (m_entries.count() == 0 && m_error)
+        return QStringLiteral("error");
+    if (m_entries.count() == 0 && m_loading)
+        return QStringLiteral("loading");
+    return QStringLiteral("grid");
+}
+
+QString DesktopArtistsScreenState::notice() const
+{
+    if (content() != u"grid")
+        return {};
+    if (m_loading)
+        return QStringLiteral("loading");
+    if (m_error)
+        return QStringLiteral("error");
+    const std::optional<double> scrollable = extent();
+    if (m_hasMore && m_refillCount >= kRefillLimit && scrollable && *scrollable < kScrollableExtent)
+        return QStringLiteral("more");
+    return {};
+}
+
+QString DesktopArtistsScreenState::noticeText() const
+{
+    if (m_error)
+        return *m_error;
+    if (m_loading)
+        return m_entries.count() == 0 ? people::kDirectoryLoading : people::kDirectoryLoadingMore;
+    return people::kDirectoryMore;
+}
+
+void DesktopArtistsScreenState::start()
+{
+    if (m_started)
+        return;
+    m_started = true;
+    load(false);
+}
+
+void DesktopArtistsScreenState::load(bool reset)
+{
+    if (!reset && (m_loading || !m_hasMore || m_error))
+        return;
+    m_debounce.stop();
+    fetch(reset);
+}
+
+QCoro::Task<void> DesktopArtistsScreenState::fetch(bool reset)
+{
+    QPointer<DesktopArtistsScreenState> self(this);
+    if (reset)
+        ++m_generation;
+    const int generation = m_generation;
+    m_loading = true;
+    m_error.reset();
+    if (reset) {
+        m_nextPage = 1;
+        m_refillCount = 0;
+        m_hasMore = true;
+        m_entries.clear();
+        m_keys.clear();
+    }
+    emit listChanged();
+
+    ArtistPage answer;
+    bool failed = false;
+    try {
+        QCoro::Task<ArtistPage> request = repository()->artists(m_career, m_gender, m_nextPage, m_searchText);
+        answer = co_await std::move(request);
+    } catch (...) {
+        failed = true;
+    }
+    // A superseded answer changes nothing, not even the loading flag: the newer request owns it.
+    if (!self || generation != m_generation)
+        co_return;
+
+    m_loading = false;
+    if (failed) {
+        m_error = browse::kArchiveFailed;
+        emit listChanged();
+        co_return;
+    }
+    if (!answer.ok()) {
+        const std::optional<QString> &message = answer.message();
+        m_error = message && !message->isEmpty() ? *message : people::kDirectoryFailed;
+        emit listChanged();
+        co_return;
+    }
+    QList<ArtistEntry> fresh;
+    for (const ArtistEntry &entry : answer.items()) {
+        const QString key = people::entryKey(entry);
+        if (m_keys.contains(key))
+            continue;
+        m_keys.insert(key);
+        fresh.append(entry);
+    }
+    m_entries.append(fresh);
+    m_nextPage = answer.page() + 1;
+    m_hasMore = answer.hasMore() && !answer.items().isEmpty();
+    emit listChanged();
+    refillAfterFrame();
+}
+
+void DesktopArtistsScreenState::refillAfterFrame()
+{
+    if (!m_frameHook)
+        return;
+    m_frameHook([self = QPointer(this)] {
+        if (!self)
+            return;
+        const std::optional<double> scrollable = self->extent();
+        const bool refill = self->m_hasMore && !self->m_loading && !self->m_error &&
+                            self->m_refillCount < kRefillLimit && scrollable && *scrollable < kScrollableExtent;
+        if (!refill) {
+            // The notice depends on the laid-out grid.
+            emit self->listChanged();
+            return;
+        }
+        ++self->m_refillCount;
+        self->load(false);
+    });
+}
+
+void DesktopArtistsScreenState::onScroll(double offset)
+{
+    const std::optional<double> scrollable = extent();
+    if (scrollable && offset > *scrollable - kPagingDistance)
+        load(false);
+}
+
+void DesktopArtistsScreenState::noticeTapped()
+{
+    const QString shown = notice();
+    if (shown == u"error") {
+        m_error.reset();
+        emit listChanged();
+        load(false);
+    } else if (shown == u"more") {
+        load(false);
+    }
+}
+
+QVariantList DesktopArtistsScreenState::filterChoices(const QString &filter) const
+{
+    const people::ArtistFilter which = directoryFilter(filter);
+    const QString &current = which == people::ArtistFilter::Gender ? m_gender : m_career;
+    QVariantList rows;
+    for (const people::FilterChoice &choice : people::filterChoices(which))
+        rows.append(QVariantMap{{QStringLiteral("value"), choice.value},
+                                {QStringLiteral("label"), choice.label},
+                                {QStringLiteral("selected"), choice.value == current}});
+    return rows;
+}
+
+void DesktopArtistsScreenState::showFilter(const QString &filter)
+{
+    pickFilter(filter);
+}
+
+QCoro::Task<void> DesktopArtistsScreenState::pickFilter(QString filter)
+{
+    QPointer<DesktopArtistsScreenState> self(this);
+    Navigator *root = services() ? services()->rootNavigator() : nullptr;
+    if (!root)
+        co_return;
+    const QVariantMap arguments{{QStringLiteral("heading"), people::filterHeading(directoryFilter(filter))},
+                                {QStringLiteral("choices"), filterChoices(filter)}};
+    QCoro::Task<QVariant> sheet = root->showDialogAndWait(QString::fromLatin1(routes::kArtistFilterSheet), arguments);
+    const QVariant picked = co_await std::move(sheet);
+    // Closed without a pick: nothing changes.
+    if (!self || picked.metaType() != QMetaType::fromType<QString>())
+        co_return;
+    chooseFilter(filter, picked.toString());
+}
+
+void DesktopArtistsScreenState::chooseFilter(const QString &filter, const QString &value)
+{
+    if (directoryFilter(filter) == people::ArtistFilter::Gender)
+        m_gender = value;
+    else
+        m_career = value;
+    emit filtersChanged();
+    load(true);
+}
+
+void DesktopArtistsScreenState::openArtist(int row)
+{
+    Navigator *target = navigator();
+    if (!target || row < 0 || row >= m_entries.count())
+        return;
+    SearchFilters::Fields fields;
+    fields.advorderby = SearchFilters::newest();
+    fields.advcast = people::searchName(m_entries.entries().at(row));
+    target->push(QString::fromLatin1(routes::kArchive),
+                 {{QStringLiteral("initialFilters"), QVariant::fromValue(SearchFilters(std::move(fields)))},
+                  {QStringLiteral("showBack"), false}});
+}
+
+int DesktopArtistsScreenState::tileColumns(double width)
+{
+    return people::tileColumns(width);
+}
+
+} // namespace tessaro
