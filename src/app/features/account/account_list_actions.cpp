@@ -189,31 +189,19 @@ QCoro::Task<void> DesktopAccountDataScreenState::editListTask()
 
 QCoro::Task<void> DesktopAccountDataScreenState::editListAnswered(UserListItem list, QString kind)
 {
-    QPointer<DesktopAccountDataScreenState> self(this);
     const QString title = trimWs(m_editListTitleField.text());
     if (title.isEmpty()) {
         showMessage(kEnterListTitle);
         co_return;
     }
-    bool done = false;
-    try {
-        QCoro::Task<bool> saving
-            = repository()->updateUserList(list.id(), title, kind, trimWs(m_editListDescriptionField.text()));
-        done = co_await std::move(saving);
-    } catch (...) {
-        done = false;
-    }
-    if (!self)
+    const QString description = trimWs(m_editListDescriptionField.text());
+    QCoro::Task<bool> saving = listChangeAccepted(
+        [this, id = list.id(), title, kind, description] { return repository()->updateUserList(id, title, kind, description); },
+        kListEditFailed);
+    if (!co_await std::move(saving))
         co_return;
-    if (!done) {
-        showMessage(kListEditFailed);
-        co_return;
-    }
-    clearChoice();
-    QCoro::Task<void> reloading = loadTask();
+    QCoro::Task<void> reloading = reloadLists(kListEdited);
     co_await std::move(reloading);
-    if (self)
-        showMessage(kListEdited);
 }
 
 void DesktopAccountDataScreenState::archiveSelectedList()
@@ -224,25 +212,12 @@ void DesktopAccountDataScreenState::archiveSelectedList()
 
 QCoro::Task<void> DesktopAccountDataScreenState::archiveListTask(UserListItem list)
 {
-    QPointer<DesktopAccountDataScreenState> self(this);
-    bool done = false;
-    try {
-        QCoro::Task<bool> saving = repository()->archiveUserList(list.id(), !list.archived());
-        done = co_await std::move(saving);
-    } catch (...) {
-        done = false;
-    }
-    if (!self)
+    QCoro::Task<bool> archiving = listChangeAccepted(
+        [this, list] { return repository()->archiveUserList(list.id(), !list.archived()); }, kArchiveFailed);
+    if (!co_await std::move(archiving))
         co_return;
-    if (!done) {
-        showMessage(kArchiveFailed);
-        co_return;
-    }
-    clearChoice();
-    QCoro::Task<void> reloading = loadTask();
+    QCoro::Task<void> reloading = reloadLists(list.archived() ? kListRestored : kListArchived);
     co_await std::move(reloading);
-    if (self)
-        showMessage(list.archived() ? kListRestored : kListArchived);
 }
 
 void DesktopAccountDataScreenState::deleteSelectedList()
@@ -269,25 +244,12 @@ QCoro::Task<void> DesktopAccountDataScreenState::deleteListTask()
 
 QCoro::Task<void> DesktopAccountDataScreenState::deleteListAnswered(UserListItem list)
 {
-    QPointer<DesktopAccountDataScreenState> self(this);
-    bool done = false;
-    try {
-        QCoro::Task<bool> deleting = repository()->deleteUserList(list.id());
-        done = co_await std::move(deleting);
-    } catch (...) {
-        done = false;
-    }
-    if (!self)
+    QCoro::Task<bool> deleting =
+        listChangeAccepted([this, id = list.id()] { return repository()->deleteUserList(id); }, kListDeleteFailed);
+    if (!co_await std::move(deleting))
         co_return;
-    if (!done) {
-        showMessage(kListDeleteFailed);
-        co_return;
-    }
-    clearChoice();
-    QCoro::Task<void> reloading = loadTask();
+    QCoro::Task<void> reloading = reloadLists(kListDeleted);
     co_await std::move(reloading);
-    if (self)
-        showMessage(kListDeleted);
 }
 
 void DesktopAccountDataScreenState::addListItem()
@@ -313,23 +275,13 @@ QCoro::Task<void> DesktopAccountDataScreenState::addItemTask()
 
 QCoro::Task<void> DesktopAccountDataScreenState::addItemAnswered(UserListItem list)
 {
-    QPointer<DesktopAccountDataScreenState> self(this);
     const QString titleId = trimWs(m_addItemIdField.text());
     if (titleId.isEmpty())
         co_return;
-    bool done = false;
-    try {
-        QCoro::Task<bool> adding = repository()->addToUserList(list.id(), titleId);
-        done = co_await std::move(adding);
-    } catch (...) {
-        done = false;
-    }
-    if (!self)
+    QCoro::Task<bool> adding = listChangeAccepted(
+        [this, id = list.id(), titleId] { return repository()->addToUserList(id, titleId); }, kAddTitleFailed);
+    if (!co_await std::move(adding))
         co_return;
-    if (!done) {
-        showMessage(kAddTitleFailed);
-        co_return;
-    }
     // The list it was made on, even when another one was chosen meanwhile.
     QCoro::Task<void> selecting = selectListTask(list);
     co_await std::move(selecting);
@@ -359,22 +311,40 @@ QCoro::Task<void> DesktopAccountDataScreenState::removeItemTask(QString titleId)
 
 QCoro::Task<void> DesktopAccountDataScreenState::removeItemAnswered(UserListItem list, QString titleId)
 {
+    QCoro::Task<bool> removing = listChangeAccepted(
+        [this, id = list.id(), titleId] { return repository()->removeFromUserList(id, titleId); }, kRemoveTitleFailed);
+    if (!co_await std::move(removing))
+        co_return;
+    QCoro::Task<void> selecting = selectListTask(list);
+    co_await std::move(selecting);
+}
+
+QCoro::Task<bool> DesktopAccountDataScreenState::listChangeAccepted(std::function<QCoro::Task<bool>()> change, QString failed)
+{
     QPointer<DesktopAccountDataScreenState> self(this);
     bool done = false;
     try {
-        QCoro::Task<bool> removing = repository()->removeFromUserList(list.id(), titleId);
-        done = co_await std::move(removing);
+        QCoro::Task<bool> running = change();
+        done = co_await std::move(running);
     } catch (...) {
         done = false;
     }
+    // Gone meanwhile: false, so the caller touches nothing more.
     if (!self)
-        co_return;
-    if (!done) {
-        showMessage(kRemoveTitleFailed);
-        co_return;
-    }
-    QCoro::Task<void> selecting = selectListTask(list);
-    co_await std::move(selecting);
+        co_return false;
+    if (!done)
+        showMessage(failed);
+    co_return done;
+}
+
+QCoro::Task<void> DesktopAccountDataScreenState::reloadLists(QString done)
+{
+    QPointer<DesktopAccountDataScreenState> self(this);
+    clearChoice();
+    QCoro::Task<void> reloading = loadTask();
+    co_await std::move(reloading);
+    if (self)
+        showMessage(done);
 }
 
 } // namespace tessaro

@@ -14,6 +14,7 @@
 #include <QVariant>
 #include <qqmlregistration.h>
 
+#include <functional>
 #include <optional>
 
 namespace tessaro {
@@ -175,6 +176,10 @@ public:
     QCoro::Task<void> deleteListAnswered(UserListItem list);
     QCoro::Task<void> addItemAnswered(UserListItem list);
     QCoro::Task<void> removeItemAnswered(UserListItem list, QString titleId);
+    // Runs one change of the lists; a refusal or an error shows `failed`. False also once the page is gone.
+    QCoro::Task<bool> listChangeAccepted(std::function<QCoro::Task<bool>()> change, QString failed);
+    // After an accepted change of a list: nothing chosen, the lists read again, then `done` shows.
+    QCoro::Task<void> reloadLists(QString done);
     // The settings with `change` applied: shown at once, saved, and taken back when the save fails.
     QCoro::Task<void> updatePlayset(UserPlayset next);
 
