@@ -312,17 +312,12 @@ QCoro::Task<void> DesktopDetailViewState::play(qint64 season, qint64 episode, bo
             co_return;
         }
         if (root) {
-            QVariantMap arguments{{QStringLiteral("stream"), QVariant::fromValue(stream)}};
-            if (!trailer)
-                arguments.insert(QStringLiteral("contentId"), id);
-            QCoro::Task<QVariant> shown = root->pushAndWait(QString::fromLatin1(routes::kPlayer), arguments);
+            QCoro::Task<QVariant> shown =
+                root->pushAndWait(QString::fromLatin1(routes::kPlayer), title_page::playerArguments(stream, id, trailer));
             co_await std::move(shown);
         }
     } catch (const PlaybackException &failure) {
-        const QString status =
-            failure.statusCode() ? QString::number(*failure.statusCode()) : QStringLiteral("null");
-        DiagnosticsLog::log(QStringLiteral("play"),
-                            QStringLiteral("failed %1 %2: %3").arg(failure.code(), status, failure.message()));
+        title_page::logPlayFailure(failure);
         // The progress bar belongs to the window: it ends even when the page has gone.
         if (bars)
             bars->hideCurrent();

@@ -2,6 +2,9 @@
 
 #include "detail_texts.h"
 
+#include "core/debug/diagnostics_log.h"
+#include "core/models/playback/playback_exception.h"
+
 namespace tessaro::title_page {
 
 bool isWebUrl(const QUrl &url)
@@ -17,6 +20,20 @@ PlayerStream trailerStream(const MediaDetail &detail)
     fields.quality = kTrailerQuality;
     fields.title = detail.item().title() + kTrailerTitleSuffix;
     return PlayerStream(std::move(fields));
+}
+
+QVariantMap playerArguments(const PlayerStream &stream, const QString &titleId, bool trailer)
+{
+    QVariantMap arguments{{QStringLiteral("stream"), QVariant::fromValue(stream)}};
+    if (!trailer)
+        arguments.insert(QStringLiteral("contentId"), titleId);
+    return arguments;
+}
+
+void logPlayFailure(const PlaybackException &failure)
+{
+    const QString status = failure.statusCode() ? QString::number(*failure.statusCode()) : QStringLiteral("null");
+    DiagnosticsLog::log(QStringLiteral("play"), QStringLiteral("failed %1 %2: %3").arg(failure.code(), status, failure.message()));
 }
 
 } // namespace tessaro::title_page

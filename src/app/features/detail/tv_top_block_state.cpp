@@ -95,19 +95,14 @@ QCoro::Task<void> TvTopBlockState::start(qint64 season, qint64 episode, bool tra
                 if (!title_page::isWebUrl(QUrl(stream.streamUrl()))) {
                     bars->show(trailer ? title_page::kNoTrailerLink : title_page::kNoPlayLink);
                 } else if (root) {
-                    QVariantMap arguments{{QStringLiteral("stream"), QVariant::fromValue(stream)}};
-                    if (!trailer)
-                        arguments.insert(QStringLiteral("contentId"), id);
-                    QCoro::Task<QVariant> shown = root->pushAndWait(QString::fromLatin1(routes::kPlayer), arguments);
+                    QCoro::Task<QVariant> shown =
+                        root->pushAndWait(QString::fromLatin1(routes::kPlayer), title_page::playerArguments(stream, id, trailer));
                     co_await std::move(shown);
                 }
             }
         }
     } catch (const PlaybackException &failure) {
-        const QString status =
-            failure.statusCode() ? QString::number(*failure.statusCode()) : QStringLiteral("null");
-        DiagnosticsLog::log(QStringLiteral("play"),
-                            QStringLiteral("failed %1 %2: %3").arg(failure.code(), status, failure.message()));
+        title_page::logPlayFailure(failure);
         if (self)
             bars->show(failure.message());
     } catch (...) {
