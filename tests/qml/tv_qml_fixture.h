@@ -38,6 +38,34 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     }
 
+    // A mirrored scene of just the root navigator's stack, as the root view has it, so pages and dialogs
+    // open through AppServices.rootNavigator; with `backOnEscape` the root view's Escape goes back too.
+    void loadRootNavigator(bool backOnEscape)
+    {
+        const QByteArray back = backOnEscape ? R"(
+    Shortcut {
+        sequences: ["Escape"]
+        context: Qt.ApplicationShortcut
+        onActivated: AppServices.rootNavigator.back()
+    })"
+                                             : "";
+        ASSERT_NO_FATAL_FAILURE(load(R"(
+import QtQuick.Controls
+Item {
+    width: parent ? parent.width : 0
+    height: parent ? parent.height : 0
+    LayoutMirroring.enabled: true
+    LayoutMirroring.childrenInherit: true)" + back + R"(
+    StackView {
+        id: rootNavigator
+        objectName: "rootNavigator"
+        anchors.fill: parent
+        Component.onCompleted: AppServices.rootNavigator.stack = rootNavigator
+    }
+}
+)"));
+    }
+
     // The item of that objectName in the visual tree (delegates of views are no QObject children).
     [[nodiscard]] QQuickItem *item(const QString &name) const
     {

@@ -35,26 +35,7 @@ protected:
         services.reset(new TestServices(server->baseUrl(), rootOptions));
         awaitTask(services->auth.saveSession(QStringLiteral("ap"), QStringLiteral("n"), 42, QStringLiteral("demo")));
         services->attach(engine);
-        ASSERT_NO_FATAL_FAILURE(load(R"(
-import QtQuick.Controls
-Item {
-    width: parent ? parent.width : 0
-    height: parent ? parent.height : 0
-    LayoutMirroring.enabled: true
-    LayoutMirroring.childrenInherit: true
-    Shortcut {
-        sequences: ["Escape"]
-        context: Qt.ApplicationShortcut
-        onActivated: AppServices.rootNavigator.back()
-    }
-    StackView {
-        id: rootNavigator
-        objectName: "rootNavigator"
-        anchors.fill: parent
-        Component.onCompleted: AppServices.rootNavigator.stack = rootNavigator
-    }
-}
-)"));
+        ASSERT_NO_FATAL_FAILURE(loadRootNavigator(true));
         window.resize(1200, 900);
         window.setColor(QColor::fromRgba(theme::kBackground));
     }

@@ -23,26 +23,7 @@ protected:
         ASSERT_TRUE(server->start(&error)) << error.toStdString();
         services.reset(new TestServices(server->baseUrl()));
         services->attach(engine);
-        ASSERT_NO_FATAL_FAILURE(load(R"(
-import QtQuick.Controls
-Item {
-    width: parent ? parent.width : 0
-    height: parent ? parent.height : 0
-    LayoutMirroring.enabled: true
-    LayoutMirroring.childrenInherit: true
-    Shortcut {
-        sequences: ["Escape"]
-        context: Qt.ApplicationShortcut
-        onActivated: AppServices.rootNavigator.back()
-    }
-    StackView {
-        id: rootNavigator
-        objectName: "rootNavigator"
-        anchors.fill: parent
-        Component.onCompleted: AppServices.rootNavigator.stack = rootNavigator
-    }
-}
-)"));
+        ASSERT_NO_FATAL_FAILURE(loadRootNavigator(true));
         page = services->root().rootNavigator()->push(QStringLiteral("accountTab"), {{QStringLiteral("startInQr"), false}});
         ASSERT_NE(page, nullptr);
         window.resize(1200, 900);

@@ -167,20 +167,7 @@ protected:
         services.reset(new TestServices(server->baseUrl()));
         services->attach(engine);
         awaitTask(services->auth.saveSession(QStringLiteral("ap"), QStringLiteral("n"), 42, QStringLiteral("demo")));
-        ASSERT_NO_FATAL_FAILURE(load(R"(
-import QtQuick.Controls
-Item {
-    width: parent ? parent.width : 0
-    height: parent ? parent.height : 0
-    LayoutMirroring.enabled: true
-    LayoutMirroring.childrenInherit: true
-    StackView {
-        id: rootNavigator
-        anchors.fill: parent
-        Component.onCompleted: AppServices.rootNavigator.stack = rootNavigator
-    }
-}
-)"));
+        ASSERT_NO_FATAL_FAILURE(loadRootNavigator(false));
         window.resize(1200, 900);
     }
     void TearDown() override { root.reset(); }

@@ -116,21 +116,7 @@ protected:
 
     void loadTab()
     {
-        ASSERT_NO_FATAL_FAILURE(load(R"(
-import QtQuick.Controls
-Item {
-    width: parent ? parent.width : 0
-    height: parent ? parent.height : 0
-    LayoutMirroring.enabled: true
-    LayoutMirroring.childrenInherit: true
-    StackView {
-        id: rootNavigator
-        objectName: "rootNavigator"
-        anchors.fill: parent
-        Component.onCompleted: AppServices.rootNavigator.stack = rootNavigator
-    }
-}
-)"));
+        ASSERT_NO_FATAL_FAILURE(loadRootNavigator(false));
         ASSERT_NE(services->root().rootNavigator()->push(QString::fromLatin1(routes::kDownloadsTab)), nullptr);
         window.resize(1200, 900);
         renderFrame();

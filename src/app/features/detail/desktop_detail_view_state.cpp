@@ -15,6 +15,7 @@
 #include "core/models/playback/player_stream.h"
 #include "core/repositories/content_repository.h"
 #include "core/repositories/lumora_repository.h"
+#include "core/utils/web_url.h"
 #include "platform/platform_registry.h"
 #include "platform/url_opener.h"
 
@@ -270,7 +271,7 @@ QCoro::Task<void> DesktopDetailViewState::openTrailerInBrowser()
     DiagnosticsLog::log(QStringLiteral("trailer"), QStringLiteral("open in browser ") + DiagnosticsLog::safeUrl(address));
     const QUrl url(address, QUrl::StrictMode);
     platform::UrlOpener *opener = services() ? services()->platform().urlOpener : nullptr;
-    if (title_page::isWebUrl(url) && opener && opener->openUrl(url))
+    if (isWebUrl(url) && opener && opener->openUrl(url))
         co_return;
     if (self && bars)
         bars->show(title_page::kTrailerNotOpened);
@@ -305,7 +306,7 @@ QCoro::Task<void> DesktopDetailViewState::play(qint64 season, qint64 episode, bo
         if (!self)
             co_return;
         // Nothing but a web address goes to the player.
-        if (stream.streamUrl().isEmpty() || !title_page::isWebUrl(QUrl(stream.streamUrl()))) {
+        if (stream.streamUrl().isEmpty() || !isWebUrl(QUrl(stream.streamUrl()))) {
             if (bars)
                 bars->show(trailer ? title_page::kNoTrailerLink : title_page::kNoPlayLink);
             setPlaying(false);

@@ -7,12 +7,6 @@
 
 namespace tessaro::title_page {
 
-bool isWebUrl(const QUrl &url)
-{
-    const QString scheme = url.scheme().toLower();
-    return url.isValid() && (scheme == u"http" || scheme == u"https") && !url.host().isEmpty();
-}
-
 PlayerStream trailerStream(const MediaDetail &detail)
 {
     PlayerStream::Fields fields;

@@ -13,8 +13,6 @@ class PlaybackException;
 
 namespace tessaro::title_page {
 
-// Only an absolute web address may leave the application or reach the player.
-[[nodiscard]] bool isWebUrl(const QUrl &url);
 // The stream the player gets for the title's trailer; it carries no title id.
 [[nodiscard]] PlayerStream trailerStream(const MediaDetail &detail);
 // What the player route is opened with: the stream, and the title's id unless it is the trailer (which

@@ -11,6 +11,7 @@
 #include "core/debug/diagnostics_log.h"
 #include "core/models/playback/playback_exception.h"
 #include "core/repositories/content_repository.h"
+#include "core/utils/web_url.h"
 #include "platform/platform_registry.h"
 #include "platform/url_opener.h"
 
@@ -59,7 +60,7 @@ QCoro::Task<void> TvTopBlockState::openTrailerInBrowser()
     QPointer<TvTopBlockState> self(this);
     const QUrl url(m_page->mediaDetail().trailerPlayUrl(), QUrl::StrictMode);
     // An address that is no web page does nothing.
-    if (!title_page::isWebUrl(url))
+    if (!isWebUrl(url))
         co_return;
     DiagnosticsLog::log(QStringLiteral("trailer"), QStringLiteral("open in browser ") + DiagnosticsLog::safeUrl(url.toString()));
     platform::UrlOpener *opener = services() ? services()->platform().urlOpener : nullptr;
@@ -92,7 +93,7 @@ QCoro::Task<void> TvTopBlockState::start(qint64 season, qint64 episode, bool tra
             }
             if (self && page) {
                 // Nothing but a web address goes to the player.
-                if (!title_page::isWebUrl(QUrl(stream.streamUrl()))) {
+                if (!isWebUrl(QUrl(stream.streamUrl()))) {
                     bars->show(trailer ? title_page::kNoTrailerLink : title_page::kNoPlayLink);
                 } else if (root) {
                     QCoro::Task<QVariant> shown =

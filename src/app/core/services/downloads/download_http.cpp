@@ -1,6 +1,7 @@
 #include "core/services/downloads/download_http.h"
 
 #include "core/api/http/transport_failure.h"
+#include "core/utils/web_url.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>
@@ -11,12 +12,6 @@ namespace {
 
 constexpr qint64 kReadBuffer = 1 << 20;
 constexpr qint64 kPieceBytes = 256 * 1024;
-
-bool isWebUrl(const QUrl &url)
-{
-    const QString scheme = url.scheme().toLower();
-    return url.isValid() && (scheme == u"http" || scheme == u"https") && !url.host().isEmpty();
-}
 
 bool isRedirectStatus(int status)
 {

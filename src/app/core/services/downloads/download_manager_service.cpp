@@ -3,6 +3,7 @@
 #include "core/debug/diagnostics_log.h"
 #include "core/services/downloads/download_files.h"
 #include "core/services/downloads/download_texts.h"
+#include "core/utils/web_url.h"
 #include "platform/preferences.h"
 #include "platform/standard_folders.h"
 
@@ -45,13 +46,6 @@ quint32 qualityHash(const QString &quality)
         hash *= 16777619u;
     }
     return hash;
-}
-
-bool isWebUrl(const QString &text)
-{
-    const QUrl url(text, QUrl::StrictMode);
-    const QString scheme = url.scheme().toLower();
-    return url.isValid() && (scheme == u"http" || scheme == u"https") && !url.host().isEmpty();
 }
 
 // The first byte a 206 says it carries, from "bytes a-b/n"; none when the header is missing or odd.
