@@ -5,6 +5,8 @@
 #include "core/repositories/account_data_texts.h"
 #include "playset_options.h"
 
+#include <QSignalSpy>
+
 namespace tessaro::testing {
 namespace {
 

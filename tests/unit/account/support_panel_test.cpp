@@ -4,6 +4,8 @@
 #include "core/repositories/account_data_texts.h"
 #include "support_ticket_values.h"
 
+#include <QSignalSpy>
+
 #include <ctime>
 #include <limits>
 
