@@ -30,6 +30,14 @@ e2e_start_session_bus() {
   E2E_PIDS+=($(head -n1 "$pidfile"))
 }
 
+# Starts an unlocked gnome-keyring on the session bus (see tests/support/keyring.sh); it ends with the test.
+. "$(dirname "${BASH_SOURCE[0]}")/../support/keyring.sh"
+e2e_start_keyring() {
+  tessaro_start_keyring "tessaro-e2e" || e2e_fail "gnome-keyring did not start"
+  [ -n "${GNOME_KEYRING_PID:-}" ] && E2E_PIDS+=("$GNOME_KEYRING_PID")
+  return 0
+}
+
 # Prints what a stuck process is doing: its output and every thread's stack.
 e2e_report_stuck() {
   local pid=$1 output=$2

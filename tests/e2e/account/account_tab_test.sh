@@ -27,8 +27,7 @@ start_keyring() {
   export XDG_DATA_HOME="$1"
   mkdir -p "$XDG_DATA_HOME"
   e2e_start_session_bus
-  eval "$(printf '%s' "tessaro-e2e" | gnome-keyring-daemon --unlock --components=secrets)" \
-    || e2e_fail "gnome-keyring did not start"
+  e2e_start_keyring
 }
 
 count() {

@@ -11,8 +11,7 @@ tessaro=$1 probe=$2 service=$3 source=$4 store_session=$5
 e2e_sandbox
 e2e_start_xvfb
 e2e_start_session_bus
-eval "$(printf '%s' "tessaro-e2e" | gnome-keyring-daemon --unlock --components=secrets)"
-[ -n "${GNOME_KEYRING_PID:-}" ] && E2E_PIDS+=("$GNOME_KEYRING_PID")
+e2e_start_keyring
 "$store_session" 42 demo e2e-app-password || e2e_fail "the session could not be stored"
 e2e_start_sample_service "$service" "$source"
 

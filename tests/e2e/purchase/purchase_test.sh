@@ -26,8 +26,7 @@ e2e_start_sample_service "$service" "$source" --script "$E2E_DIR/script.json"
 export XDG_DATA_HOME="$E2E_DIR/data"
 mkdir -p "$XDG_DATA_HOME"
 e2e_start_session_bus
-eval "$(printf '%s' "tessaro-e2e" | gnome-keyring-daemon --unlock --components=secrets)" \
-  || e2e_fail "gnome-keyring did not start"
+e2e_start_keyring
 
 shot() { import -display "$DISPLAY" -window "$window" "$E2E_DIR/$1.png" 2>/dev/null; }
 keep() { [ -n "${PURCHASE_E2E_KEEP:-}" ] && mkdir -p "$PURCHASE_E2E_KEEP" && cp "$E2E_DIR/$1.png" "$PURCHASE_E2E_KEEP/"; return 0; }
