@@ -137,6 +137,35 @@ e2e_box_of() {
     -format '%w %h %[fx:page.x] %[fx:page.y]' info: 2>/dev/null
 }
 
+# Clicks an entry of the desktop rail at the right edge of the window ($2 wide, default 1440; the window at
+# the screen's origin): home, archive, artists, history, lists, downloads, account or extra (the last one).
+# The rail widens while the pointer is over it, and its tabs then move down under the account tile it
+# shows, so a click sent as the pointer arrives lands on whatever entry is passing. The pointer goes in over
+# the rail's empty middle first; once the rail holds still it must be wide, and the click goes where the
+# entry is in the wide rail.
+e2e_click_rail() {
+  local entry=$1 width=${2:-1440} y i share
+  local area="260x900+$((width - 260))+0" shot="$E2E_DIR/rail-hover.png" next="$E2E_DIR/rail-hover-next.png"
+  case $entry in
+    home) y=254 ;; archive) y=310 ;; artists) y=366 ;; history) y=422 ;; lists) y=478 ;; downloads) y=534 ;;
+    account) y=773 ;; extra) y=833 ;;
+    *) e2e_fail "no rail entry called $entry" ;;
+  esac
+  xdotool mousemove "$((width - 36))" 650
+  import -display "$DISPLAY" -window root -crop "$area" +repage "$shot" 2>/dev/null
+  for i in $(seq 1 40); do
+    sleep 0.25
+    import -display "$DISPLAY" -window root -crop "$area" +repage "$next" 2>/dev/null
+    [ "$(compare -metric AE "$shot" "$next" null: 2>&1)" = "0" ] && break
+    mv "$next" "$shot"
+  done
+  # The wide rail is 260 px, the narrow one 72: only the wide one fills this patch 200 px in from the edge.
+  share=$(convert "$shot" -crop 10x40+55+600 +repage -fill black +opaque '#090C10' -fill white -opaque '#090C10' \
+    -format '%[fx:mean]' info: 2>/dev/null)
+  [ "$share" = 1 ] || e2e_fail "the rail did not widen and settle under the pointer (see $shot)"
+  xdotool mousemove "$((width - 110))" "$y" click 1
+}
+
 # The sample catalogue's pictures and clips (in $E2E_SAMPLE_MEDIA when the tests made them already, else in
 # $E2E_DIR/media) and the fake service ($1) on them from the checkout ($2), with the further options given;
 # sets $media and $requests.

@@ -48,7 +48,7 @@ e2e_wait_sent /wp-json/lumora/v1/account 1 150 || fail "the stored session was n
 sleep 2
 
 # Logged in, the rail's last entry is the playback settings.
-xdotool mousemove 1383 841 click 1
+e2e_click_rail extra
 sleep 0.5
 xdotool mousemove 1250 200
 e2e_wait_sent "$playset" 1 150 || fail "the settings were not read"

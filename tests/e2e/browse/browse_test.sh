@@ -62,7 +62,7 @@ grep -q '"post_id":"101"' "$requests" || e2e_fail "the first result was not the 
 sleep 1
 
 # The rail's archive entry.
-click $((width - 37)) 210
+e2e_click_rail archive "$width"
 wait_until '^1 \?advancedsearch=on&advorderby=new$' searches || e2e_fail "the archive asked nothing: $(searches)"
 wait_until '[1-9]' count /site/v1/route/taxTv || e2e_fail "the filter options were not asked for"
 sleep 1

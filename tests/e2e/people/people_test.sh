@@ -46,7 +46,7 @@ settle "$E2E_DIR/home.png"
 
 step "The rail's artists"
 # The rail's artists entry: the first page of every artist, 48 a page.
-click $((width - 37)) 266
+e2e_click_rail artists "$width"
 wait_count /site/v1/route/artistsApp 1 "the artists tab asked nothing"
 [ "$(values /site/v1/route/artistsApp per_page)" = 48 ] || e2e_fail "not 48 a page"
 sleep 2

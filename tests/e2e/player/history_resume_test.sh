@@ -43,7 +43,7 @@ wait_for /wp-json/site/v1/route/appUpdate 1
 sleep 1
 
 # The rail's history entry, then the first card of the tab.
-click 1403 322
+e2e_click_rail history
 wait_for /wp-json/lumora/v1/progress/continue 1
 settle "$E2E_DIR/history.png"
 click 969 250
