@@ -1,10 +1,10 @@
 #include "features/player/player_choices.h"
 
 #include "core/debug/diagnostics_log.h"
+#include "core/utils/web_url.h"
 
 #include <QRegularExpression>
 #include <QSet>
-#include <QUrl>
 
 #include <cmath>
 
@@ -150,9 +150,7 @@ QString durationText(double seconds)
 
 bool mayOpenExternally(const QString &url)
 {
-    const QUrl parsed(url, QUrl::StrictMode);
-    const QString scheme = parsed.scheme().toLower();
-    return parsed.isValid() && !parsed.host().isEmpty() && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
+    return isWebUrl(url);
 }
 
 } // namespace tessaro::player

@@ -3,6 +3,7 @@
 
 #include "core/models/catalog/media_url_resolver.h"
 #include "core/utils/text_rules.h"
+#include "core/utils/web_url.h"
 
 #include <QUrl>
 
@@ -23,9 +24,7 @@ bool isWebAddress(const QString &url)
 {
     if (url.isEmpty() || url != trimWs(url))
         return false;
-    const QUrl address(url);
-    const QString scheme = address.scheme().toLower();
-    return address.isValid() && (scheme == u"http" || scheme == u"https") && !address.host().isEmpty();
+    return isWebUrl(QUrl(url));
 }
 
 // A list of tracks without empty, unsafe or repeated addresses.

@@ -3,6 +3,7 @@
 #include "core/config/app_config.h"
 #include "core/models/catalog/uri_reference.h"
 #include "core/utils/text_rules.h"
+#include "core/utils/web_url.h"
 
 #include <QRegularExpression>
 #include <QUrl>
@@ -99,8 +100,7 @@ QString MediaUrlResolver::resolveWebUrl(const std::optional<QString> &url, const
     const bool onSite = address.scheme().isEmpty();
     if (onSite)
         address = QUrl(baseUrl + u'/').resolved(address);
-    const QString scheme = address.scheme().toLower();
-    if (!address.isValid() || address.host().isEmpty() || (scheme != u"http" && scheme != u"https"))
+    if (!isWebUrl(address))
         return QString();
     return onSite ? address.toString(QUrl::FullyEncoded) : resolved;
 }

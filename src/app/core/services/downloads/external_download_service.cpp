@@ -2,6 +2,7 @@
 
 #include "core/api/http/precise_wait.h"
 #include "core/utils/text_rules.h"
+#include "core/utils/web_url.h"
 #include "platform/clipboard.h"
 #include "platform/url_opener.h"
 
@@ -25,10 +26,8 @@ std::optional<QString> ExternalDownloadService::normalizeUrl(const QString &text
         return std::nullopt;
     if (link.startsWith(QLatin1String("//")))
         link.prepend(QStringLiteral("https:"));
-    const QUrl url(link, QUrl::StrictMode);
-    const QString scheme = url.scheme().toLower();
     // A host is required too: "http:foo" would reach the browser as nothing to download.
-    if (!url.isValid() || (scheme != u"http" && scheme != u"https") || url.host().isEmpty())
+    if (!isWebUrl(link))
         return std::nullopt;
     return link;
 }

@@ -1,5 +1,6 @@
 #include "core/widgets/network_image/network_image_cache.h"
 
+#include "core/utils/web_url.h"
 #include "platform/platform_registry.h"
 
 #include <QCoroSignal>
@@ -64,10 +65,7 @@ std::unique_ptr<NetworkImageCache> NetworkImageCache::forApplication(const platf
 
 bool NetworkImageCache::isFetchable(const QString &url)
 {
-    const QUrl parsed(url);
-    const QString scheme = parsed.scheme();
-    return parsed.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
-        && !parsed.host().isEmpty();
+    return isWebUrl(QUrl(url));
 }
 
 QCoro::Task<ImageBytes> NetworkImageCache::fetch(QString url)
