@@ -12,11 +12,7 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <memory>
-
-#include <sys/inotify.h>
-#include <unistd.h>
 
 namespace {
 
@@ -59,45 +55,6 @@ void expectUprightTestPicture(const QImage &picture)
     const qsizetype bottom = coloursInRow(picture, 0.8);
     EXPECT_GT(bottom, 3 * top) << "colours at 20 % of the height: " << top << ", at 80 %: " << bottom;
 }
-
-// What was done to one file since the last look, as inotify reports it.
-class FileWatch {
-public:
-    struct Counts {
-        int opened = 0;
-        int read = 0;
-        int closed = 0;
-    };
-
-    explicit FileWatch(const QString &path)
-        : m_descriptor(inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
-    {
-        EXPECT_GE(inotify_add_watch(m_descriptor, QFile::encodeName(path).constData(), IN_OPEN | IN_ACCESS | IN_CLOSE), 0);
-    }
-    ~FileWatch() { ::close(m_descriptor); }
-    FileWatch(const FileWatch &) = delete;
-    FileWatch &operator=(const FileWatch &) = delete;
-
-    // The kernel queues an event as the call happens, so this sees every call made before it.
-    Counts take()
-    {
-        Counts counts;
-        alignas(inotify_event) std::array<char, 4096> buffer{};
-        for (ssize_t length; (length = ::read(m_descriptor, buffer.data(), buffer.size())) > 0;) {
-            for (ssize_t at = 0; at < length;) {
-                const auto *event = reinterpret_cast<const inotify_event *>(buffer.data() + at);
-                counts.opened += (event->mask & IN_OPEN) ? 1 : 0;
-                counts.read += (event->mask & IN_ACCESS) ? 1 : 0;
-                counts.closed += (event->mask & IN_CLOSE) ? 1 : 0;
-                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
-            }
-        }
-        return counts;
-    }
-
-private:
-    int m_descriptor;
-};
 
 class VideoItemTest : public ::testing::Test {
 protected:
@@ -217,12 +174,14 @@ TEST_F(VideoItemTest, ReleaseClosesTheClipBeforeItsOutputChanges)
     const std::unique_ptr<QQuickItem> item = showItem(*brand);
     ASSERT_NE(item, nullptr);
     drawnPicture(brandEngine);
+    ASSERT_TRUE(waitUntilReadAhead(*brandEngine->handle()));
     const FileWatch::Counts playing = watch.take();
     ASSERT_GT(playing.opened, 0);
 
     const std::weak_ptr<MpvHandle> instance = brandEngine->handle();
     finish(brand->release());
     const FileWatch::Counts released = watch.take();
+    EXPECT_EQ(released.read, 0) << "the clip was read again";
     EXPECT_EQ(playing.opened + released.opened, playing.closed + released.closed) << "the clip is still open";
     EXPECT_TRUE(QTest::qWaitFor([&] {
         QCoreApplication::sendPostedEvents();
