@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/linux/mpv_event_pump.h"
-#include "platform/linux/mpv_output_switch.h"
 #include "platform/linux/mpv_handle.h"
+#include "platform/linux/mpv_output_switch.h"
 #include "platform/linux/mpv_pending_replies.h"
 #include "platform/linux/mpv_video_source.h"
 #include "platform/video_controller.h"
