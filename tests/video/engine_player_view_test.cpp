@@ -7,6 +7,8 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -81,6 +83,35 @@ TEST_F(EnginePlayerViewTest, AFrameIsDrawnAndReleaseFreesTheEngine)
         QCoreApplication::sendPostedEvents();
         return isOneColour(window.grabWindow()) && instance.expired();
     }, 5000));
+}
+
+// Released while it draws, as a retry or a failed source change does: the file is closed before the
+// output changes, since the engine reads a loaded file again when its output changes.
+TEST_F(EnginePlayerViewTest, ReleaseWhileDrawingReadsNothingMore)
+{
+    QTemporaryDir folder;
+    const QString film = folder.filePath(QStringLiteral("film.mp4"));
+    ASSERT_TRUE(QFile::copy(testClip(), film));
+    FileWatch watch(film);
+    finish(player->open(film));
+    finish(player->play());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !isOneColour(window.grabWindow()); }, 15000)) << "nothing drawn";
+    ASSERT_TRUE(waitUntilReadAhead(*engine->handle()));
+    const FileWatch::Counts playing = watch.take();
+    ASSERT_GT(playing.opened, 0);
+
+    const std::weak_ptr<MpvHandle> instance = engine->handle();
+    finish(player->release());
+    const FileWatch::Counts released = watch.take();
+    EXPECT_EQ(released.read, 0) << "the film was read again";
+    EXPECT_EQ(playing.opened + released.opened, playing.closed + released.closed) << "the film is still open";
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        QCoreApplication::sendPostedEvents();
+        return instance.expired();
+    }, 5000));
+    const FileWatch::Counts afterwards = watch.take();
+    EXPECT_EQ(afterwards.opened, 0);
+    EXPECT_EQ(afterwards.read, 0);
 }
 
 } // namespace

@@ -9,8 +9,13 @@
 
 #include "fake_server.h"
 
+#include "platform/linux/mpv_engine_player.h"
+
 #include <QFile>
 #include <QImage>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -285,10 +290,119 @@ protected:
 
     [[nodiscard]] TvPlayerScreenState *state() const { return screen->property("playerState").value<TvPlayerScreenState *>(); }
 
+    // The engine the screen's video item draws.
+    [[nodiscard]] platform::MpvEnginePlayer *drawnEngine() const
+    {
+        const auto *video = screen->findChild<QQuickItem *>(QStringLiteral("playerVideo"));
+        return video ? qobject_cast<platform::MpvEnginePlayer *>(video->property("source").value<QObject *>()) : nullptr;
+    }
+
+    // Plays until the picture is drawn and the engine has read all it means to read ahead: the
+    // stream asks for nothing more until a seek.
+    void playUntilSettled()
+    {
+        ASSERT_NE(state(), nullptr);
+        platform::MpvEnginePlayer *engine = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            engine = drawnEngine();
+            return (engine && state()->playing() && state()->position() >= 1.0) || !state()->errorText().isEmpty();
+        }, 15000));
+        ASSERT_TRUE(state()->errorText().isEmpty()) << state()->errorText().toStdString();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return (window.grabWindow().pixel(640, 200) & 0xFFFFFF) != 0; }, 5000)) << "nothing drawn";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return engine->propertyText("demuxer-cache-idle") == QLatin1String("yes"); }, 10000));
+    }
+
+    // Once a request of our own is in the server's log, so is every request that reached it before.
+    void flushRequestLog()
+    {
+        static int round = 0;
+        const QString path = QStringLiteral("/flush/%1").arg(++round);
+        QNetworkAccessManager network;
+        std::unique_ptr<QNetworkReply> reply(network.get(QNetworkRequest(QUrl(server->baseUrl() + path))));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !requests(path).empty(); }, 5000)) << "the server did not answer";
+    }
+
+    // Waits until the engine instance has been destroyed: from then on it reads nothing.
+    static void waitUntilGone(const std::weak_ptr<platform::MpvHandle> &instance)
+    {
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            QCoreApplication::sendPostedEvents();
+            return instance.expired();
+        }, 5000)) << "the engine was not destroyed";
+    }
+
+    // The byte ranges asked of that path, for a failure's message.
+    [[nodiscard]] std::string rangesAsked(const QString &path) const
+    {
+        std::string text;
+        for (const Json &entry : requests(path))
+            text += ' ' + entry["headers"].value("Range", std::string("(whole)"));
+        return text;
+    }
+
+    // The client ports the engine's requests for that path came from.
+    [[nodiscard]] std::vector<quint16> clientPorts(const QString &path) const
+    {
+        std::vector<quint16> ports;
+        for (const Json &entry : requests(path))
+            ports.push_back(entry["client_port"].get<quint16>());
+        return ports;
+    }
+
     QQmlEngine qml;
     QQuickWindow window;
     std::unique_ptr<QQuickItem> screen;
 };
+
+// A closing player must not read on: the engine's output is changed only once its file is closed,
+// as the engine reads the stream again when the output of a loaded file changes.
+TEST_F(PlayerScreenOnEngineTest, ClosingThePlayerSendsNoFurtherRequest)
+{
+    show(film(served("long.mp4")));
+    playUntilSettled();
+    flushRequestLog();
+    const QString path = QStringLiteral("/media/long.mp4");
+    const std::vector<quint16> ports = clientPorts(path);
+    ASSERT_FALSE(ports.empty());
+    const std::weak_ptr<platform::MpvHandle> instance = drawnEngine()->handle();
+
+    screen.reset();
+    // The stream's connections are closed by the time the page has gone.
+    for (const quint16 port : ports)
+        EXPECT_FALSE(connectedFrom(port)) << port;
+    waitUntilGone(instance);
+    flushRequestLog();
+    EXPECT_EQ(clientPorts(path), ports) << rangesAsked(path);
+}
+
+TEST_F(PlayerScreenOnEngineTest, AQualityChangeSendsNothingMoreForTheOldSource)
+{
+    for (const char *name : {"high.mp4", "low.mp4"})
+        ASSERT_TRUE(QFile::copy(media.filePath(QStringLiteral("long.mp4")), media.filePath(QString::fromLatin1(name))));
+    PlayerStream::Fields fields;
+    fields.title = QStringLiteral("Film");
+    fields.sources = {StreamSource(StreamSource::Fields{QStringLiteral("h"), served("high.mp4"), QStringLiteral("1080p"), 1080, true, {}}),
+                      StreamSource(StreamSource::Fields{QStringLiteral("l"), served("low.mp4"), QStringLiteral("480p"), 480, false, {}})};
+    show(PlayerStream(fields));
+    playUntilSettled();
+    flushRequestLog();
+    const QString oldPath = QStringLiteral("/media/high.mp4");
+    const std::vector<quint16> ports = clientPorts(oldPath);
+    ASSERT_FALSE(ports.empty());
+    const std::weak_ptr<platform::MpvHandle> old = drawnEngine()->handle();
+
+    awaitTask(state()->replaceSource(fields.sources[1]));
+    ASSERT_TRUE(state()->errorText().isEmpty()) << state()->errorText().toStdString();
+    EXPECT_EQ(state()->currentSource()->id(), QStringLiteral("l"));
+    for (const quint16 port : ports)
+        EXPECT_FALSE(connectedFrom(port)) << port;
+    waitUntilGone(old);
+    // The new source plays on in the item.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return drawnEngine() && drawnEngine()->handle() && state()->playing(); }, 10000));
+    flushRequestLog();
+    EXPECT_EQ(clientPorts(oldPath), ports) << rangesAsked(oldPath);
+    EXPECT_FALSE(requests(QStringLiteral("/media/low.mp4")).empty());
+}
 
 // Pure white: the text's colour. The picture under the line's half-black background never is.
 int whitePixels(const QImage &picture, const QRect &area)

@@ -5,7 +5,9 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QFile>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -81,7 +83,9 @@ protected:
     void TearDown() override { EXPECT_TRUE(failures.isEmpty()) << failures.join(u'\n').toStdString(); }
 
     // A video item made from QML, filling the window and drawing the controller.
-    std::unique_ptr<QQuickItem> showItem()
+    std::unique_ptr<QQuickItem> showItem() { return showItem(*controller); }
+
+    std::unique_ptr<QQuickItem> showItem(VideoController &drawn)
     {
         QQmlComponent component(&qml);
         component.setData("import Tessaro.Platform\nVideoItem {}\n", QUrl(QStringLiteral("qrc:/video-test/Video.qml")));
@@ -90,17 +94,19 @@ protected:
         if (item) {
             item->setParentItem(window.contentItem());
             item->setSize(window.size());
-            item->setProperty("source", QVariant::fromValue(controller->videoSource()));
+            item->setProperty("source", QVariant::fromValue(drawn.videoSource()));
         }
         return item;
     }
 
     // The window's picture once the item draws the playing clip. The first picture comes a little
     // after the item: the engine sets its output up then.
-    QImage drawnPicture()
+    QImage drawnPicture() { return drawnPicture(engine); }
+
+    QImage drawnPicture(MpvController *drawn)
     {
         QImage picture;
-        EXPECT_TRUE(waitUntil(engine, [&] {
+        EXPECT_TRUE(waitUntil(drawn, [&] {
             picture = window.grabWindow();
             return !isOneColour(picture, picture.pixel(0, 0));
         })) << "nothing drawn";
@@ -148,6 +154,42 @@ TEST_F(VideoItemTest, ReleasingTheControllerEmptiesTheItemAndFreesTheEngine)
     // The renderer hands the engine back to the GUI thread to be destroyed there.
     QCoreApplication::sendPostedEvents();
     EXPECT_TRUE(instance.expired());
+}
+
+// The engine reads a loaded file again when its output changes: releasing closes the file first, so
+// nothing of it is read once the release has returned.
+TEST_F(VideoItemTest, ReleaseClosesTheClipBeforeItsOutputChanges)
+{
+    QTemporaryDir folder;
+    const QString clip = folder.filePath(QStringLiteral("brand.mp4"));
+    ASSERT_TRUE(QFile::copy(testClip(), clip));
+    FileWatch watch(clip);
+    const std::unique_ptr<VideoController> brand = installed.registry.videoOutput->videoPlayer().createController(clip);
+    MpvController *brandEngine = engineSide(*brand);
+    ASSERT_NE(brandEngine, nullptr);
+    finish(brand->initialize());
+    finish(brand->setVolume(0));
+    finish(brand->play());
+    window.setColor(Qt::black);
+    const std::unique_ptr<QQuickItem> item = showItem(*brand);
+    ASSERT_NE(item, nullptr);
+    drawnPicture(brandEngine);
+    ASSERT_TRUE(waitUntilReadAhead(*brandEngine->handle()));
+    const FileWatch::Counts playing = watch.take();
+    ASSERT_GT(playing.opened, 0);
+
+    const std::weak_ptr<MpvHandle> instance = brandEngine->handle();
+    finish(brand->release());
+    const FileWatch::Counts released = watch.take();
+    EXPECT_EQ(released.read, 0) << "the clip was read again";
+    EXPECT_EQ(playing.opened + released.opened, playing.closed + released.closed) << "the clip is still open";
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        QCoreApplication::sendPostedEvents();
+        return instance.expired();
+    }, 5000));
+    const FileWatch::Counts afterwards = watch.take();
+    EXPECT_EQ(afterwards.opened, 0);
+    EXPECT_EQ(afterwards.read, 0);
 }
 
 } // namespace

@@ -1,20 +1,26 @@
 #pragma once
 
-// What the video tests share: the generated clip, the installed video player and a bounded wait on
-// a controller's reports.
+// What the video tests share: the generated clip, the installed video player, bounded waits on a
+// controller's reports and on an engine's reading, and a watch on a file's opens and reads.
 
 #include "platform/linux/linux_platform.h"
 #include "platform/linux/mpv_controller.h"
 
 #include <QCoroTask>
 #include <QEventLoop>
+#include <QFile>
 #include <QTimer>
+#include <QtCore/qtestsupport_core.h>
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <exception>
 #include <functional>
 #include <memory>
+
+#include <sys/inotify.h>
+#include <unistd.h>
 
 namespace tessaro::videotest {
 
@@ -22,6 +28,57 @@ namespace tessaro::videotest {
 inline QString testClip()
 {
     return qEnvironmentVariable("TESSARO_TEST_MEDIA") + QStringLiteral("/clip.mp4");
+}
+
+// What was done to one file since the last look, as inotify reports it.
+class FileWatch {
+public:
+    struct Counts {
+        int opened = 0;
+        int read = 0;
+        int closed = 0;
+    };
+
+    explicit FileWatch(const QString &path)
+        : m_descriptor(inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+    {
+        EXPECT_GE(inotify_add_watch(m_descriptor, QFile::encodeName(path).constData(), IN_OPEN | IN_ACCESS | IN_CLOSE), 0);
+    }
+    ~FileWatch() { ::close(m_descriptor); }
+    FileWatch(const FileWatch &) = delete;
+    FileWatch &operator=(const FileWatch &) = delete;
+
+    // The kernel queues an event as the call happens, so this sees every call made before it.
+    Counts take()
+    {
+        Counts counts;
+        alignas(inotify_event) std::array<char, 4096> buffer{};
+        for (ssize_t length; (length = ::read(m_descriptor, buffer.data(), buffer.size())) > 0;) {
+            for (ssize_t at = 0; at < length;) {
+                const auto *event = reinterpret_cast<const inotify_event *>(buffer.data() + at);
+                counts.opened += (event->mask & IN_OPEN) ? 1 : 0;
+                counts.read += (event->mask & IN_ACCESS) ? 1 : 0;
+                counts.closed += (event->mask & IN_CLOSE) ? 1 : 0;
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            }
+        }
+        return counts;
+    }
+
+private:
+    int m_descriptor;
+};
+
+// Waits until the engine has read all it means to read ahead of its position: it reads nothing more
+// until a seek. False after the limit.
+inline bool waitUntilReadAhead(const platform::MpvHandle &engine, int timeoutMs = 10000)
+{
+    return QTest::qWaitFor([&] {
+        char *idle = engine.api().getPropertyString(engine.get(), "demuxer-cache-idle");
+        const bool done = idle && qstrcmp(idle, "yes") == 0;
+        engine.api().free(idle);
+        return done;
+    }, timeoutMs);
 }
 
 // The platform as the application's entry leaves it: the engine loaded and its video player taken

@@ -2,6 +2,7 @@
 
 #include "platform/linux/mpv_options.h"
 #include "platform/linux/mpv_property_values.h"
+#include "platform/linux/mpv_unload.h"
 
 #include <QCoroFuture>
 #include <QFileInfo>
@@ -93,10 +94,14 @@ void MpvController::handleEvent(const mpv_event &event)
         m_replies.settle(event.reply_userdata,
                          event.error < 0 ? m_handle->errorText(QStringLiteral("the media engine refused the request"), event.error) : QString());
         break;
+    case MPV_EVENT_START_FILE:
+        m_fileOpen = true;
+        break;
     case MPV_EVENT_FILE_LOADED:
         checkPicture();
         break;
     case MPV_EVENT_END_FILE:
+        m_fileOpen = false;
         endFile(*static_cast<const mpv_event_end_file *>(event.data));
         break;
     default:
@@ -244,20 +249,16 @@ QCoro::Task<void> MpvController::seek(double seconds)
 
 void MpvController::attachVideoOutput()
 {
-    if (!m_handle || m_outputAttached)
+    if (!m_handle || m_output.isAttached())
         return;
-    const int status = m_api.setPropertyString(m_handle->get(), "vo", "libmpv");
-    m_outputAttached = status >= 0;
-    if (!m_outputAttached)
+    if (const int status = m_output.attach(*m_handle); status < 0)
         emit failed(m_handle->errorText(QStringLiteral("the media engine cannot draw into the video item"), status));
 }
 
 void MpvController::detachVideoOutput()
 {
-    if (!m_handle || !m_outputAttached)
-        return;
-    m_outputAttached = false;
-    m_api.setPropertyString(m_handle->get(), "vo", "null");
+    if (m_handle)
+        m_output.detach(*m_handle, m_fileOpen);
 }
 
 QCoro::Task<void> MpvController::release()
@@ -271,16 +272,16 @@ void MpvController::releaseNow(bool notify)
     const bool wasInitialized = std::exchange(m_initialized, false);
     m_released = true;
     m_loadingId = 0;
-    m_replies.failAll(kVideoReleased);
-    if (!m_handle)
-        return;
-    detachVideoOutput();
     const SharedMpvHandle handle = std::move(m_handle);
+    m_replies.failAll(kVideoReleased);
+    if (!handle)
+        return;
     // After this returns no wake-up is running or will run, so the controller may go.
     m_api.setWakeupCallback(handle->get(), nullptr, nullptr);
-    // A video item's renderer may hold the engine until its render context is freed; stop now.
-    const char *stop[] = {"stop", nullptr};
-    m_api.command(handle->get(), stop);
+    // A video item's renderer may hold the engine until its render context is freed, so the file is
+    // closed now; and before the output changes, which would make the engine read it again.
+    unloadFile(*handle, {m_fileOpen, 0});
+    m_output.detach(*handle, false);
     if (!notify)
         return;
     if (wasInitialized)

@@ -2,6 +2,7 @@
 
 #include "platform/linux/mpv_event_pump.h"
 #include "platform/linux/mpv_handle.h"
+#include "platform/linux/mpv_output_switch.h"
 #include "platform/linux/mpv_pending_replies.h"
 #include "platform/linux/mpv_video_source.h"
 #include "platform/video_controller.h"
@@ -109,8 +110,10 @@ private:
     MpvPendingReplies m_replies;
     std::uint64_t m_loadingId = 0;
     MpvEventPump m_pump{*this, m_handle, [this](const mpv_event &event) { handleEvent(event); }};
-    bool m_outputAttached = false;
+    MpvOutputSwitch m_output;
     bool m_released = false;
+    // The engine has begun the file and not yet closed it.
+    bool m_fileOpen = false;
 
     bool m_initialized = false;
     qint64 m_pictureWidth = 0;

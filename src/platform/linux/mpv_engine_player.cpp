@@ -2,6 +2,7 @@
 
 #include "platform/linux/mpv_player_options.h"
 #include "platform/linux/mpv_property_values.h"
+#include "platform/linux/mpv_unload.h"
 #include "platform/video_controller.h"
 
 #include <QCoroFuture>
@@ -108,13 +109,18 @@ void MpvEnginePlayer::handleEvent(const mpv_event &event)
     case MPV_EVENT_COMMAND_REPLY:
         if (event.reply_userdata == m_inFlight) {
             m_inFlight = 0;
+            m_loadInFlight = false;
             m_replies.settle(event.reply_userdata,
                              event.error < 0 ? m_handle->errorText(QStringLiteral("the media engine refused the request"), event.error) : QString());
             sendNext();
         }
         break;
     case MPV_EVENT_START_FILE:
+        m_fileOpen = true;
         m_fileLoaded = false;
+        break;
+    case MPV_EVENT_END_FILE:
+        m_fileOpen = false;
         break;
     case MPV_EVENT_FILE_LOADED:
         // The engine takes subtitle files only from here on; listeners hear of tracks from then.
@@ -136,12 +142,12 @@ void MpvEnginePlayer::handleLog(const mpv_event_log_message &message)
         errorStream.publish(text);
 }
 
-QFuture<void> MpvEnginePlayer::enqueue(Request request)
+QFuture<void> MpvEnginePlayer::enqueue(Request request, bool loadsFile)
 {
     if (!m_handle)
         throw VideoError(kPlayerReleased.toStdString());
     auto [id, replied] = m_replies.open();
-    m_queue.push_back({id, std::move(request)});
+    m_queue.push_back({id, std::move(request), loadsFile});
     sendNext();
     return replied;
 }
@@ -156,6 +162,7 @@ void MpvEnginePlayer::sendNext()
             continue;
         }
         m_inFlight = next.id;
+        m_loadInFlight = next.loadsFile;
     }
 }
 
@@ -172,7 +179,7 @@ QFuture<void> MpvEnginePlayer::setText(const char *name, QByteArray value)
     });
 }
 
-QFuture<void> MpvEnginePlayer::runCommand(QStringList arguments)
+QFuture<void> MpvEnginePlayer::runCommand(QStringList arguments, bool loadsFile)
 {
     // Each argument reaches the engine as it stands: a URL is one argument, whatever it holds.
     std::vector<QByteArray> texts;
@@ -184,7 +191,7 @@ QFuture<void> MpvEnginePlayer::runCommand(QStringList arguments)
             line.push_back(text.constData());
         line.push_back(nullptr);
         return mpv.commandAsync(handle, id, line.data());
-    });
+    }, loadsFile);
 }
 
 QCoro::Task<void> MpvEnginePlayer::setNetworkTimeout(int seconds)
@@ -197,7 +204,7 @@ QCoro::Task<void> MpvEnginePlayer::open(QString url)
     setText("pause", QByteArrayLiteral("yes"));
     // "replace" makes the URL the only entry of the playlist and plays it from its start.
     const QStringList load{QStringLiteral("loadfile"), url, QStringLiteral("replace")};
-    co_await awaitReply(runCommand(load));
+    co_await awaitReply(runCommand(load, true));
 }
 
 QCoro::Task<void> MpvEnginePlayer::play()
@@ -254,37 +261,34 @@ void MpvEnginePlayer::releaseNow(bool notify)
 {
     if (std::exchange(m_released, true))
         return;
+    const MpvUnloadState unload{m_fileOpen, m_loadInFlight ? m_inFlight : 0};
+    const SharedMpvHandle handle = std::move(m_handle);
     m_queue.clear();
     m_inFlight = 0;
     m_replies.failAll(kPlayerReleased);
-    if (!m_handle)
+    if (!handle)
         return;
-    detachVideoOutput();
-    const SharedMpvHandle handle = std::move(m_handle);
     // After this returns no wake-up is running or will run, so the player may go.
     m_api.setWakeupCallback(handle->get(), nullptr, nullptr);
-    const char *stop[] = {"stop", nullptr};
-    m_api.command(handle->get(), stop);
+    // Changing the output of a loaded file makes the engine read the stream again: the file goes first.
+    unloadFile(*handle, unload);
+    m_output.detach(*handle, false);
     if (notify)
         emit released();
 }
 
 void MpvEnginePlayer::attachVideoOutput()
 {
-    if (!m_handle || m_outputAttached)
+    if (!m_handle || m_output.isAttached())
         return;
-    const int status = m_api.setPropertyString(m_handle->get(), "vo", "libmpv");
-    m_outputAttached = status >= 0;
-    if (!m_outputAttached)
+    if (const int status = m_output.attach(*m_handle); status < 0)
         errorStream.publish(m_handle->errorText(QStringLiteral("the media engine cannot draw into the video item"), status));
 }
 
 void MpvEnginePlayer::detachVideoOutput()
 {
-    if (!m_handle || !m_outputAttached)
-        return;
-    m_outputAttached = false;
-    m_api.setPropertyString(m_handle->get(), "vo", "null");
+    if (m_handle)
+        m_output.detach(*m_handle, m_fileOpen);
 }
 
 QString MpvEnginePlayer::propertyText(const char *name) const

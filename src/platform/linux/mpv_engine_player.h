@@ -2,6 +2,7 @@
 
 #include "platform/engine_player.h"
 #include "platform/linux/mpv_event_pump.h"
+#include "platform/linux/mpv_output_switch.h"
 #include "platform/linux/mpv_pending_replies.h"
 #include "platform/linux/mpv_video_source.h"
 
@@ -63,14 +64,15 @@ private:
     struct Queued {
         std::uint64_t id;
         Request request;
+        bool loadsFile = false;
     };
 
     static std::span<const ObservedProperty> observedProperties();
 
-    QFuture<void> enqueue(Request request);
+    QFuture<void> enqueue(Request request, bool loadsFile = false);
     QCoro::Task<void> awaitReply(QFuture<void> reply);
     QFuture<void> setText(const char *name, QByteArray value);
-    QFuture<void> runCommand(QStringList arguments);
+    QFuture<void> runCommand(QStringList arguments, bool loadsFile = false);
     void sendNext();
     void handleEvent(const mpv_event &event);
     void handleLog(const mpv_event_log_message &message);
@@ -94,8 +96,9 @@ private:
     MpvPendingReplies m_replies;
     std::deque<Queued> m_queue;
     std::uint64_t m_inFlight = 0;
+    bool m_loadInFlight = false;
     MpvEventPump m_pump{*this, m_handle, [this](const mpv_event &event) { handleEvent(event); }};
-    bool m_outputAttached = false;
+    MpvOutputSwitch m_output;
     bool m_released = false;
 
     double m_position = 0;
@@ -104,6 +107,8 @@ private:
     int m_videoWidth = 0;
     double m_videoAspect = 0;
     QList<EngineTrack> m_tracks;
+    // The engine has begun a file and not yet closed it.
+    bool m_fileOpen = false;
     // A file is open and its tracks are known; before that the engine refuses subtitle files.
     bool m_fileLoaded = false;
     bool m_pausedForCache = false;

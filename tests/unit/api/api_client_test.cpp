@@ -382,5 +382,24 @@ TEST_F(ApiClientTest, TrackedPathsWriteTimedLines)
                      }));
 }
 
+// The service's words and the addresses it hands out reach the log as they come: a line break in
+// either must not end the entry and forge the next one.
+TEST_F(ApiClientTest, ControlCharactersFromTheServiceStayInsideOneLine)
+{
+    storeSession(u"u"_s, u"p"_s);
+    service.addRules(R"({"path": "/wp-json/site/v1/route/play", "action": "respond", "status": 200,
+                         "body": {"success": true, "message": "no\nplan\rleft\u0000here",
+                                  "data": {"stream_url": "https://cdn.test/v/f.mp4%0A%0D%00%0A2024-05-01T14:03:07.123%20[auth]%20ok"}}})");
+    EXPECT_TRUE(await(client.get(u"/site/v1/route/play"_s, Json{{"post_id", 7}})).response);
+
+    QStringList lines = log.lines();
+    lines.replaceInStrings(QRegularExpression(u" in \\d+ms "_s), u" in Nms "_s);
+    EXPECT_EQ(lines, (QStringList{
+                         u"[api] -> GET /site/v1/route/play {post_id: 7} session=sent"_s,
+                         u"[api] <- /site/v1/route/play 200 in Nms success=true message=no plan\\rleft\\x00here "
+                         u"stream=https://cdn.test/\u2026/f.mp4%0A%0D%00%0A2024-05-01T14:03:07.123 [auth] ok"_s,
+                     }));
+}
+
 } // namespace
 } // namespace tessaro

@@ -10,7 +10,7 @@
 namespace tessaro {
 
 // The application's one diagnostic output: "diagnostics.log" in the application support folder,
-// one line per entry. URLs reach it only through safeUrl.
+// one line per entry whatever the values hold. URLs reach it only through safeUrl.
 class DiagnosticsLog {
 public:
     // Where the support folder comes from; the default is QStandardPaths::AppDataLocation. Set it
@@ -22,7 +22,8 @@ public:
     static QFuture<void> log(const QString &tag, const QString &message);
 
     // scheme "://" host "/…/" last non-empty path segment; "(invalid url)" when the text is not a URL
-    // or has no host. Port, user information, query and fragment never appear.
+    // or has no host. Port, user information, query and fragment never appear. The segment is decoded,
+    // but characters that would break the log line stay percent-encoded.
     [[nodiscard]] static QString safeUrl(const QString &url);
 
     // A one-line excerpt: line feeds become blanks (carriage returns stay), and a text longer than

@@ -1,6 +1,11 @@
 #include "core/debug/diagnostics_log.h"
 
+#include "core/debug/diagnostics_line.h"
+
+#include <QByteArray>
 #include <QLocale>
+#include <QString>
+#include <QStringList>
 #include <QUrl>
 
 #include <cmath>
@@ -13,7 +18,20 @@ QString lastNonEmptySegment(const QUrl &url)
 {
     // Split before decoding, so an encoded "/" inside a segment does not start a new one.
     const QStringList segments = url.path(QUrl::FullyEncoded).split(QLatin1Char('/'), Qt::SkipEmptyParts);
-    return segments.isEmpty() ? QString() : QUrl::fromPercentEncoding(segments.last().toUtf8());
+    if (segments.isEmpty())
+        return {};
+    // A decoded line feed would end the entry and let the rest of the address pose as the next one:
+    // such characters keep their encoded form.
+    const QString decoded = QUrl::fromPercentEncoding(segments.last().toUtf8());
+    QString segment;
+    segment.reserve(decoded.size());
+    for (const QChar character : decoded) {
+        if (breaksLogLine(character))
+            segment += QString::fromLatin1(QString(character).toUtf8().toPercentEncoding());
+        else
+            segment += character;
+    }
+    return segment;
 }
 
 QString floatText(double value)
