@@ -1,4 +1,6 @@
-// Downloads one URL with the download manager into a folder and prints the seconds it took.
+// Downloads one URL with the download manager into a folder and prints the seconds it took, the bytes,
+// and the CPU seconds the event loop's thread and the whole process spent meanwhile: on a shared machine
+// the CPU figures move far less than the time.
 //   download_bench URL FOLDER
 
 #include "core/debug/diagnostics_log.h"
@@ -11,6 +13,8 @@
 #include <QTimer>
 
 #include <cstdio>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -35,6 +39,14 @@ public:
     bool remove(const QString &) override { return false; }
 };
 
+double cpuSeconds(int who)
+{
+    rusage usage{};
+    getrusage(who, &usage);
+    const auto seconds = [](const timeval &t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -51,6 +63,8 @@ int main(int argc, char **argv)
     NoPreferences preferences;
     tessaro::DownloadManagerService manager(&preferences, &folders);
     QElapsedTimer clock;
+    double loopCpuAtStart = 0;
+    double processCpuAtStart = 0;
     int code = 1;
     QObject::connect(&manager, &tessaro::DownloadManagerService::changed, &app, [&] {
         const QList<tessaro::DownloadTask> tasks = manager.tasks();
@@ -58,7 +72,8 @@ int main(int argc, char **argv)
             return;
         const tessaro::DownloadTask &task = tasks.first();
         if (task.status == tessaro::DownloadStatus::completed) {
-            std::printf("%.3f %lld\n", double(clock.nsecsElapsed()) / 1e9, static_cast<long long>(task.receivedBytes));
+            std::printf("%.3f %lld %.3f %.3f\n", double(clock.nsecsElapsed()) / 1e9, static_cast<long long>(task.receivedBytes),
+                        cpuSeconds(RUSAGE_THREAD) - loopCpuAtStart, cpuSeconds(RUSAGE_SELF) - processCpuAtStart);
             code = 0;
         } else {
             std::fprintf(stderr, "download ended as %s: %s\n", qPrintable(tessaro::downloadStatusName(task.status)),
@@ -67,6 +82,8 @@ int main(int argc, char **argv)
         app.quit();
     });
     QTimer::singleShot(0, &app, [&] {
+        loopCpuAtStart = cpuSeconds(RUSAGE_THREAD);
+        processCpuAtStart = cpuSeconds(RUSAGE_SELF);
         clock.start();
         manager.enqueue(url, QStringLiteral("bench"), QStringLiteral("bench"), QString(), QString(), 0);
     });

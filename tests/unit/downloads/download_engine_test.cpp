@@ -55,6 +55,15 @@ TEST_P(DownloadScripts, EndsAsScripted)
     const QStringList ranges = rangesAsked().mid(asked);
     ASSERT_FALSE(ranges.isEmpty());
     EXPECT_EQ(ranges.first(), QString::fromLatin1(row.firstRange)) << row.name;
+    if (row.status == DownloadStatus::failed) {
+        // The bytes that arrived stay for a resume; a file that got none is not left behind.
+        if (task.receivedBytes > 0) {
+            EXPECT_EQ(QFileInfo(task.localPath).size(), task.receivedBytes) << row.name;
+        } else {
+            EXPECT_TRUE(task.localPath.isEmpty()) << row.name;
+            EXPECT_TRUE(QDir(downloadsFolder()).isEmpty(QDir::Files)) << row.name;
+        }
+    }
     if (row.status == DownloadStatus::completed) {
         EXPECT_EQ(sha256Of(task.localPath), sourceSha()) << row.name;
         EXPECT_EQ(task.receivedBytes, kFileSize);
@@ -90,6 +99,11 @@ INSTANTIATE_TEST_SUITE_P(Service, DownloadScripts, ::testing::Values(
               DownloadStatus::failed, u"فایل روی سرور دانلود پیدا نشد (404).", ""},
     ScriptRow{"503", R"({"path": "/media/movie.bin", "action": "respond", "status": 503, "body_text": "busy"})", false,
               DownloadStatus::failed, u"سرور دانلود پاسخگو نیست (503).", ""},
+    ScriptRow{"403", R"({"path": "/media/movie.bin", "action": "respond", "status": 403, "body_text": "no"})", false,
+              DownloadStatus::failed, u"دسترسی دانلود ندارید (403). وضعیت ورود و اشتراک را بررسی کنید.", ""},
+    ScriptRow{"403 on resume", R"({"path": "/media/movie.bin", "action": "respond", "status": 403, "body_text": "no"})",
+              true, DownloadStatus::failed, u"دسترسی دانلود ندارید (403). وضعیت ورود و اشتراک را بررسی کنید.",
+              "bytes=200000-"},
     ScriptRow{"resumed", "", true, DownloadStatus::completed, nullptr, "bytes=200000-"},
     ScriptRow{"416 on resume", R"({"path": "/media/movie.bin", "action": "respond", "status": 416, "body_text": "", "times": 1})",
               true, DownloadStatus::completed, nullptr, "bytes=200000-"},
@@ -111,6 +125,23 @@ TEST_F(DownloadFixture, RetriedFailuresAreFetchedOnFromTheBytesOnDisk)
     const QString id = enqueue(mediaUrl());
     EXPECT_EQ(settle(id).status, DownloadStatus::completed);
     EXPECT_EQ(rangesAsked(), (QStringList{QString(), QStringLiteral("bytes=100000-")}));
+}
+
+TEST_F(DownloadFixture, ATaskThatFailedBeforeItsFirstByteResumesUnderANameOfItsOwn)
+{
+    addRules(R"({"path": "/media/movie.bin", "action": "respond", "status": 403, "body_text": "no", "times": 1})");
+    const QString refused = enqueue(mediaUrl());
+    ASSERT_EQ(settle(refused).status, DownloadStatus::failed);
+    // A later task of the same link takes the name the refused one gave up; resuming must not write into it.
+    const DownloadTask later = settle(enqueue(mediaUrl(), QStringLiteral("720p")));
+    ASSERT_EQ(later.status, DownloadStatus::completed);
+    awaitTask(m_manager->resume(refused));
+    const DownloadTask resumed = settle(refused);
+    EXPECT_EQ(resumed.status, DownloadStatus::completed);
+    EXPECT_EQ(QFileInfo(later.localPath).fileName(), QStringLiteral("movie.bin"));
+    EXPECT_EQ(QFileInfo(resumed.localPath).fileName(), QStringLiteral("movie (1).bin"));
+    EXPECT_EQ(sha256Of(later.localPath), sourceSha());
+    EXPECT_EQ(sha256Of(resumed.localPath), sourceSha());
 }
 
 TEST_F(DownloadFixture, PauseAndRemoveReachATaskBeforeItsFirstByte)

@@ -6,6 +6,8 @@
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>
 
+#include <algorithm>
+
 namespace tessaro {
 
 namespace {
@@ -151,7 +153,7 @@ QCoro::Task<QByteArray> DownloadResponse::nextPiece()
         if (!m_reply)
             co_return QByteArray();
         if (m_reply->bytesAvailable() > 0 && !m_abortedFor)
-            co_return m_reply->read(kPieceBytes);
+            co_return readPiece();
         if (m_finished) {
             if (m_abortedFor || m_redirectRefused || m_reply->error() != QNetworkReply::NoError) {
                 if (!m_abortedFor && http::isStatusError(m_reply->error()))
@@ -162,6 +164,16 @@ QCoro::Task<QByteArray> DownloadResponse::nextPiece()
         }
         co_await activity();
     }
+}
+
+QByteArray DownloadResponse::readPiece()
+{
+    // Refilled in place: the reader lets go of a piece before it asks for the next, so the buffer is not
+    // shared by then. A fresh array per piece cost an allocation and its page faults every 256 KiB.
+    m_piece.resize(kPieceBytes);
+    const qint64 read = m_reply->read(m_piece.data(), kPieceBytes);
+    m_piece.resize(std::max<qint64>(read, 0));
+    return m_piece;
 }
 
 void DownloadResponse::wake()

@@ -96,6 +96,7 @@ private:
     };
     Activity activity() { return Activity{this}; }
     void wake();
+    QByteArray readPiece();
 
     DownloadResponse(QNetworkReply *reply, std::shared_ptr<CancelToken> handle, DownloadTimeouts timeouts);
     void abortWith(DownloadFailureKind kind);
@@ -112,6 +113,7 @@ private:
     bool m_finished = false;
     bool m_headers = false;
     std::coroutine_handle<> m_waiter;
+    QByteArray m_piece;
 };
 
 } // namespace tessaro

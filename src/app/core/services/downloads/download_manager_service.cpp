@@ -87,6 +87,15 @@ void deletePartial(const DownloadTask &task)
         QFile::remove(task.localPath);
 }
 
+// A failed task whose file holds no byte keeps nothing a resume needs: the empty file goes, and with it
+// the name, which the next start picks afresh (and creates) so it never writes into a newer task's file.
+void dropEmptyFile(DownloadTask &task)
+{
+    const QFileInfo file(task.localPath);
+    if (!task.localPath.isEmpty() && file.isFile() && file.size() == 0 && QFile::remove(task.localPath))
+        task.localPath.clear();
+}
+
 bool isRetried(const DownloadHttpError &error)
 {
     switch (error.kind()) {
@@ -446,6 +455,8 @@ QCoro::Task<void> DownloadManagerService::_startDownload(TaskPointer task, std::
     }
     if (failure)
         applyFailure(*task, *handle, failure);
+    if (task->status == DownloadStatus::failed)
+        dropEmptyFile(*task);
     if (m_runs.value(task->id) == handle)
         m_runs.remove(task->id);
     if (network)
