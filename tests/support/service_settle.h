@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace tessaro::testing {
 
 // The path of the marker request; nothing of the app asks for it.
@@ -24,6 +26,8 @@ inline constexpr char kSettledPath[] = "/tessaro-test/settled";
 // that shows that something is not asked for, or that a late answer is dropped, looks after this.
 inline void settleRequests(fake::FakeServer &server, ApiClient &client)
 {
+    // Code that keeps asking never settles; it fails here instead of hanging.
+    constexpr int kMostRounds = 20;
     const QString marker = QStringLiteral("/wp-json") + QLatin1String(kSettledPath);
     int others = 0;
     const QMetaObject::Connection counting = QObject::connect(
@@ -32,11 +36,18 @@ inline void settleRequests(fake::FakeServer &server, ApiClient &client)
                 ++others;
         });
     int before = -1;
-    while (before != others) {
+    for (int round = 0; before != others; ++round) {
+        if (round == kMostRounds) {
+            ADD_FAILURE() << "requests still come after " << kMostRounds << " round trips";
+            break;
+        }
         before = others;
         QCoreApplication::processEvents();
-        server.scripts().add(fake::Json{
-            {"path", marker.toStdString()}, {"action", "respond"}, {"status", 200}, {"body", json::Json::object()}, {"times", 1}});
+        server.scripts().add(fake::Json{{"path", marker.toStdString()},
+                                        {"action", "respond"},
+                                        {"status", 200},
+                                        {"body", fake::Json::object()},
+                                        {"times", 1}});
         // Named first: GCC 12 mishandles some temporaries inside a co_await expression.
         QCoro::Task<HttpResponse> request = client.get(QString::fromLatin1(kSettledPath));
         awaitTask(std::move(request));

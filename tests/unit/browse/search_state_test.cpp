@@ -1,8 +1,8 @@
 #include "browse_fixture.h"
 
 #include "browse_texts.h"
-#include "support/service_settle.h"
 #include "desktop_search_dialog_state.h"
+#include "support/service_settle.h"
 #include "tv_query_grid_screen_state.h"
 #include "tv_search_screen_state.h"
 
