@@ -136,6 +136,105 @@ const Token kTokens[] = {
     {"durationShimmer", theme::kDurationShimmer},
 };
 
+// The values the look is written down with, apart from the constants: colours as #AARRGGBB, sizes in
+// logical pixels, durations in milliseconds. Tokens without one here (their look is only described, as
+// "near-black" or "light grey", or is derived, as a colour's clear form) are held to their constants only.
+const Token kStated[] = {
+    {"fontFamily", "IRANSansX"},
+
+    {"gold", QRgb(0xFFF5AD11)},
+    {"goldWash", QRgb(0x1AF5AD11)},
+    {"onGoldRail", QRgb(0xFF111111)},
+    {"onGoldBanner", QRgb(0xFF161A1D)},
+    {"onGoldBadge", QRgb(0xFF1A1A1A)},
+
+    {"background", QRgb(0xFF050608)},
+    {"surface", QRgb(0xFF0C1012)},
+    {"black", QRgb(0xFF000000)},
+    {"cardFill", QRgb(0xFF0F1014)},
+    {"white", QRgb(0xFFFFFFFF)},
+
+    {"outline", QRgb(0x1FFFFFFF)},  // white at 12 %
+    {"white24", QRgb(0x3DFFFFFF)},  // white at 24 %
+    {"white65", QRgb(0xA6FFFFFF)},
+    {"white70", QRgb(0xB3FFFFFF)},  // white at 70 %
+    {"white78", QRgb(0xC7FFFFFF)},
+
+    {"textSecondary", QRgb(0xFFBFD8E2)},
+    {"textStatus", QRgb(0xFFBFC7D5)},
+    {"textShadow", QRgb(0x99000000)},
+    {"errorText", QRgb(0xFFFF6B6B)},
+
+    {"error", QRgb(0xFFCF6679)},
+    {"errorSoft", QRgb(0xFFFF8A80)},
+    {"errorFill", QRgb(0xFFB3261E)},
+    {"errorOutline", QRgb(0xFF692F34)},
+
+    {"barrier", QRgb(0x8A000000)},        // black at 54 %
+    {"barrierStrong", QRgb(0xCC000000)},  // black at 80 %
+    {"dialogButtonFill", QRgb(0xFF27282B)},
+    {"dialogButtonBorder", QRgb(0xFF7A7D80)},
+    {"historyDialogFill", QRgb(0xFF0C0E12)},
+    {"historyDialogBorder", QRgb(0xFF393C42)},
+    {"deleteDialogFill", QRgb(0xFF101720)},
+
+    {"headerButtonFill", QRgb(0xFF101722)},
+    {"headerButtonBorder", QRgb(0xFF263140)},
+    {"railItemActive", QRgb(0xFF182431)},
+    {"railActionFill", QRgb(0xFF10161E)},
+    {"splashVersion", QRgb(0xFF8FA2B5)},
+
+    {"heroScrimClear", QRgb(0x00070B10)},
+    {"heroScrim6", QRgb(0x10070B10)},
+    {"heroScrim15", QRgb(0x26070B10)},
+    {"heroScrim65", QRgb(0xA6070B10)},
+    {"heroScrim95", QRgb(0xF2070B10)},
+    {"heroTitleFa", QRgb(0xB8C8D0DA)},
+    {"heroPlot", QRgb(0xDDDEE5EC)},
+    {"heroPillFill", QRgb(0xB8090D12)},
+    {"heroPillBorder", QRgb(0xFF2A333C)},
+    {"rowControlFill", QRgb(0xFF0B1118)},
+    {"rowControlHover", QRgb(0xFF17202B)},
+    {"rowControlBorder", QRgb(0xFF222C37)},
+    {"rowControlDisabled", QRgb(0xFF4B5663)},
+    {"posterScrimMid", QRgb(0x22000000)},
+    {"posterScrimEnd", QRgb(0xCC000000)},
+    {"shimmerBase", QRgb(0xFF14181C)},
+    {"shimmerHighlight", QRgb(0xFF1E242A)},
+
+    {"historyScrimEnd", QRgb(0xE6000000)},
+    {"historyPercent", QRgb(0xFFC9D2DD)},
+    {"progressTrack", QRgb(0xFF3A3A40)},
+    {"deleteButtonFill", QRgb(0xB3000000)},
+    {"deleteButtonLit", QRgb(0xE6B3261E)},
+    {"gaugeTrack", QRgb(0xFF1A2533)},
+    {"badgeActiveText", QRgb(0xFF4CAF50)},
+    {"badgeActiveFill", QRgb(0xFF122820)},
+    {"badgeActiveBorder", QRgb(0xFF1B5E20)},
+    {"badgeInactiveText", QRgb(0xFFE53935)},
+    {"badgeInactiveFill", QRgb(0xFF1C1215)},
+    {"badgeInactiveBorder", QRgb(0xFF4C1C24)},
+
+    {"radiusBar", 3},        // progress bars
+    {"radiusThumbnail", 10}, // history row thumbnails
+    {"radiusMedium", 12},
+    {"radiusLarge", 14},     // history dialogs, the hero's info pill
+    {"radiusShell", 16},     // rail entries, header buttons
+    {"radiusPill", 20},      // the promo banner
+
+    {"durationPress", 120},         // the history card's delete button
+    {"durationHover", 140},         // row arrows, the see-all pill
+    {"durationFade", 150},          // a focus box's border and fill
+    {"durationFocusScale", 170},    // hovered rail and card scale
+    {"durationRailExpand", 190},
+    {"durationStandard", 200},      // rail entry fills, theme change
+    {"durationEntrance", 270},      // TV-form row title and cards
+    {"durationHeroPanel", 320},
+    {"durationHeroStrip", 340},
+    {"durationHeroCrossFade", 420},
+    {"durationShimmer", 1500},
+};
+
 // Reads tokens the way the views do: `Theme.<name>` in a QML file of an engine with the App module.
 class ThemeTest : public ::testing::Test {
 protected:
@@ -160,13 +259,9 @@ protected:
         return value;
     }
 
-    QQmlEngine engine;
-    std::unique_ptr<QObject> reader;
-};
-
-TEST_F(ThemeTest, EachTokenInQmlIsItsConstant)
-{
-    for (const Token &t : kTokens) {
+    // Compares what QML reads for the token with the value.
+    void expectReads(const Token &t) const
+    {
         const QVariant read = token(t.name);
         ASSERT_TRUE(read.isValid()) << t.name << " is not on Theme";
         if (const auto *rgba = std::get_if<QRgb>(&t.value)) {
@@ -180,6 +275,26 @@ TEST_F(ThemeTest, EachTokenInQmlIsItsConstant)
         } else {
             EXPECT_EQ(read.toString(), QString::fromLatin1(std::get<const char *>(t.value))) << t.name;
         }
+    }
+
+    QQmlEngine engine;
+    std::unique_ptr<QObject> reader;
+};
+
+TEST_F(ThemeTest, EachTokenInQmlIsItsConstant)
+{
+    for (const Token &t : kTokens)
+        expectReads(t);
+}
+
+TEST_F(ThemeTest, EachTokenWithAWrittenValueHasIt)
+{
+    QSet<QString> names;
+    for (const Token &t : kTokens)
+        names.insert(QString::fromLatin1(t.name));
+    for (const Token &t : kStated) {
+        EXPECT_TRUE(names.contains(QString::fromLatin1(t.name))) << t.name << " is no token";
+        expectReads(t);
     }
 }
 

@@ -73,6 +73,7 @@ bool FakeServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *so
     }
     const std::optional<ScriptStep> step = scripts_.take(incoming);
     log_.record(incoming, step ? actionName(step->action) : QString());
+    emit received(incoming.method, incoming.path);
     act(incoming, step, responder, socket);
     return true;
 }
@@ -120,7 +121,8 @@ void FakeServer::act(const IncomingRequest &request, const std::optional<ScriptS
     const bool head = request.isHead();
     const qint64 cutBytes = step ? step->cutBytes : 0;
     const qint64 bytesPerSecond = step ? step->bytesPerSecond : 0;
-    auto finish = [this, action, reply, head, cutBytes, bytesPerSecond, responder, socket] {
+    auto finish = [this, action, reply, head, cutBytes, bytesPerSecond, responder, socket, method = request.method,
+                   path = request.path] {
         if (!socket)
             return;
         switch (action) {
@@ -149,6 +151,7 @@ void FakeServer::act(const IncomingRequest &request, const std::optional<ScriptS
             socket->abort();
             break;
         }
+        emit answered(method, path);
     };
     if (delayMs == 0)
         finish();

@@ -42,6 +42,13 @@ public:
     QString baseUrl() const;
     ScriptBook &scripts() { return scripts_; }
 
+signals:
+    // A request of the app was logged; its answer follows, at once or later.
+    void received(const QString &method, const QString &path);
+    // The request's exchange has ended on the service's side: its answer (whole, cut or held) is written,
+    // or its connection is dropped or stalled. The app reads it afterwards.
+    void answered(const QString &method, const QString &path);
+
 protected:
     bool handleRequest(const QHttpServerRequest &request, QTcpSocket *socket) override;
     void missingHandler(const QHttpServerRequest &request, QTcpSocket *socket) override;

@@ -5,6 +5,7 @@
 #include "app/app_services.h"
 #include "desktop_account_data_screen_state.h"
 #include "desktop_support_panel_state.h"
+#include "support/service_settle.h"
 #include "support/test_services.h"
 
 #include <QStringList>
@@ -72,6 +73,9 @@ protected:
     {
         return QTest::qWaitFor([&] { return messages.contains(text); }, 5000);
     }
+    // Every request the code under test began has reached the service, and every answer served is read.
+    void settleRequests() { tessaro::testing::settleRequests(*m_server, *m_client); }
+
     [[nodiscard]] static Json body(const Json &entry) { return Json::parse(entry["body"].get<std::string>()); }
 
     fakes::InMemorySecureStore &m_lastingStore = *new fakes::InMemorySecureStore;

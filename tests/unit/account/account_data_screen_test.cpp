@@ -108,7 +108,7 @@ TEST_F(AccountDataTest, TheEmbeddedSupportRouteAsksNothingItself)
 {
     openPage(QStringLiteral("/account/support"), true);
     EXPECT_EQ(page->form(), QStringLiteral("support"));
-    QTest::qWait(100);
+    settleRequests();
     EXPECT_TRUE(requests("GET", kTickets).empty());
     EXPECT_TRUE(page->loading());
 }
@@ -126,7 +126,7 @@ TEST_F(AccountDataTest, ATicketRowOpensTheAnsweredTicketAndNothingForNone)
     page->activateRow(1);
     page->activateRow(0);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !opened.isEmpty(); }, 3000));
-    QTest::qWait(50);
+    settleRequests();
     ASSERT_EQ(opened.size(), 1);
     EXPECT_EQ(opened.first().subject(), QStringLiteral("fresh"));
     EXPECT_TRUE(messages.isEmpty());
@@ -144,7 +144,8 @@ TEST_F(AccountDataTest, QuickArchiveSwitchesShowOnlyTheNewestKind)
     page->toggleArchivedLists();
     page->toggleArchivedLists();
     ASSERT_TRUE(QTest::qWaitFor([&] { return requests("GET", kLists).size() == 3 && !page->loading(); }, 3000));
-    QTest::qWait(600);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answered("GET", kLists) == 3; }, 5000));
+    settleRequests();
     EXPECT_FALSE(page->showArchived());
     ASSERT_EQ(page->lists().size(), 1);
     EXPECT_EQ(page->lists().first().title(), QStringLiteral("active"));
@@ -162,7 +163,8 @@ TEST_F(AccountDataTest, LateTitlesOfAnEarlierChoiceAreDropped)
     page->selectList(QStringLiteral("1"));
     page->selectList(QStringLiteral("2"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !page->detailLoading(); }, 3000));
-    QTest::qWait(450);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answered("GET", "/lumora/v1/account/lists/1") == 1; }, 5000));
+    settleRequests();
     EXPECT_EQ(page->selectedListId(), QStringLiteral("2"));
     ASSERT_TRUE(page->selectedDetail());
     ASSERT_EQ(page->selectedDetail()->items().size(), 1);

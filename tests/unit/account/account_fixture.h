@@ -2,6 +2,7 @@
 
 #include "unit/repositories/repository_fixture.h"
 
+#include "support/service_settle.h"
 #include "support/test_services.h"
 #include "tv_account_screen_state.h"
 
@@ -77,6 +78,9 @@ protected:
         const auto it = m_store.entries.constFind(m_session->accountName() + u'/' + QString::fromLatin1(key));
         return it == m_store.entries.constEnd() ? std::nullopt : std::optional<QString>(*it);
     }
+
+    // Every request the code under test began has reached the service, and every answer served is read.
+    void settleRequests() { tessaro::testing::settleRequests(*m_server, *m_client); }
 
     [[nodiscard]] static Json body(const Json &entry) { return Json::parse(entry["body"].get<std::string>()); }
 

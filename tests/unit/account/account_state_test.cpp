@@ -39,7 +39,7 @@ TEST_P(AccountViewChoice, FirstMatchWins)
                && (c.accountReads == 0 || !tab->loadingTickets());
     };
     ASSERT_TRUE(QTest::qWaitFor(settled, 5000)) << tab->shownView().toStdString();
-    QTest::qWait(20);
+    settleRequests();
     EXPECT_EQ(tab->shownView(), QLatin1String(c.view));
     EXPECT_EQ(requests("GET", kAccountPath).size(), c.accountReads);
     EXPECT_EQ(requests("GET", kQrPath).size(), c.qrRequests);
@@ -79,7 +79,7 @@ TEST_F(AccountStateTest, AQrTabOpenedDuringTheRestoreStartsOnlyWhenItEndsWithout
     other->setLoggedIn(true);
     other->setCheckingSession(false);
     ASSERT_TRUE(QTest::qWaitFor([&] { return other->shownView() == QLatin1String("dashboard"); }, 3000));
-    QTest::qWait(20);
+    settleRequests();
     EXPECT_EQ(requests("GET", kQrPath).size(), 1u);
     EXPECT_TRUE(other->qrMode()) << "QR mode stays set under the dashboard";
 }
@@ -200,7 +200,7 @@ TEST_F(AccountStateTest, ALoginSetsTheAccountBeforeTellingTheShellAndReadsItOnce
     EXPECT_EQ(tab->shownView(), QStringLiteral("dashboard"));
     EXPECT_EQ(stored(AuthStorage::kAppPasswordKey), QStringLiteral("ap-1"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !tab->loadingTickets(); }, 3000));
-    QTest::qWait(20);
+    settleRequests();
     EXPECT_EQ(requests("GET", kAccountPath).size(), 1u) << "the shell's new flag asks for nothing more";
     EXPECT_EQ(requests("GET", kTicketsPath).size(), 1u);
     EXPECT_EQ(tab->ticketCount(), 1);

@@ -11,6 +11,8 @@ namespace {
 inline const char kPlansPath[] = "/lumora/v1/subscription/plans";
 inline const char kDiscountPath[] = "/lumora/v1/subscription/discount";
 inline const char kStartPath[] = "/lumora/v1/subscription/start";
+// The activation poll's interval here.
+inline constexpr int kPollMs = 40;
 
 inline const char kPlansReply[] = R"({"success": true, "data": [
   {"id": 3, "title": "Monthly", "price": 150000, "sale_price": "120000", "original_price": "150000", "currency": "تومان",
@@ -24,7 +26,7 @@ protected:
         AccountStateTest::SetUp();
         page = std::make_unique<TvPurchaseScreenState>();
         page->setServices(m_root.get());
-        page->setPollIntervalMs(40);
+        page->setPollIntervalMs(kPollMs);
     }
     void TearDown() override
     {
@@ -90,7 +92,7 @@ TEST_F(PurchaseTest, PlansShowAsTheCardsDescribeThem)
     EXPECT_EQ(second.features, QString());
     // Fetched once.
     page->start();
-    QTest::qWait(30);
+    settleRequests();
     EXPECT_EQ(requests("GET", kPlansPath).size(), 1u);
 }
 
@@ -269,9 +271,11 @@ TEST_F(PurchaseTest, AnAcceptedStartPollsUntilTheSubscriptionIsActive)
     EXPECT_EQ(page->paymentUrl(), QString());
     EXPECT_FALSE(page->polling());
     EXPECT_GE(accountReads(), 4u);
+    settleRequests();
     const size_t reads = accountReads();
-    QTest::qWait(200);
-    EXPECT_LE(accountReads(), reads + 1) << "at most a request already sent";
+    afterTimerOf(kPollMs);
+    settleRequests();
+    EXPECT_EQ(accountReads(), reads) << "no poll after the activation";
 }
 
 TEST_F(PurchaseTest, BackAndTheEndOfThePageStopThePoll)
@@ -287,18 +291,20 @@ TEST_F(PurchaseTest, BackAndTheEndOfThePageStopThePoll)
     EXPECT_FALSE(page->polling());
     EXPECT_EQ(page->paymentUrl(), QString());
     EXPECT_EQ(page->status(), QString()) << "the status stays as it was";
-    QTest::qWait(100);
+    settleRequests();
     const size_t afterBack = accountReads();
-    QTest::qWait(200);
+    afterTimerOf(kPollMs);
+    settleRequests();
     EXPECT_EQ(accountReads(), afterBack);
 
     // A new start, then the page goes.
     choose(QString());
     ASSERT_TRUE(QTest::qWaitFor([&] { return accountReads() >= afterBack + 2; }, 3000));
     page.reset();
-    QTest::qWait(100);
+    settleRequests();
     const size_t afterEnd = accountReads();
-    QTest::qWait(200);
+    afterTimerOf(kPollMs);
+    settleRequests();
     EXPECT_EQ(accountReads(), afterEnd);
 }
 
@@ -308,7 +314,7 @@ TEST_F(PurchaseTest, ACancelledDialogStartsNothing)
     loadPlans();
     serveStart("https://pay.example/p/1");
     choose(std::nullopt);
-    QTest::qWait(50);
+    settleRequests();
     EXPECT_EQ(requests("POST", kStartPath).size(), 0u);
     EXPECT_EQ(page->discountDialog(), nullptr);
 }

@@ -65,7 +65,7 @@ TEST_P(QrLifetime, PollsOnEveryTickButTheOneThatExpires)
     EXPECT_EQ(tab->message(), account::kCodeExpired);
     EXPECT_EQ(tab->qrStatus(), account::kCodeExpired);
     EXPECT_EQ(tab->countdownText(), account::kFetchingQr);
-    QTest::qWait(30);
+    settleRequests();
     EXPECT_EQ(polls(), expected) << "no poll on the expiring tick";
 }
 
@@ -170,8 +170,8 @@ TEST_F(QrLogin, AnUnreadableCheckKeepsPolling)
     startWith(R"({"token": "tok", "code": "C1"})");
     respond("POST", kQrCheckPath, 200, R"({"status": "approved", "data": {"app_password": 5}})");
     tab->qrTick();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return polls() == 1u; }, 3000));
-    QTest::qWait(30);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answered("POST", kQrCheckPath) == 1; }, 3000));
+    settleRequests();
     EXPECT_TRUE(tab->qrPolling());
     EXPECT_TRUE(tab->message().isEmpty());
     EXPECT_TRUE(m_store.entries.isEmpty()) << "nothing of the wrong kind is stored";
@@ -201,7 +201,7 @@ TEST_F(QrLogin, AnApprovalReachingAClosedPageChangesNothingButTellsTheShell)
     tab.reset();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !m_shell->loginReports.isEmpty(); }, 3000));
     EXPECT_EQ(m_shell->loginReports, QList<bool>{true});
-    QTest::qWait(50);
+    settleRequests();
     EXPECT_EQ(polls(), 1u) << "no poll leaves a destroyed page";
     EXPECT_TRUE(requests("GET", kTicketsPath).empty());
 }

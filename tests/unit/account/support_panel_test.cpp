@@ -161,7 +161,8 @@ TEST_F(SupportPanelTest, LateAnswersAfterASwitchAreDroppedButASentReplyComesBack
     ASSERT_TRUE(QTest::qWaitFor([&] { return !panel->loading(); }, 3000));
     panel->selectTicket(QStringLiteral("2"));
     ASSERT_TRUE(settled());
-    QTest::qWait(400);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answered("GET", "/lumora/v1/support/tickets/1") == 1; }, 5000));
+    settleRequests();
     EXPECT_EQ(panel->selectedId(), QStringLiteral("2"));
     EXPECT_EQ(panel->selected()->subject(), QStringLiteral("two fresh"));
 
@@ -185,7 +186,8 @@ TEST_F(SupportPanelTest, AnOlderListAnswerIsDroppedForTheNewestOne)
     openPanel();
     panel->loadTickets(false);
     ASSERT_TRUE(settled());
-    QTest::qWait(600);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answered("GET", kPanelTickets) == 2; }, 5000));
+    settleRequests();
     ASSERT_EQ(panel->tickets().size(), 1);
     EXPECT_EQ(panel->tickets().first().subject(), QStringLiteral("new"));
     EXPECT_EQ(panel->selectedId(), QStringLiteral("2"));

@@ -2,6 +2,7 @@
 
 #include "browse_texts.h"
 #include "desktop_search_dialog_state.h"
+#include "support/service_settle.h"
 #include "tv_query_grid_screen_state.h"
 #include "tv_search_screen_state.h"
 
@@ -18,13 +19,16 @@ namespace {
 using namespace tessaro;
 using tessaro::testing::BrowseServiceTest;
 
+// The debounce of the tab and the dialog here.
+constexpr int kDebounceMs = 10;
+
 class SearchTab : public BrowseServiceTest {
 protected:
     std::unique_ptr<TvSearchScreenState> makeTab()
     {
         auto tab = std::make_unique<TvSearchScreenState>();
         tab->setRepository(m_repository.get());
-        tab->setDebounceMs(10);
+        tab->setDebounceMs(kDebounceMs);
         return tab;
     }
 
@@ -90,7 +94,8 @@ TEST_F(SearchTab, ShortOrBlankQueriesSendNothingAndEmptyTheResults)
     EXPECT_EQ(tab->query(), QString()) << "backspace on nothing does nothing";
     tab->appendKey(QStringLiteral(" "));
     tab->appendKey(QStringLiteral(" "));
-    QTest::qWait(40);
+    tessaro::testing::afterTimerOf(kDebounceMs);
+    tessaro::testing::settleRequests(*m_server, *m_api);
     EXPECT_EQ(searches().size(), 1u) << "two blanks trim to nothing";
 }
 
@@ -152,7 +157,7 @@ protected:
     {
         auto dialog = std::make_unique<DesktopSearchDialogState>();
         dialog->setRepository(m_repository.get());
-        dialog->setDebounceMs(10);
+        dialog->setDebounceMs(kDebounceMs);
         return dialog;
     }
 };

@@ -1,6 +1,7 @@
 #include "unit/repositories/repository_fixture.h"
 
 #include <QFile>
+#include <QObject>
 #include <QTcpServer>
 
 namespace tessaro::testing {
@@ -13,6 +14,8 @@ void RepositoryServiceTest::SetUp()
     m_server = std::make_unique<fake::FakeServer>(options);
     QString error;
     ASSERT_TRUE(m_server->start(&error)) << error.toStdString();
+    QObject::connect(m_server.get(), &fake::FakeServer::answered, m_server.get(),
+                     [this](const QString &method, const QString &path) { m_answered.append(method + u' ' + path); });
     m_auth = std::make_unique<AuthStorage>(m_store);
     m_api = std::make_unique<ApiClient>(*m_auth, m_server->baseUrl(), shortTiming());
     m_repository = std::make_unique<LumoraRepository>(*m_api, *m_auth);
@@ -48,6 +51,11 @@ std::vector<Json> RepositoryServiceTest::requests(const char *method, const char
             found.push_back(std::move(entry));
     }
     return found;
+}
+
+qsizetype RepositoryServiceTest::answered(const char *method, const char *path) const
+{
+    return m_answered.count(QString::fromLatin1(method) + QStringLiteral(" /wp-json") + QString::fromLatin1(path));
 }
 
 void RepositoryServiceTest::storeSession(const QString &username, const QString &appPassword)

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoroTask>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <exception>
@@ -50,6 +51,8 @@ protected:
 
     // The requests the fake saw for method and path (path under the API root), oldest first.
     [[nodiscard]] std::vector<Json> requests(const char *method, const char *path) const;
+    // How many of those exchanges the fake has ended (a delayed answer counts once it is written).
+    [[nodiscard]] qsizetype answered(const char *method, const char *path) const;
 
     // Writes a complete session as the store would hold it after a login.
     void storeSession(const QString &username, const QString &appPassword);
@@ -76,6 +79,8 @@ protected:
 
 private:
     std::vector<std::unique_ptr<ApiClient>> m_otherClients;
+    // "METHOD path" of every ended exchange, oldest first.
+    QStringList m_answered;
 };
 
 // An address where nothing listens: connecting is refused at once.
