@@ -151,9 +151,9 @@ void traceBoundaryFailure(QStringView tag, QStringView operation)
     }
 }
 
-void setProgrammingErrorHandler(ProgrammingErrorHandler next)
+ProgrammingErrorHandler setProgrammingErrorHandler(ProgrammingErrorHandler next)
 {
-    handler() = std::move(next);
+    return std::exchange(handler(), std::move(next));
 }
 
 } // namespace tessaro

@@ -28,8 +28,9 @@ void traceBoundaryFailure(QStringView tag, QStringView operation);
 
 // Hears each programming error the two functions above meet, with its place "tag: operation" and a safe
 // excerpt of it. QCoro drops what escapes a task nobody awaits, so the rethrow alone may reach no one:
-// the tests install a handler that fails the running test. The default one does nothing more.
+// the tests install a handler that fails the running test. The default one does nothing more. Answers
+// the handler it replaces.
 using ProgrammingErrorHandler = std::function<void(const QString &place, const QString &error)>;
-void setProgrammingErrorHandler(ProgrammingErrorHandler handler);
+ProgrammingErrorHandler setProgrammingErrorHandler(ProgrammingErrorHandler handler);
 
 } // namespace tessaro
