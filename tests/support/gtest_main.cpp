@@ -1,3 +1,5 @@
+#include "core/debug/failure_trace.h"
+
 #include <gtest/gtest.h>
 
 #ifdef TESSARO_TEST_GUI
@@ -13,5 +15,9 @@ int main(int argc, char **argv)
 {
     TestApplication application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    // A programming error that a catch block passes on fails the test even inside a task nobody awaits.
+    tessaro::setProgrammingErrorHandler([](const QString &place, const QString &error) {
+        ADD_FAILURE() << "programming error at " << place.toStdString() << ": " << error.toStdString();
+    });
     return RUN_ALL_TESTS();
 }

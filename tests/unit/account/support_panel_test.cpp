@@ -2,6 +2,8 @@
 
 #include "account_data_texts_ui.h"
 #include "core/repositories/account_data_texts.h"
+#include "support/heard_programming_errors.h"
+#include "support/log_folder.h"
 #include "support_ticket_values.h"
 
 #include <QSignalSpy>
@@ -13,6 +15,8 @@ namespace tessaro::testing {
 namespace {
 
 using namespace account_data;
+
+[[maybe_unused]] ::testing::Environment *const kLogFolder = ::testing::AddGlobalTestEnvironment(new LogFolder);
 
 const char kPanelTickets[] = "/lumora/v1/support/tickets";
 
@@ -248,6 +252,29 @@ TEST_F(SupportPanelTest, TheNewTicketDialogStaysOpenUntilTheTicketIsFiled)
     const std::vector<Json> posts = requests("POST", kPanelTickets);
     ASSERT_EQ(posts.size(), 2u);
     EXPECT_EQ(body(posts[1]), Json::parse(R"({"subject": "s", "message": "body", "category": "billing"})"));
+}
+
+// A missing repository is the caller's mistake, not a failed load: it reaches the test instead of the
+// page's error text.
+TEST(SupportPanelWithoutServices, LoadingIsAProgrammingError)
+{
+    HeardProgrammingErrors heard;
+    DesktopSupportPanelState panel;
+    panel.start();
+    ASSERT_EQ(heard.errors.size(), 1);
+    EXPECT_TRUE(heard.errors.front().startsWith(QStringLiteral("support: load tickets | programming error ")));
+    EXPECT_TRUE(heard.errors.front().endsWith(QStringLiteral(": no repository above the support panel")));
+    EXPECT_FALSE(panel.loadFailed());
+}
+
+TEST_F(SupportPanelTest, AListOfAnotherShapeShowsTheFailureAndWritesWhy)
+{
+    serveTickets(R"({"data": {"id": 1}})");
+    openPanel();
+    ASSERT_TRUE(settled());
+    EXPECT_TRUE(panel->loadFailed());
+    EXPECT_TRUE(writtenLog().contains(QStringLiteral(" [support] load tickets failed: json data is not a list\n")))
+        << writtenLog().toStdString();
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "core/api/http/request_target.h"
 #include "core/api/http/route_table.h"
 #include "core/api/http/transmit.h"
+#include "core/debug/failure_trace.h"
 
 namespace tessaro {
 
@@ -70,7 +71,8 @@ QCoro::Task<HttpResponse> ApiClient::Private::send(std::shared_ptr<Private> d, R
     co_await preciseWait(int(retries + 1) * d->timing.retryWaitUnitMs);
     try {
         co_return co_await send(d, std::move(again));
-    } catch (...) {
+    } catch (const std::exception &caught) {
+        traceFailure(u"api", u"retry", caught);
         // A failed retry reports the failure that started it.
     }
     throw *failure;

@@ -1,5 +1,6 @@
 #include "core/api/api_client.h"
 #include "core/api/auth_storage.h"
+#include "core/debug/failure_trace.h"
 #include "core/repositories/http_outcome.h"
 #include "core/repositories/lumora_repository.h"
 #include "core/repositories/reply_body.h"
@@ -119,7 +120,8 @@ QCoro::Task<void> LumoraRepository::logout()
     QCoro::Task<HttpResponse> request = m_api.post(QStringLiteral("/lumora/v1/auth/logout"));
     try {
         co_await std::move(request);
-    } catch (...) {
+    } catch (const std::exception &caught) {
+        traceFailure(u"auth", u"logout", caught);
     }
     clearUserCaches();
     co_await m_auth.clear();

@@ -3,6 +3,7 @@
 #include "core/api/api_client.h"
 #include "core/api/message_error.h"
 #include "core/config/app_config.h"
+#include "core/debug/failure_trace.h"
 #include "core/services/installer_file.h"
 #include "core/services/installer_url.h"
 #include "platform/file_opener.h"
@@ -42,7 +43,8 @@ QCoro::Task<std::optional<AppUpdateInfo>> AppUpdateService::checkUpdate()
         if (info.downloadUrl.isEmpty())
             co_return std::nullopt;
         co_return info;
-    } catch (...) {
+    } catch (const std::exception &caught) {
+        traceFailure(u"update", u"check", caught);
         // No update is offered when the service cannot say: the check never bothers the user.
     }
     co_return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include "account_data_texts_ui.h"
 #include "core/api/message_error.h"
+#include "core/debug/failure_trace.h"
 #include "core/models/account/content_request_draft.h"
 #include "core/repositories/account_data_texts.h"
 #include "core/repositories/content_repository.h"
@@ -97,7 +98,8 @@ QCoro::Task<void> AccountItemDialogState::searchTask()
         hits = co_await std::move(searching);
     } catch (const MessageError &refused) {
         failure = refused.message();
-    } catch (...) {
+    } catch (const std::exception &caught) {
+        traceFailure(u"account", u"imdb search", caught);
         failure = texts::kImdbSearchFailed.toString();
     }
     // An answer for a dialog that has closed is dropped.
@@ -155,7 +157,8 @@ QCoro::Task<void> AccountItemDialogState::sendTask()
             QCoro::Task<std::optional<QString>> sending = page->repository()->createContentRequest(draft);
             refusal = co_await std::move(sending);
         }
-    } catch (...) {
+    } catch (const std::exception &caught) {
+        traceFailure(u"account", u"send item", caught);
         failed = true;
     }
     if (self) {

@@ -2,6 +2,7 @@
 
 #include "account_data_texts_ui.h"
 #include "app/navigation/route_table.h"
+#include "core/debug/failure_trace.h"
 #include "core/repositories/account_data_texts.h"
 #include "core/repositories/content_repository.h"
 #include "core/utils/text_rules.h"
@@ -86,7 +87,8 @@ QCoro::Task<void> DesktopAccountDataScreenState::selectListTask(UserListItem lis
     try {
         QCoro::Task<std::optional<UserListDetail>> reading = repository()->userListDetail(list.id());
         detail = co_await std::move(reading);
-    } catch (...) {
+    } catch (const std::exception &caught) {
+        traceFailure(u"account", u"load list", caught);
         if (!self)
             co_return;
         m_detailLoading = false;
@@ -144,7 +146,8 @@ QCoro::Task<void> DesktopAccountDataScreenState::createListAnswered(QString kind
         QCoro::Task<std::optional<QString>> creating = repository()->createUserList(
             trimWs(m_newListTitleField.text()), kind, trimWs(m_newListDescriptionField.text()));
         refusal = co_await std::move(creating);
-    } catch (...) {
+    } catch (const std::exception &caught) {
+        traceFailure(u"account", u"create list", caught);
         if (self)
             showMessage(texts::kListCreateFailed.toString());
         co_return;
@@ -326,7 +329,8 @@ QCoro::Task<bool> DesktopAccountDataScreenState::listChangeAccepted(std::functio
     try {
         QCoro::Task<bool> running = change();
         done = co_await std::move(running);
-    } catch (...) {
+    } catch (const std::exception &caught) {
+        traceFailure(u"account", u"change list", caught);
         done = false;
     }
     // Gone meanwhile: false, so the caller touches nothing more.

@@ -2,6 +2,7 @@
 
 #include "account_data_texts_ui.h"
 #include "core/api/message_error.h"
+#include "core/debug/failure_trace.h"
 #include "core/repositories/content_repository.h"
 #include "playset_options.h"
 
@@ -57,7 +58,8 @@ QCoro::Task<void> DesktopAccountDataScreenState::updatePlayset(UserPlayset next)
         stored = co_await std::move(saving);
     } catch (const MessageError &refused) {
         failure = refused.message();
-    } catch (...) {
+    } catch (const std::exception &caught) {
+        traceFailure(u"account", u"save playset", caught);
         failure = account_data::kPlaysetSaveFailed;
     }
     if (!self)

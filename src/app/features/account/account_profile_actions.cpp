@@ -2,6 +2,7 @@
 
 #include "account_data_texts_ui.h"
 #include "core/api/message_error.h"
+#include "core/debug/failure_trace.h"
 #include "core/models/account/profile_update.h"
 #include "core/repositories/account_data_texts.h"
 #include "core/repositories/content_repository.h"
@@ -40,7 +41,8 @@ QCoro::Task<void> DesktopAccountDataScreenState::saveProfileTask()
         shown = account_data::kProfileSaved;
     } catch (const MessageError &refused) {
         shown = refused.message();
-    } catch (...) {
+    } catch (const std::exception &caught) {
+        traceFailure(u"account", u"save profile", caught);
         shown = texts::kProfileSaveFailed.toString();
     }
     if (self)
@@ -76,7 +78,8 @@ QCoro::Task<void> DesktopAccountDataScreenState::changePasswordTask()
         done = true;
     } catch (const MessageError &refused) {
         shown = refused.message();
-    } catch (...) {
+    } catch (const std::exception &caught) {
+        traceFailure(u"account", u"change password", caught);
         shown = account_data::kPasswordChangeFailed;
     }
     if (!self)

@@ -5,6 +5,7 @@
 #include "account_data_texts_ui.h"
 #include "app/app_services.h"
 #include "app/navigation/navigator.h"
+#include "core/debug/failure_trace.h"
 #include "core/repositories/content_repository.h"
 #include "core/repositories/lumora_repository.h"
 
@@ -176,7 +177,8 @@ QCoro::Task<void> DesktopAccountDataScreenState::loadTask()
                 co_return;
             m_playset = playset;
         }
-    } catch (...) {
+    } catch (const std::exception &caught) {
+        traceFailure(u"account", u"load data", caught);
         // Whatever failed, the page shows its own text; a newer load decides when one runs.
         if (!self || generation != m_loadGeneration)
             co_return;
@@ -208,7 +210,8 @@ QCoro::Task<void> DesktopAccountDataScreenState::openTicket(SupportTicket ticket
     try {
         QCoro::Task<std::optional<SupportTicket>> reading = repository()->supportTicket(ticket.id());
         answered = co_await std::move(reading);
-    } catch (...) {
+    } catch (const std::exception &caught) {
+        traceFailure(u"account", u"load ticket", caught);
         if (self)
             showMessage(kTicketNotReceived);
         co_return;

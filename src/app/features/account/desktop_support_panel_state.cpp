@@ -3,6 +3,7 @@
 #include "account_data_texts_ui.h"
 #include "app/app_services.h"
 #include "app/navigation/navigator.h"
+#include "core/debug/failure_trace.h"
 #include "core/repositories/account_data_texts.h"
 #include "core/repositories/content_repository.h"
 #include "core/repositories/lumora_repository.h"
@@ -134,7 +135,8 @@ QCoro::Task<void> DesktopSupportPanelState::loadTicketsTask(bool selectFirst)
     try {
         QCoro::Task<QList<SupportTicket>> reading = repository()->supportTickets();
         tickets = co_await std::move(reading);
-    } catch (...) {
+    } catch (const std::exception &caught) {
+        traceFailure(u"support", u"load tickets", caught);
         if (!self || generation != m_loadGeneration)
             co_return;
         m_loading = false;
@@ -175,7 +177,8 @@ QCoro::Task<void> DesktopSupportPanelState::selectTicketTask(SupportTicket ticke
     try {
         QCoro::Task<std::optional<SupportTicket>> reading = repository()->supportTicket(ticket.id());
         answered = co_await std::move(reading);
-    } catch (...) {
+    } catch (const std::exception &caught) {
+        traceFailure(u"support", u"load ticket", caught);
         if (!self || !m_selected || m_selected->id() != ticket.id())
             co_return;
         m_loadingDetail = false;
@@ -205,7 +208,8 @@ QCoro::Task<void> DesktopSupportPanelState::sendReplyTask()
     try {
         QCoro::Task<std::optional<SupportTicket>> replying = repository()->replySupportTicket(sentOn.id(), text);
         answered = co_await std::move(replying);
-    } catch (...) {
+    } catch (const std::exception &caught) {
+        traceFailure(u"support", u"reply", caught);
         failed = true;
     }
     if (!self)
@@ -229,7 +233,8 @@ QCoro::Task<void> DesktopSupportPanelState::sendReplyTask()
         const std::optional<SupportTicket> fresh = co_await std::move(refreshing);
         if (self && fresh && m_selected && m_selected->id() == sentOn.id())
             m_selected = withLocalReplies(*fresh);
-    } catch (...) {
+    } catch (const std::exception &caught) {
+        traceFailure(u"support", u"refresh ticket", caught);
         // The reply was sent and stays shown.
     }
     if (!self)
@@ -293,7 +298,8 @@ QCoro::Task<void> SupportTicketDialogState::sendTask()
     try {
         QCoro::Task<std::optional<QString>> filing = panel->repository()->createSupportTicket(subject, text, m_category);
         refusal = co_await std::move(filing);
-    } catch (...) {
+    } catch (const std::exception &caught) {
+        traceFailure(u"support", u"create ticket", caught);
         failed = true;
     }
     if (self) {

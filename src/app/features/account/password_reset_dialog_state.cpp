@@ -1,6 +1,7 @@
 #include "password_reset_dialog_state.h"
 
 #include "account_texts.h"
+#include "core/debug/failure_trace.h"
 #include "core/repositories/content_repository.h"
 #include "core/repositories/session_texts.h"
 #include "core/utils/text_rules.h"
@@ -179,7 +180,8 @@ QCoro::Task<void> PasswordResetDialogState::run(QPointer<PasswordResetDialogStat
             co_return;
         }
         }
-    } catch (...) {
+    } catch (const std::exception &caught) {
+        traceFailure(u"account", u"reset password", caught);
         // Handled below: a catch block cannot await, and nothing here needs to.
     }
     if (stillOpen(self))

@@ -1,6 +1,7 @@
 #include "tv_account_screen_state.h"
 
 #include "app/app_services.h"
+#include "core/debug/failure_trace.h"
 #include "core/repositories/content_repository.h"
 #include "features/shell/shell_host.h"
 
@@ -18,7 +19,8 @@ QCoro::Task<void> TvAccountScreenState::logoutTask()
     try {
         QCoro::Task<void> request = repository()->logout();
         co_await std::move(request);
-    } catch (...) {
+    } catch (const std::exception &caught) {
+        traceFailure(u"account", u"logout", caught);
         // A refused request or a store that failed to forget: the session here ends all the same.
     }
     // The shell's flag goes false even when this page went away meanwhile: with it left true, the

@@ -4,6 +4,7 @@
 
 #include "account_texts.h"
 #include "app/app_services.h"
+#include "core/debug/failure_trace.h"
 #include "core/repositories/content_repository.h"
 
 #include <limits>
@@ -62,7 +63,8 @@ QCoro::Task<void> TvAccountScreenState::startQrTask()
     try {
         QCoro::Task<std::optional<QrLoginSession>> request = repository()->createQrLogin();
         session = co_await std::move(request);
-    } catch (...) {
+    } catch (const std::exception &caught) {
+        traceFailure(u"account", u"create qr", caught);
         failed = true;
     }
     if (!self)
@@ -110,7 +112,8 @@ QCoro::Task<void> TvAccountScreenState::pollQr(QPointer<TvAccountScreenState> se
     try {
         QCoro::Task<std::optional<AuthResult>> request = repository->pollQrLogin(std::move(token));
         answer = co_await std::move(request);
-    } catch (...) {
+    } catch (const std::exception &caught) {
+        traceFailure(u"account", u"poll qr", caught);
         // An unreadable or broken check: the next tick asks again.
         co_return;
     }

@@ -4,6 +4,7 @@
 #include "app/app_services.h"
 #include "app/navigation/route_table.h"
 #include "core/api/json/json_read.h"
+#include "core/debug/failure_trace.h"
 #include "core/repositories/content_repository.h"
 #include "core/repositories/lumora_repository.h"
 #include "core/tv/after_frame.h"
@@ -226,7 +227,8 @@ QCoro::Task<void> TvAccountScreenState::loadAccount(bool forceRefresh)
     try {
         QCoro::Task<AccountInfo> request = repository()->account(forceRefresh);
         answer = co_await std::move(request);
-    } catch (...) {
+    } catch (const std::exception &caught) {
+        traceFailure(u"account", u"load account", caught);
         answer.reset();
     }
     if (!self)
@@ -256,7 +258,8 @@ QCoro::Task<void> TvAccountScreenState::loadTickets()
     try {
         QCoro::Task<QList<SupportTicket>> request = repository()->supportTickets();
         answer = co_await std::move(request);
-    } catch (...) {
+    } catch (const std::exception &caught) {
+        traceFailure(u"account", u"load tickets", caught);
         answer.reset();
     }
     if (!self)
@@ -307,6 +310,7 @@ QCoro::Task<void> TvAccountScreenState::loginTask()
     } catch (const platform::SecureStoreError &error) {
         storeCode = error.code();
     } catch (...) {
+        traceBoundaryFailure(u"account", u"login");
         failure = std::current_exception();
     }
     if (!self) {
@@ -351,7 +355,8 @@ QCoro::Task<void> TvAccountScreenState::registerTask()
         QCoro::Task<AuthResult> request = repository()->registerAccount(
             username, email, m_password, mobile.isEmpty() ? std::nullopt : std::optional<QString>(mobile));
         result = co_await std::move(request);
-    } catch (...) {
+    } catch (const std::exception &caught) {
+        traceFailure(u"account", u"register", caught);
         result.reset();
     }
     const bool withSession = result && result->success() && result->account() && result->account()->loggedIn();

@@ -2,6 +2,7 @@
 
 #include "archive_chart.h"
 #include "browse_texts.h"
+#include "core/debug/failure_trace.h"
 
 #include "app/app_services.h"
 #include "core/api/http/precise_wait.h"
@@ -165,7 +166,8 @@ QCoro::Task<void> DesktopArchiveScreenState::loadOptions()
             co_return;
         m_options = std::move(options);
         emit filtersChanged();
-    } catch (...) {
+    } catch (const std::exception &caught) {
+        traceFailure(u"archive", u"load filters", caught);
         // The fixed categories still show; the sheet offers no genres or countries.
     }
 }
@@ -215,7 +217,8 @@ QCoro::Task<void> DesktopArchiveScreenState::fetch(bool reset)
     try {
         QCoro::Task<QList<MediaItem>> request = fetchPage(filters(), chartType(), m_page);
         answer = co_await std::move(request);
-    } catch (...) {
+    } catch (const std::exception &caught) {
+        traceFailure(u"archive", u"load page", caught);
         failed = true;
     }
     if (!self || generation != m_generation)

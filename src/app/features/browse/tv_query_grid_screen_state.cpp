@@ -1,6 +1,7 @@
 #include "tv_query_grid_screen_state.h"
 
 #include "browse_texts.h"
+#include "core/debug/failure_trace.h"
 
 namespace tessaro {
 
@@ -43,7 +44,8 @@ QCoro::Task<void> TvQueryGridScreenState::fetch()
     try {
         QCoro::Task<QList<MediaItem>> request = m_loader->load(m_page);
         page = co_await std::move(request);
-    } catch (...) {
+    } catch (const std::exception &caught) {
+        traceFailure(u"search", u"load grid", caught);
         answered = false;
     }
     if (!self)

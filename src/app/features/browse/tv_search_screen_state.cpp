@@ -1,5 +1,6 @@
 #include "tv_search_screen_state.h"
 
+#include "core/debug/failure_trace.h"
 #include "features/browse/search_query.h"
 #include "app/app_services.h"
 #include "core/repositories/content_repository.h"
@@ -92,7 +93,8 @@ QCoro::Task<void> TvSearchScreenState::fetch(int number, QString keyword)
     try {
         QCoro::Task<QList<MediaItem>> request = repository()->search(keyword);
         found = co_await std::move(request);
-    } catch (...) {
+    } catch (const std::exception &caught) {
+        traceFailure(u"search", u"query", caught);
         answered = false;
     }
     if (!self || number != self->m_requestNumber)

@@ -2,6 +2,7 @@
 
 #include "chart_rules.h"
 #include "charts_texts.h"
+#include "core/debug/failure_trace.h"
 
 #include "app/app_services.h"
 #include "app/navigation/navigator.h"
@@ -109,7 +110,8 @@ QCoro::Task<void> DesktopTopChartScreenState::fetch()
     try {
         QCoro::Task<TopChartPage> request = repository()->topChart(m_kind, m_nextPage);
         answer = co_await std::move(request);
-    } catch (...) {
+    } catch (const std::exception &caught) {
+        traceFailure(u"charts", u"load", caught);
         failed = true;
     }
     if (!self)

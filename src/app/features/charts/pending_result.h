@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/debug/failure_trace.h"
+
 #include <QCoroTask>
 #include <QObject>
 #include <QPointer>
@@ -49,7 +51,8 @@ private:
             T outcome = co_await std::move(task);
             if (result)
                 result->settle(QStringLiteral("ready"), toValue(std::move(outcome)));
-        } catch (...) {
+        } catch (const std::exception &caught) {
+            traceFailure(u"charts", u"request", caught);
             if (result)
                 result->settle(QStringLiteral("failed"), {});
         }

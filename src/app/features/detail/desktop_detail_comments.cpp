@@ -3,6 +3,7 @@
 #include "desktop_detail_view_state.h"
 
 #include "comment_list_model.h"
+#include "core/debug/failure_trace.h"
 
 #include "app/app_services.h"
 #include "core/repositories/content_repository.h"
@@ -87,7 +88,8 @@ QCoro::Task<void> DesktopDetailViewState::loadComments(bool more)
         }
         m_commentsLoading = false;
         emit commentsChanged();
-    } catch (...) {
+    } catch (const std::exception &caught) {
+        traceFailure(u"detail", u"load comments", caught);
         if (!self || generation != m_commentsGeneration)
             co_return;
         m_commentsLoading = false;
@@ -109,7 +111,8 @@ QCoro::Task<void> DesktopDetailViewState::voteOnComment(qint64 commentId, QStrin
     try {
         QCoro::Task<std::optional<qint64>> request = repository()->rateComment(commentId, type);
         answer = co_await std::move(request);
-    } catch (...) {
+    } catch (const std::exception &caught) {
+        traceFailure(u"detail", u"rate comment", caught);
         answer.reset();
     }
     if (!self)
@@ -144,7 +147,8 @@ QCoro::Task<void> DesktopDetailViewState::postComment()
     try {
         QCoro::Task<std::optional<CommentItem>> request = repository()->postComment(text, m_replyToId, titleId());
         posted = co_await std::move(request);
-    } catch (...) {
+    } catch (const std::exception &caught) {
+        traceFailure(u"detail", u"post comment", caught);
         posted.reset();
     }
     if (!self)

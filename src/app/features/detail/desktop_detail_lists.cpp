@@ -1,6 +1,7 @@
 // The related titles, more information and users' lists tabs of the wide title page.
 #include "desktop_detail_view_state.h"
 
+#include "core/debug/failure_trace.h"
 #include "more_info_rows.h"
 #include "title_lookups.h"
 
@@ -112,7 +113,8 @@ QCoro::Task<void> DesktopDetailViewState::openList(RelatedListPreview preview)
             target->push(QString::fromLatin1(routes::kListItems),
                          {{QStringLiteral("title"), preview.title()}, {QStringLiteral("items"), listItemValues(items)}});
         }
-    } catch (...) {
+    } catch (const std::exception &caught) {
+        traceFailure(u"detail", u"open related list", caught);
         if (self && bars)
             bars->show(kRelatedListFailed);
     }

@@ -1,6 +1,7 @@
 #include "desktop_detail_view_state.h"
 
 #include "comment_list_model.h"
+#include "core/debug/failure_trace.h"
 #include "detail_header.h"
 #include "detail_texts.h"
 #include "home_texts.h"
@@ -200,7 +201,8 @@ QCoro::Task<void> DesktopDetailViewState::voteFor(QString type)
             m_myVote = title_page::voteAfter(m_myVote, type, previousTotal, *result);
             m_voteResult = result;
         }
-    } catch (...) {
+    } catch (const std::exception &caught) {
+        traceFailure(u"detail", u"vote", caught);
         if (!self)
             co_return;
         if (bars)
@@ -223,7 +225,8 @@ QCoro::Task<void> DesktopDetailViewState::toggleWatchlist()
     try {
         QCoro::Task<WatchlistToggle> request = repository()->toggleWatchlist(titleId());
         answer = co_await std::move(request);
-    } catch (...) {
+    } catch (const std::exception &caught) {
+        traceFailure(u"detail", u"toggle watchlist", caught);
         answer = WatchlistToggle::Failed;
     }
     // A failed toggle changed nothing; an older click's answer is overtaken by the newest one.

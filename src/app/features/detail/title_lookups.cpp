@@ -1,5 +1,6 @@
 #include "title_lookups.h"
 
+#include "core/debug/failure_trace.h"
 #include "core/repositories/content_repository.h"
 
 #include <vector>
@@ -13,7 +14,8 @@ QCoro::Task<std::optional<MediaItem>> findTitleQuietly(ContentRepository *reposi
     try {
         QCoro::Task<std::optional<MediaItem>> request = repository->findById(id);
         co_return co_await std::move(request);
-    } catch (...) {
+    } catch (const std::exception &caught) {
+        traceFailure(u"detail", u"find title", caught);
         co_return std::nullopt;
     }
 }

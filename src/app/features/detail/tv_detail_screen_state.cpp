@@ -1,5 +1,6 @@
 #include "tv_detail_screen_state.h"
 
+#include "core/debug/failure_trace.h"
 #include "detail_texts.h"
 
 #include "app/app_services.h"
@@ -144,7 +145,8 @@ QCoro::Task<void> TvDetailScreenState::reload()
     try {
         QCoro::Task<Outcome> fetching = fetchDetail(id, detail);
         outcome = co_await std::move(fetching);
-    } catch (...) {
+    } catch (const std::exception &caught) {
+        traceFailure(u"detail", u"load detail", caught);
         // An answer that cannot be read counts as no title.
         outcome = Outcome::NotFound;
     }
@@ -156,7 +158,8 @@ QCoro::Task<void> TvDetailScreenState::reload()
         try {
             QCoro::Task<QList<Season>> request = repository()->episodes(id);
             seasons = co_await std::move(request);
-        } catch (...) {
+        } catch (const std::exception &caught) {
+            traceFailure(u"detail", u"load episodes", caught);
             seasons.clear();
         }
         if (!self)

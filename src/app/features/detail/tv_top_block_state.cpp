@@ -1,6 +1,7 @@
 #include "tv_top_block_state.h"
 
 #include "cast_search_loader.h"
+#include "core/debug/failure_trace.h"
 #include "desktop_detail_view_state.h"
 #include "detail_texts.h"
 #include "home_texts.h"
@@ -161,7 +162,8 @@ QCoro::Task<void> TvTopBlockState::showUserList(QString listId, QString title)
     try {
         QCoro::Task<std::optional<UserListDetail>> request = m_page->repository()->userListDetail(listId);
         detail = co_await std::move(request);
-    } catch (...) {
+    } catch (const std::exception &caught) {
+        traceFailure(u"detail", u"open list", caught);
         co_return; // a raised failure opens nothing
     }
     if (!self || !services())

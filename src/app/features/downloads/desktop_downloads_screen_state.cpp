@@ -1,6 +1,7 @@
 #include "desktop_downloads_screen_state.h"
 
 #include "app/app_services.h"
+#include "core/debug/failure_trace.h"
 #include "core/services/downloads/download_manager_service.h"
 #include "core/utils/text_rules.h"
 #include "features/history/pending_answer.h"
@@ -52,7 +53,8 @@ QCoro::Task<void> DesktopDownloadsScreenState::load()
     QPointer<DesktopDownloadsScreenState> self(this);
     try {
         co_await manager()->ensureLoaded();
-    } catch (...) {
+    } catch (const std::exception &caught) {
+        traceFailure(u"download-ui", u"load", caught);
     }
     if (!self)
         co_return;
@@ -174,7 +176,8 @@ QCoro::Task<void> DesktopDownloadsScreenState::askFolder()
     bool failed = false;
     try {
         co_await manager()->setDownloadDirectory(path);
-    } catch (...) {
+    } catch (const std::exception &caught) {
+        traceFailure(u"download-ui", u"action", caught);
         failed = true;
     }
     if (!self)

@@ -1,6 +1,7 @@
 #include "tv_history_screen_state.h"
 
 #include "app/app_services.h"
+#include "core/debug/failure_trace.h"
 #include "core/models/playback/playback_exception.h"
 #include "core/models/playback/player_stream.h"
 #include "core/repositories/content_repository.h"
@@ -72,7 +73,8 @@ QCoro::Task<void> TvHistoryScreenState::reload()
     try {
         QCoro::Task<QList<WatchHistoryItem>> request = repository()->watchHistory();
         rows = co_await std::move(request);
-    } catch (...) {
+    } catch (const std::exception &caught) {
+        traceFailure(u"history", u"load", caught);
         // A history that cannot be read shows as an empty one.
         rows.clear();
     }
@@ -111,7 +113,8 @@ QCoro::Task<void> TvHistoryScreenState::resumeItem(WatchHistoryItem item)
         }
     } catch (const PlaybackException &error) {
         failure = error.message();
-    } catch (...) {
+    } catch (const std::exception &caught) {
+        traceFailure(u"history", u"play", caught);
         failure = history::kPlayFailed;
     }
     if (!self)
@@ -165,7 +168,8 @@ QCoro::Task<void> TvHistoryScreenState::deleteItem(WatchHistoryItem item)
         QCoro::Task<bool> request =
             repository()->deleteWatchHistoryItem(item.postId(), all, item.season(), item.episode());
         removed = co_await std::move(request);
-    } catch (...) {
+    } catch (const std::exception &caught) {
+        traceFailure(u"history", u"remove", caught);
         removed = false;
     }
     if (!self)

@@ -1,6 +1,7 @@
 #include "tv_watchlist_screen_state.h"
 
 #include "app/app_services.h"
+#include "core/debug/failure_trace.h"
 #include "core/repositories/content_repository.h"
 #include "core/repositories/lumora_repository.h"
 
@@ -48,7 +49,8 @@ QCoro::Task<void> TvWatchlistScreenState::reload()
     try {
         QCoro::Task<QList<MediaItem>> request = repository()->watchlistItems();
         titles = co_await std::move(request);
-    } catch (...) {
+    } catch (const std::exception &caught) {
+        traceFailure(u"watchlist", u"load", caught);
         titles.clear();
     }
     if (!self)

@@ -1,5 +1,6 @@
 #include "hero_detail_cache.h"
 
+#include "core/debug/failure_trace.h"
 #include "core/repositories/content_repository.h"
 
 #include <QCoroSignal>
@@ -50,7 +51,8 @@ QCoro::Task<void> HeroDetailCache::run(std::weak_ptr<HeroDetailCache *> cache, C
     try {
         QCoro::Task<std::optional<MediaDetail>> request = repository.mediaDetail(id);
         detail = co_await std::move(request);
-    } catch (...) {
+    } catch (const std::exception &caught) {
+        traceFailure(u"home", u"hero detail", caught);
         // A detail that cannot be read leaves the hero item as the home page gave it.
         detail.reset();
     }

@@ -2,6 +2,7 @@
 
 #include "app/app_services.h"
 #include "app/navigation/route_table.h"
+#include "core/debug/failure_trace.h"
 #include "features/detail/title_route.h"
 #include "features/shell/shell_host.h"
 #include "core/repositories/content_repository.h"
@@ -78,7 +79,8 @@ QCoro::Task<void> TvHomeScreenState::reload()
             emit stateChanged();
         }
         page = co_await std::move(request);
-    } catch (...) {
+    } catch (const std::exception &caught) {
+        traceFailure(u"home", u"load", caught);
         broke = true;
     }
     if (!self)

@@ -1,5 +1,6 @@
 #include "desktop_artist_detail_screen_state.h"
 
+#include "core/debug/failure_trace.h"
 #include "people_texts.h"
 
 #include "app/app_services.h"
@@ -175,7 +176,8 @@ QCoro::Task<void> DesktopArtistDetailScreenState::fetchFirst()
     try {
         QCoro::Task<std::optional<ArtistProfile>> asking = repository()->artistProfile(m_termId, m_name, 1);
         profile = co_await std::move(asking);
-    } catch (...) {
+    } catch (const std::exception &caught) {
+        traceFailure(u"people", u"load artist", caught);
         // A reply of another shape: shown as no profile, with the retry.
         if (!self)
             co_return;
@@ -193,7 +195,8 @@ QCoro::Task<void> DesktopArtistDetailScreenState::fetchFirst()
         try {
             QCoro::Task<QList<MediaItem>> searching = repository()->browseCatalog(castFilters(searchName), 1);
             found = co_await std::move(searching);
-        } catch (...) {
+        } catch (const std::exception &caught) {
+            traceFailure(u"people", u"load works", caught);
             found.clear();
         }
         if (!self)
@@ -249,7 +252,8 @@ QCoro::Task<void> DesktopArtistDetailScreenState::fetchMore()
     try {
         QCoro::Task<std::optional<ArtistProfile>> asking = repository()->artistProfile(m_termId, m_name, m_nextPage);
         answer = co_await std::move(asking);
-    } catch (...) {
+    } catch (const std::exception &caught) {
+        traceFailure(u"people", u"load more works", caught);
         failed = true;
     }
     if (!self)

@@ -1,6 +1,7 @@
 #include "desktop_artists_screen_state.h"
 
 #include "artist_rules.h"
+#include "core/debug/failure_trace.h"
 #include "people_texts.h"
 
 #include "app/app_services.h"
@@ -166,7 +167,8 @@ QCoro::Task<void> DesktopArtistsScreenState::fetch(bool reset)
     try {
         QCoro::Task<ArtistPage> request = repository()->artists(m_career, m_gender, m_nextPage, m_searchText);
         answer = co_await std::move(request);
-    } catch (...) {
+    } catch (const std::exception &caught) {
+        traceFailure(u"people", u"load artists", caught);
         failed = true;
     }
     // A superseded answer changes nothing, not even the loading flag: the newer request owns it.

@@ -1,6 +1,6 @@
 #include "features/player/player_choices.h"
 
-#include "core/debug/diagnostics_log.h"
+#include "core/debug/failure_trace.h"
 #include "core/utils/web_url.h"
 
 #include <QRegularExpression>
@@ -125,16 +125,7 @@ QString describePlayerError(const QString &report)
 
 QString maskUrls(const QString &report)
 {
-    static const QRegularExpression url(QStringLiteral("[A-Za-z][A-Za-z0-9+.-]*://[^\\s'\"<>]+"));
-    QString masked;
-    qsizetype from = 0;
-    for (auto it = url.globalMatch(report); it.hasNext();) {
-        const QRegularExpressionMatch match = it.next();
-        masked += report.mid(from, match.capturedStart() - from);
-        masked += DiagnosticsLog::safeUrl(match.captured());
-        from = match.capturedEnd();
-    }
-    return masked + report.mid(from);
+    return tessaro::maskUrls(report);
 }
 
 QString durationText(double seconds)

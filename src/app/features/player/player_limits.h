@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/debug/failure_trace.h"
+
 #include <QCoroFuture>
 #include <QCoroTask>
 #include <QPromise>
@@ -27,7 +29,8 @@ QCoro::Task<T> valueWithin(QCoro::Task<T> task, int limitMs, T fallback)
         T value = orElse;
         try {
             value = co_await std::move(running);
-        } catch (...) {
+        } catch (const std::exception &caught) {
+            traceFailure(u"player", u"request within limit", caught);
         }
         done(settled, std::move(value));
     }(std::move(task), promise, fallback, settle);

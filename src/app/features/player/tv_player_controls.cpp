@@ -3,6 +3,7 @@
 
 #include "features/player/tv_player_screen_state.h"
 
+#include "core/debug/failure_trace.h"
 #include "core/tv/tv_focusable_state.h"
 #include "features/player/player_choices.h"
 #include "features/player/player_control_texts.h"
@@ -21,7 +22,8 @@ QCoro::Task<void> unanswered(QCoro::Task<void> request)
 {
     try {
         co_await std::move(request);
-    } catch (...) {
+    } catch (const std::exception &caught) {
+        traceFailure(u"player", u"engine request", caught);
     }
 }
 
@@ -91,7 +93,8 @@ QCoro::Task<void> TvPlayerScreenState::togglePlayback()
             co_await engine->pause();
         else
             co_await engine->play();
-    } catch (...) {
+    } catch (const std::exception &caught) {
+        traceFailure(u"player", u"play pause", caught);
         co_return;
     }
     if (!self || !shown())
@@ -110,7 +113,8 @@ QCoro::Task<void> TvPlayerScreenState::seekBy(double seconds)
     const double target = std::max(0.0, m_controller->position() + seconds);
     try {
         co_await m_controller->seek(target);
-    } catch (...) {
+    } catch (const std::exception &caught) {
+        traceFailure(u"player", u"seek", caught);
         co_return;
     }
     if (!self || !shown())
@@ -326,7 +330,8 @@ QCoro::Task<void> TvPlayerScreenState::chooseSpeed(double rate)
     if (m_opened && m_controller) {
         try {
             co_await m_controller->setSpeed(rate);
-        } catch (...) {
+        } catch (const std::exception &caught) {
+            traceFailure(u"player", u"set speed", caught);
             // The engine plays on at the old speed: the controls say so too.
             if (self && shown() && m_rate == rate) {
                 m_rate = before;

@@ -2,6 +2,7 @@
 
 #include "app/app_services.h"
 #include "core/debug/diagnostics_log.h"
+#include "core/debug/failure_trace.h"
 #include "core/repositories/content_repository.h"
 #include "core/repositories/lumora_repository.h"
 #include "features/player/player_choices.h"
@@ -30,7 +31,8 @@ QCoro::Task<void> saveDetached(QCoro::Task<void> saving)
 {
     try {
         co_await std::move(saving);
-    } catch (...) {
+    } catch (const std::exception &caught) {
+        traceFailure(u"player", u"save progress", caught);
     }
 }
 
@@ -38,7 +40,8 @@ QCoro::Task<void> ignoreFailure(QCoro::Task<void> request)
 {
     try {
         co_await std::move(request);
-    } catch (...) {
+    } catch (const std::exception &caught) {
+        traceFailure(u"player", u"request", caught);
     }
 }
 
@@ -177,7 +180,8 @@ QCoro::Task<void> TvPlayerScreenState::initController()
     const quint64 generation = ++m_generation;
     try {
         co_await runStartup(generation);
-    } catch (...) {
+    } catch (const std::exception &caught) {
+        traceFailure(u"player", u"start up", caught);
         // A start-up that a retry or the page's closing ended says nothing.
         if (self && self->shown() && self->m_generation == generation)
             self->setError(kLoadFailed);

@@ -3,6 +3,7 @@
 #include "features/player/tv_player_screen_state.h"
 
 #include "app/app_services.h"
+#include "core/debug/failure_trace.h"
 #include "core/widgets/message_bar/message_bars.h"
 #include "features/player/player_choices.h"
 
@@ -22,7 +23,8 @@ void releaseDetached(std::unique_ptr<platform::EnginePlayer> player)
     [](std::unique_ptr<platform::EnginePlayer> going) -> QCoro::Task<void> {
         try {
             co_await going->release();
-        } catch (...) {
+        } catch (const std::exception &caught) {
+            traceFailure(u"player", u"release detached", caught);
         }
     }(std::move(player));
 }
@@ -94,7 +96,8 @@ QCoro::Task<void> TvPlayerScreenState::replaceSource(StreamSource source)
     try {
         change->incoming = players()->createPlayer();
         co_await change->incoming->open(url);
-    } catch (...) {
+    } catch (const std::exception &caught) {
+        traceFailure(u"player", u"open source", caught);
         if (ended()) {
             change->releaseAll();
             co_return;
@@ -150,7 +153,8 @@ QCoro::Task<void> TvPlayerScreenState::replaceSource(StreamSource source)
                 co_return;
             }
         }
-    } catch (...) {
+    } catch (const std::exception &caught) {
+        traceFailure(u"player", u"start source", caught);
         if (ended()) {
             change->releaseAll();
             co_return;
@@ -165,7 +169,8 @@ QCoro::Task<void> TvPlayerScreenState::replaceSource(StreamSource source)
     emit changed();
     try {
         co_await old->release();
-    } catch (...) {
+    } catch (const std::exception &caught) {
+        traceFailure(u"player", u"release old source", caught);
     }
     if (!self || !shown())
         co_return;
@@ -179,7 +184,8 @@ QCoro::Task<void> TvPlayerScreenState::selectExternalSubtitle(SubtitleTrack file
     QPointer<TvPlayerScreenState> self(this);
     try {
         co_await m_controller->addSubtitle(file.url(), file.label(), file.lang());
-    } catch (...) {
+    } catch (const std::exception &caught) {
+        traceFailure(u"player", u"add subtitle", caught);
         if (self && shown()) {
             if (MessageBars *bars = services() ? services()->messageBars() : nullptr)
                 bars->show(kSubtitleFailed);
@@ -204,7 +210,8 @@ QCoro::Task<void> TvPlayerScreenState::selectEmbeddedSubtitle(platform::EngineTr
     QPointer<TvPlayerScreenState> self(this);
     try {
         co_await m_controller->selectSubtitle(track.id);
-    } catch (...) {
+    } catch (const std::exception &caught) {
+        traceFailure(u"player", u"select subtitle", caught);
         co_return;
     }
     if (!self || !shown())
@@ -225,7 +232,8 @@ QCoro::Task<void> TvPlayerScreenState::turnOffSubtitles()
     QPointer<TvPlayerScreenState> self(this);
     try {
         co_await m_controller->selectSubtitle(QStringLiteral("no"));
-    } catch (...) {
+    } catch (const std::exception &caught) {
+        traceFailure(u"player", u"subtitles off", caught);
         co_return;
     }
     if (!self || !shown())

@@ -1,5 +1,6 @@
 #include "discount_dialog_state.h"
 
+#include "core/debug/failure_trace.h"
 #include "core/repositories/content_repository.h"
 #include "core/utils/text_rules.h"
 #include "purchase_texts.h"
@@ -47,7 +48,8 @@ QCoro::Task<void> DiscountDialogState::checkTask()
     try {
         QCoro::Task<std::optional<DiscountValidation>> request = m_repository.validateDiscount(checked, m_planId);
         answer = co_await std::move(request);
-    } catch (...) {
+    } catch (const std::exception &caught) {
+        traceFailure(u"purchase", u"check discount", caught);
         answer.reset();
     }
     if (!self || !m_open)

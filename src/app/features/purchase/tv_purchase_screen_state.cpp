@@ -2,6 +2,7 @@
 
 #include "app/app_services.h"
 #include "app/navigation/route_table.h"
+#include "core/debug/failure_trace.h"
 #include "core/models/account/subscription_start_result.h"
 #include "core/repositories/content_repository.h"
 #include "core/repositories/lumora_repository.h"
@@ -69,7 +70,8 @@ QCoro::Task<void> TvPurchaseScreenState::load()
     try {
         QCoro::Task<QList<SubscriptionPlan>> request = repository().subscriptionPlans();
         answer = co_await std::move(request);
-    } catch (...) {
+    } catch (const std::exception &caught) {
+        traceFailure(u"purchase", u"load plans", caught);
         // A reply of the wrong shape shows as no plans.
         answer.clear();
     }
@@ -134,7 +136,8 @@ QCoro::Task<void> TvPurchaseScreenState::startPayment(SubscriptionPlan plan, QSt
         QCoro::Task<std::optional<SubscriptionStartResult>> request =
             repository().startSubscription(plan.id(), discountCode, SubscriptionStartResult::paymentGateway());
         result = co_await std::move(request);
-    } catch (...) {
+    } catch (const std::exception &caught) {
+        traceFailure(u"purchase", u"start payment", caught);
         broken = true;
     }
     if (!self)
@@ -185,7 +188,8 @@ QCoro::Task<void> TvPurchaseScreenState::pollOnce(QPointer<TvPurchaseScreenState
     try {
         QCoro::Task<AccountInfo> request = repository->account(true);
         active = (co_await std::move(request)).subscriptionActive();
-    } catch (...) {
+    } catch (const std::exception &caught) {
+        traceFailure(u"purchase", u"poll activation", caught);
         // The next tick asks again.
         co_return;
     }

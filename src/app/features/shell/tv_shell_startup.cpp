@@ -1,6 +1,7 @@
 // The shell's work after its first frame: the update check and the session restore.
 #include "tv_shell_state.h"
 
+#include "core/debug/failure_trace.h"
 #include "core/repositories/content_repository.h"
 #include "shell_update_services.h"
 
@@ -14,7 +15,8 @@ QCoro::Task<void> TvShellState::checkUpdate(QPointer<TvShellState> shell, std::s
     try {
         auto check = services->updates.checkUpdate();
         offer = co_await std::move(check);
-    } catch (...) {
+    } catch (const std::exception &caught) {
+        traceFailure(u"shell", u"update check", caught);
         co_return;
     }
     if (offer && shell)
@@ -28,7 +30,8 @@ QCoro::Task<void> TvShellState::restoreSession(QPointer<TvShellState> shell, Con
         try {
             auto account = repository->account();
             loggedIn = (co_await std::move(account)).loggedIn();
-        } catch (...) {
+        } catch (const std::exception &caught) {
+            traceFailure(u"shell", u"session restore", caught);
             // A failed lookup leaves the flag as it was; the account tab still leaves its waiting view.
         }
     }

@@ -1,5 +1,6 @@
 #include "update_dialog_state.h"
 
+#include "core/debug/failure_trace.h"
 #include "shell_update_services.h"
 
 #include <algorithm>
@@ -69,7 +70,8 @@ QCoro::Task<void> UpdateDialogState::run(QPointer<UpdateDialogState> dialog, std
         auto installer = services->updates.downloadInstaller(url, std::move(progress));
         const QString path = co_await std::move(installer);
         services->updates.openInstaller(path);
-    } catch (...) {
+    } catch (const std::exception &caught) {
+        traceFailure(u"update", u"download", caught);
         failed = true;
     }
     if (failed && dialog)

@@ -2,6 +2,7 @@
 
 #include "app/app_services.h"
 #include "app/navigation/route_table.h"
+#include "core/debug/failure_trace.h"
 #include "core/repositories/lumora_repository.h"
 #include "platform/platform_registry.h"
 
@@ -65,7 +66,8 @@ QCoro::Task<void> TvSplashScreenState::bootstrap()
         if (self)
             QTimer::singleShot(0, self, [self] { self->handOver(); });
         co_return;
-    } catch (...) {
+    } catch (const std::exception &caught) {
+        traceFailure(u"splash", u"start", caught);
     }
     // The status line keeps the step the error came at.
     if (self) {

@@ -1,5 +1,6 @@
 #include "branded_loading_state.h"
 
+#include "core/debug/failure_trace.h"
 #include "core/tv/after_frame.h"
 #include "core/tv/engine_services.h"
 #include "core/debug/diagnostics_log.h"
@@ -38,7 +39,8 @@ QCoro::Task<void> releaseQuietly(std::shared_ptr<VideoController> controller)
 {
     try {
         co_await controller->release();
-    } catch (...) {
+    } catch (const std::exception &caught) {
+        traceFailure(u"loader", u"release video", caught);
         // A controller that cannot even be released plays nothing either.
     }
 }
