@@ -44,6 +44,12 @@ Flickable {
         for (let i = 0; i < 2000; ++i)
             rows.append({label: "row" + i})
     }
+    // A changed row far above, one put in at the top and one taken out below the screen.
+    function change() {
+        rows.setProperty(10, "label", "changed")
+        rows.insert(0, {label: "new"})
+        rows.remove(1990)
+    }
 }
 )";
 
@@ -225,14 +231,7 @@ TEST_F(PageList, RowsChangeInPlaceAndTheRowsOnScreenStayPut)
     const QString name = shown->objectName();
     const double before = shown->mapToItem(page(), QPointF(0, 0)).y();
 
-    QObject *model = rowsView()->property("model").value<QObject *>();
-    ASSERT_NE(model, nullptr);
-    // A changed row far above, one inserted at the top and one removed below the screen.
-    QMetaObject::invokeMethod(model, "setProperty", Q_ARG(int, 10), Q_ARG(QString, QStringLiteral("label")),
-                              Q_ARG(QVariant, QStringLiteral("changed")));
-    QMetaObject::invokeMethod(model, "insert", Q_ARG(int, 0), Q_ARG(QJSValue, engine.toScriptValue(
-                                                                                  QVariantMap{{"label", "new"}})));
-    QMetaObject::invokeMethod(model, "remove", Q_ARG(int, 1990));
+    QMetaObject::invokeMethod(page(), "change");
     for (int settle = 0; settle < 3; ++settle)
         ASSERT_NO_FATAL_FAILURE(renderFrame());
     EXPECT_EQ(rowsView()->property("count").toInt(), 2000);

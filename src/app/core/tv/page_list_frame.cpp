@@ -36,6 +36,8 @@ QMetaMethod signalOf(const QObject *object, const char *signature)
 PageListFrame::PageListFrame(QQuickItem *parent)
     : QQuickItem(parent)
 {
+    // The focused row inside stays the frame's own when the focus leaves the list and comes back.
+    setFlag(ItemIsFocusScope);
 }
 
 PageListFrame::~PageListFrame()
