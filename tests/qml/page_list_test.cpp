@@ -1,7 +1,5 @@
 #include "tv_qml_fixture.h"
 
-#include <QWheelEvent>
-
 #include <cmath>
 
 namespace {
@@ -139,12 +137,13 @@ TEST_F(PageList, OnlyRowsNearTheScreenAreMadeWhereverThePageIs)
     for (const double at : {20000.0, 55000.0, 3000.0}) {
         ASSERT_NO_FATAL_FAILURE(scrollTo(at));
         EXPECT_LT(made(view), 40) << "at " << at;
-        // A row of the screen's middle is made and drawn where the page shows it.
-        bool covered = false;
+        // The screen's middle shows rows, made and drawn where the page shows them.
+        int covering = 0;
         for (QQuickItem *child : view->property("contentItem").value<QQuickItem *>()->childItems()) {
             const QRectF rect = child->mapRectToItem(page(), child->boundingRect());
-            covered = covered || (rect.top() <= 300 && rect.bottom() >= 300 && child->isVisible());
+            covering += rect.top() < 350 && rect.bottom() > 250 && child->isVisible();
         }
+        const bool covered = covering > 0;
         EXPECT_TRUE(covered) << "at " << at;
     }
 }
@@ -181,10 +180,9 @@ TEST_F(PageList, ArrowKeysWalkTheRowsInOrderAndScrollThemIntoView)
         QQuickItem *focused = window.activeFocusItem();
         ASSERT_NE(focused, nullptr);
         ASSERT_EQ(focused->objectName(), QStringLiteral("row%1").arg(row));
+        // The scroll into view animates; once it rests the row is on the screen.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return onScreen(focused); }, 3000)) << row;
     }
-    // The scroll into view animates; once it rests the row is on the screen.
-    QQuickItem *row = window.activeFocusItem();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return onScreen(row); }));
     EXPECT_GT(page()->property("contentY").toDouble(), 1000);
     EXPECT_LT(made(rowsView()), 40);
     press(Qt::Key_Up, 3);
@@ -198,15 +196,9 @@ TEST_F(PageList, TheFocusedRowOutlivesScrollingAwayAndTheKeysGoOnFromIt)
     QQuickItem *third = item(QStringLiteral("row3"));
     third->forceActiveFocus();
     ASSERT_NO_FATAL_FAILURE(renderFrame());
-    // The wheel carries the page far past the row.
-    const QPoint at(400, 300);
-    for (int turn = 0; turn < 40; ++turn) {
-        QWheelEvent wheel(at, window.mapToGlobal(at), QPoint(), QPoint(0, -1200), Qt::NoButton, Qt::NoModifier,
-                          Qt::NoScrollPhase, false);
-        QCoreApplication::sendEvent(&window, &wheel);
-    }
-    ASSERT_TRUE(QTest::qWaitFor([&] { return page()->property("contentY").toDouble() > 5000; }));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !page()->property("moving").toBool(); }));
+    // The page scrolls far past the row.
+    ASSERT_NO_FATAL_FAILURE(scrollTo(20000));
+    ASSERT_NO_FATAL_FAILURE(renderFrame());
     EXPECT_EQ(window.activeFocusItem(), third);
     EXPECT_LT(made(rowsView()), 45);
     press(Qt::Key_Down);

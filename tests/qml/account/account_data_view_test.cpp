@@ -240,9 +240,9 @@ TEST_F(AccountDataView, TenThousandPaymentsMakeFewRowsAndTheArrowsWalkThemIntoVi
         QTest::keyClick(&window, Qt::Key_Down);
         renderFrame();
         ASSERT_EQ(focusedName(), QStringLiteral("accountDataRow%1").arg(row));
+        QQuickItem *focused = window.activeFocusItem();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return onScreen(focused); }, 3000)) << "the page scrolled to row " << row;
     }
-    QQuickItem *focused = window.activeFocusItem();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return onScreen(focused); }, 3000)) << "the page scrolled to the row";
     EXPECT_GT(flick->property("contentY").toDouble(), 0);
     EXPECT_LT(made(), 40);
 

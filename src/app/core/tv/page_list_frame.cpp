@@ -89,12 +89,14 @@ void PageListFrame::followFocus()
 void PageListFrame::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
 {
     QQuickItem::geometryChange(newGeometry, oldGeometry);
-    polish();
+    schedulePlace();
 }
 
 void PageListFrame::schedulePlace()
 {
-    polish();
+    // What the frame itself moves while it places the view is no reason to place it again.
+    if (!m_placing)
+        polish();
 }
 
 void PageListFrame::unwire()
@@ -163,39 +165,43 @@ void PageListFrame::updatePolish()
 {
     if (!m_view)
         return;
-    const double origin = real(m_view, "originY");
-    const double shift = origin - m_origin;
-    m_origin = origin;
-    // The view moved its estimated origin under rows it left in place: the page moves with it. At
-    // either end of the list the frame shows the true start or end instead.
-    const bool untouched = std::abs(real(m_view, "contentY") - m_contentY) < kTolerance;
-    if (std::abs(shift) >= kTolerance && untouched && m_offset > 0 && m_offset < m_maxOffset) {
-        if (QQuickItem *page = scroller()) {
-            const double low = real(page, "originY") - real(page, "topMargin");
-            page->setProperty("contentY", std::max(low, real(page, "contentY") - shift));
+    m_placing = true;
+    // Placing the view makes rows, which may move the view's estimated origin again; a few rounds
+    // settle it.
+    for (int round = 0; round < 4; ++round) {
+        const double shift = real(m_view, "originY") - m_origin;
+        if (round > 0 && std::abs(shift) < kTolerance)
+            break;
+        // The view moved its origin under rows it left in place: the page moves with it. At either end
+        // of the list the frame shows the true start or end instead.
+        const bool untouched = std::abs(real(m_view, "contentY") - m_contentY) < kTolerance;
+        if (std::abs(shift) >= kTolerance && untouched && m_offset > 0 && m_offset < m_maxOffset) {
+            if (QQuickItem *page = scroller()) {
+                const double low = real(page, "originY") - real(page, "topMargin");
+                page->setProperty("contentY", std::max(low, real(page, "contentY") - shift));
+            }
         }
+        place();
     }
-    place();
+    m_placing = false;
 }
 
 void PageListFrame::place()
 {
-    if (m_placing || !m_view)
-        return;
-    m_placing = true;
-    const auto [top, bottom] = shownSpan();
-    const double span = bottom - top;
+    const auto [shownTop, shownBottom] = shownSpan();
+    // Half a screen more on either side is made at once, so an arrow key always finds the next row
+    // made, however fast it repeats; the view's own cache beyond that is made over later frames.
+    const double margin = (shownBottom - shownTop) / 2;
+    const double top = shownTop - margin;
+    const double span = shownBottom - shownTop + 2 * margin;
     m_maxOffset = std::max(0.0, height() - span);
     m_offset = std::clamp(top, 0.0, m_maxOffset);
     m_view->setY(m_offset);
     m_view->setHeight(span);
     m_origin = real(m_view, "originY");
-    const double target = m_origin + m_offset;
-    if (std::abs(real(m_view, "contentY") - target) >= 1e-6)
-        m_view->setProperty("contentY", target);
-    m_origin = real(m_view, "originY");
-    m_contentY = real(m_view, "contentY");
-    m_placing = false;
+    m_contentY = m_origin + m_offset;
+    if (std::abs(real(m_view, "contentY") - m_contentY) >= 1e-6)
+        m_view->setProperty("contentY", m_contentY);
 }
 
 } // namespace tessaro
