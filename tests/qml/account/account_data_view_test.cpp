@@ -247,13 +247,16 @@ TEST_F(AccountDataView, TenThousandPaymentsMakeFewRowsAndTheArrowsWalkThemIntoVi
     EXPECT_LT(made(), 40);
 
     // The end of the page holds the last payment, under the ones before it.
-    flick->setProperty("contentY", flick->property("contentHeight").toDouble() - flick->height());
-    renderFrame();
-    flick->setProperty("contentY", flick->property("contentHeight").toDouble() - flick->height());
-    renderFrame();
-    QQuickItem *last = named(QStringLiteral("accountDataRow9999"));
-    ASSERT_NE(last, nullptr);
-    EXPECT_TRUE(onScreen(last));
+    // The view learns the true length as it makes the last rows: the end is sought until it holds.
+    QQuickItem *last = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            flick->setProperty("contentY", flick->property("contentHeight").toDouble() - flick->height());
+            renderFrame();
+            last = find(window.contentItem(), QStringLiteral("accountDataRow9999"));
+            return last && onScreen(last);
+        },
+        5000));
     QQuickItem *before = named(QStringLiteral("accountDataRow9998"));
     EXPECT_NEAR(box(before).bottom() + 10, box(last).top(), 0.5);
 }

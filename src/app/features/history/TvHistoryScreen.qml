@@ -90,11 +90,11 @@ FocusScope {
             contentWidth: width
             contentHeight: cards.height + 12 + 28
 
-            // The last column's gap hangs past the edge; half a pixel more keeps rounding from
-            // dropping a column.
+            // The last column's gap hangs past the end; half a pixel more at the start keeps rounding
+            // from dropping a column.
             PageGridView {
                 id: cards
-                x: 28
+                x: 27.5
                 y: 12
                 width: grid.metrics.usableWidth + 16.5
                 height: Math.max(0, implicitHeight - 16)

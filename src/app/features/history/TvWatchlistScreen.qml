@@ -84,11 +84,11 @@ FocusScope {
                     watchlistState.refresh()
             }
 
-            // The last column's gap hangs past the edge; half a pixel more keeps rounding from
-            // dropping a column.
+            // The last column's gap hangs past the end; half a pixel more at the start keeps rounding
+            // from dropping a column.
             PageGridView {
                 id: cells
-                x: 28
+                x: 27.5
                 y: 28
                 width: grid.width - 56 + 12.5
                 height: Math.max(0, implicitHeight - 12)
