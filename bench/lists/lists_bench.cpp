@@ -113,8 +113,8 @@ qint64 firstFrame(QQuickWindow &window, const QElapsedTimer &started, const std:
     return shown ? at : -1;
 }
 
-// Scrolls the view from top to bottom in steps of a third of its height, one frame each; answers the
-// mean time per frame.
+// Scrolls the view from top to bottom in steps of a third of its height (or in 300 even steps when
+// that is more), one frame each; answers the mean time per frame.
 double scrollThrough(QQuickWindow &window, QQuickItem *view)
 {
     int frames = 0;
@@ -123,7 +123,9 @@ double scrollThrough(QQuickWindow &window, QQuickItem *view)
     QElapsedTimer clock;
     clock.start();
     int steps = 0;
-    for (double y = 0;; y += view->height() / 3) {
+    const double length = QQmlProperty::read(view, QStringLiteral("contentHeight")).toDouble();
+    const double step = std::max(view->height() / 3, length / 300);
+    for (double y = 0;; y += step) {
         const double end = QQmlProperty::read(view, QStringLiteral("contentHeight")).toDouble() - view->height();
         QQmlProperty::write(view, QStringLiteral("contentY"), std::min(y, end));
         const int before = frames;
@@ -186,11 +188,12 @@ int main(int argc, char *argv[])
     // Declared before the page, which uses them to its end.
     fake::ServiceOptions options;
     options.fixturesDir = QStringLiteral(TESSARO_SAMPLE_SERVICE);
+    options.requestLogPath = qEnvironmentVariable("LISTS_BENCH_LOG");
     fake::FakeServer server(options);
     fakes::InMemorySecureStore store;
     AuthStorage auth(store);
-    ApiClient api(auth, server.baseUrl());
-    LumoraRepository repository(api, auth);
+    std::unique_ptr<ApiClient> api;
+    std::unique_ptr<LumoraRepository> repository;
     platform::PlatformRegistry registry;
 
     if (bare) {
@@ -232,13 +235,16 @@ ListView {
         QString error;
         if (!server.start(&error))
             return 1;
+        // The client learns the service's address once it listens.
+        api = std::make_unique<ApiClient>(auth, server.baseUrl());
+        repository = std::make_unique<LumoraRepository>(*api, auth);
         qml_register_types_Tessaro();
         ZelvanoDesktopApp::applyFrame();
         QCoro::waitFor(signIn(auth));
         AppServices::Options rootOptions;
         rootOptions.imageCache = false;
         // Outlives the engine, which keeps pointers to it until the process ends.
-        auto *services = new AppServices(repository, registry, rootOptions);
+        auto *services = new AppServices(*repository, registry, rootOptions);
         services->attach(engine);
         engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
         QQmlComponent component(&engine);
@@ -290,6 +296,12 @@ Item {
             if (!page)
                 return 1;
             ms = firstFrame(window, started, [page] { return findNamed(page, "accountDataRow0") != nullptr; });
+            if (ms < 0) {
+                QObject *pageState = page->property("pageState").value<QObject *>();
+                std::fprintf(stderr, "no rows: loading %d, error '%s', rows %d\n", pageState->property("loading").toBool(),
+                             qPrintable(pageState->property("error").toString()),
+                             int(pageState->property("rows").toList().size()));
+            }
             view = findNamed(page, "accountPageFlick");
         }
         if (!view)
