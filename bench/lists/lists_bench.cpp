@@ -288,7 +288,9 @@ Item {
             started.start();
             QMetaObject::invokeMethod(wide, "selectTab", Q_ARG(int, 4));
             ms = firstFrame(window, started, [page] { return findNamed(page, "commentCard") != nullptr; });
-            view = findNamed(page, "detailScroll");
+            view = findNamed(root.get(), "detailScroll");
+            if (ms < 0)
+                std::fprintf(stderr, "no comment card\n");
         } else {
             started.start();
             QQuickItem *page = services->rootNavigator()->push(
@@ -304,8 +306,10 @@ Item {
             }
             view = findNamed(page, "accountPageFlick");
         }
-        if (!view)
+        if (!view) {
+            std::fprintf(stderr, "no page scroll\n");
             return 1;
+        }
     }
     QTest::qWait(1000);
     const double frameMs = scrollThrough(window, view);
