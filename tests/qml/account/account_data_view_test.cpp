@@ -208,5 +208,58 @@ TEST_F(AccountDataView, ArrowsMoveAcrossThePlaysetTilesRightToLeft)
     EXPECT_EQ(state->playset()->quality(), 1);
 }
 
+TEST_F(AccountDataView, TenThousandPaymentsMakeFewRowsAndTheArrowsWalkThemIntoView)
+{
+    fake::Json rows = fake::Json::array();
+    for (int i = 0; i < 10000; ++i)
+        rows.push_back({{"id", 20000 + i}, {"order_label", "اشتراک " + std::to_string(i)}, {"amount", 1000 + i},
+                        {"date", "1404/09/20"}, {"status_label", "پرداخت موفق"}});
+    server->scripts().add(fake::Json{{"path", "/wp-json/lumora/v1/account/transactions"}, {"action", "respond"},
+                                     {"status", 200}, {"body", {{"success", true}, {"data", rows}}}});
+    DesktopAccountDataScreenState *state = open("/account/transactions");
+    ASSERT_NE(state, nullptr);
+    QQuickItem *list = named(QStringLiteral("accountDataRows"));
+    ASSERT_NE(list, nullptr);
+    auto *view = list->property("list").value<QQuickItem *>();
+    EXPECT_EQ(view->property("count").toInt(), 10000);
+    const auto made = [&] {
+        int count = 0;
+        for (QQuickItem *child : view->property("contentItem").value<QQuickItem *>()->childItems())
+            count += child->objectName().startsWith(QStringLiteral("accountDataRow"));
+        return count;
+    };
+    EXPECT_LT(made(), 40);
+
+    QQuickItem *flick = named(QStringLiteral("accountPageFlick"));
+    const auto onScreen = [&](QQuickItem *row) {
+        const QRectF rect = row->mapRectToItem(flick, row->boundingRect());
+        return rect.top() >= -0.5 && rect.bottom() <= flick->height() + 0.5;
+    };
+    named(QStringLiteral("accountDataRow0"))->forceActiveFocus();
+    for (int row = 1; row <= 30; ++row) {
+        QTest::keyClick(&window, Qt::Key_Down);
+        renderFrame();
+        ASSERT_EQ(focusedName(), QStringLiteral("accountDataRow%1").arg(row));
+        QQuickItem *focused = window.activeFocusItem();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return onScreen(focused); }, 3000)) << "the page scrolled to row " << row;
+    }
+    EXPECT_GT(flick->property("contentY").toDouble(), 0);
+    EXPECT_LT(made(), 40);
+
+    // The end of the page holds the last payment, under the ones before it.
+    // The view learns the true length as it makes the last rows: the end is sought until it holds.
+    QQuickItem *last = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            flick->setProperty("contentY", flick->property("contentHeight").toDouble() - flick->height());
+            renderFrame();
+            last = find(window.contentItem(), QStringLiteral("accountDataRow9999"));
+            return last && onScreen(last);
+        },
+        5000));
+    QQuickItem *before = named(QStringLiteral("accountDataRow9998"));
+    EXPECT_NEAR(box(before).bottom() + 10, box(last).top(), 0.5);
+}
+
 } // namespace
 } // namespace tessaro::testing

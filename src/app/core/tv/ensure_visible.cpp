@@ -80,7 +80,8 @@ void ensureVisible(QQuickItem *item, double alignment, int durationMs)
     // How far the item will have moved once the inner Flickables are done, in scene units.
     QPointF pendingShift;
     for (QQuickItem *ancestor = item->parentItem(); ancestor; ancestor = ancestor->parentItem()) {
-        if (!ancestor->inherits("QQuickFlickable"))
+        // A view that does not scroll itself (a long list inside a page) follows the page around it.
+        if (!ancestor->inherits("QQuickFlickable") || !ancestor->property("interactive").toBool())
             continue;
         auto *content = ancestor->property("contentItem").value<QQuickItem *>();
         if (!content)

@@ -4,7 +4,7 @@ class QQuickItem;
 
 namespace tessaro {
 
-// Scrolls every Flickable (ListView, GridView, Flickable) that encloses `item` so that the item sits at
+// Scrolls every interactive Flickable (ListView, GridView, Flickable) that encloses `item` so that the item sits at
 // `alignment` along that Flickable's scroll axis: 0 at the viewport's start, 0.5 centred, 1 at its end.
 // The start of a right-to-left horizontal list is its right edge. Targets are clamped to the scroll
 // bounds; content shorter than its Flickable does not scroll (it stays at the start). Each Flickable animates over `durationMs` with a decelerating curve, replacing a scroll this

@@ -101,65 +101,65 @@ FocusScope {
             font.pixelSize: 15
         }
 
-        Column {
+        PageListView {
+            id: rows
             objectName: "accountDataRows"
             width: parent.width
             spacing: 10
             visible: view.shown === "rows"
+            focus: visible
+            model: view.shown === "rows" ? view.pageState.rows : []
 
-            Repeater {
-                model: view.shown === "rows" ? view.pageState.rows : []
+            delegate: TvFocusable {
+                id: row
+                objectName: "accountDataRow" + index
+                required property var modelData
+                required property int index
+                width: ListView.view.width
+                height: card.height
+                focus: index === 0
+                ensureVisible: true
+                activeFocusOnTab: modelData.action
+                selectHandler: modelData.action ? (() => view.pageState.activateRow(index)) : null
 
-                TvFocusable {
-                    id: row
-                    objectName: "accountDataRow" + index
-                    required property var modelData
-                    required property int index
+                Rectangle {
+                    id: card
                     width: parent.width
-                    height: card.height
-                    focus: index === 0
-                    activeFocusOnTab: modelData.action
-                    selectHandler: modelData.action ? (() => view.pageState.activateRow(index)) : null
+                    height: texts.implicitHeight + 32
+                    radius: Theme.radiusLarge
+                    color: Theme.cardFill
+                    border.width: row.active && row.modelData.action ? 2 : 1
+                    border.color: row.active && row.modelData.action ? Theme.gold : Theme.outline
 
-                    Rectangle {
-                        id: card
-                        width: parent.width
-                        height: texts.implicitHeight + 32
-                        radius: Theme.radiusLarge
-                        color: Theme.cardFill
-                        border.width: row.active && row.modelData.action ? 2 : 1
-                        border.color: row.active && row.modelData.action ? Theme.gold : Theme.outline
+                    Column {
+                        id: texts
+                        x: 16
+                        y: 16
+                        width: parent.width - 32
+                        spacing: 6
 
-                        Column {
-                            id: texts
-                            x: 16
-                            y: 16
-                            width: parent.width - 32
-                            spacing: 6
-
-                            Text {
-                                width: parent.width
-                                text: row.modelData.title
-                                textFormat: Text.PlainText
-                                horizontalAlignment: Text.AlignLeft
-                                wrapMode: Text.Wrap
-                                color: Theme.white
-                                font.family: Theme.fontFamily
-                                font.pixelSize: 16
-                                font.weight: Font.Bold
-                            }
-                            Text {
-                                objectName: "accountDataRowSubtitle"
-                                width: parent.width
-                                visible: row.modelData.subtitle.length > 0
-                                text: row.modelData.subtitle
-                                textFormat: Text.PlainText
-                                horizontalAlignment: Text.AlignLeft
-                                wrapMode: Text.Wrap
-                                color: Theme.white65
-                                font.family: Theme.fontFamily
-                                font.pixelSize: 13
-                            }
+                        Text {
+                            width: parent.width
+                            text: row.modelData.title
+                            textFormat: Text.PlainText
+                            horizontalAlignment: Text.AlignLeft
+                            wrapMode: Text.Wrap
+                            color: Theme.white
+                            font.family: Theme.fontFamily
+                            font.pixelSize: 16
+                            font.weight: Font.Bold
+                        }
+                        Text {
+                            objectName: "accountDataRowSubtitle"
+                            width: parent.width
+                            visible: row.modelData.subtitle.length > 0
+                            text: row.modelData.subtitle
+                            textFormat: Text.PlainText
+                            horizontalAlignment: Text.AlignLeft
+                            wrapMode: Text.Wrap
+                            color: Theme.white65
+                            font.family: Theme.fontFamily
+                            font.pixelSize: 13
                         }
                     }
                 }

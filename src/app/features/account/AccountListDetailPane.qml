@@ -92,14 +92,19 @@ Rectangle {
                 font.family: Theme.fontFamily
                 font.pixelSize: 14
             }
-            Repeater {
+            PageListView {
+                objectName: "accountListTitles"
+                width: parent.width
+                spacing: column.spacing
+                visible: count > 0
                 model: pane.titles
-                Rectangle {
+
+                delegate: Rectangle {
                     id: titleRow
                     objectName: "accountListTitle" + index
                     required property var modelData
                     required property int index
-                    width: column.width
+                    width: ListView.view.width
                     height: 48
                     radius: Theme.radiusMedium
                     color: Theme.surface
@@ -126,6 +131,7 @@ Rectangle {
                         anchors.verticalCenter: parent.verticalCenter
                         width: 32
                         height: 32
+                        ensureVisible: true
                         selectHandler: () => pane.pageState.removeListItem(titleRow.modelData.id)
                         property bool hovering: false
                         onHoverChanged: hovered => hovering = hovered

@@ -38,11 +38,16 @@ ShellDialog {
                     font.family: Theme.fontFamily
                     font.pixelSize: 14
                 }
-                Repeater {
+                PageListView {
+                    objectName: "accountTicketReplies"
+                    width: parent.width
+                    spacing: messages.spacing
+                    visible: count > 0
                     model: dialog.ticket ? dialog.ticket.replies : []
-                    Text {
+
+                    delegate: Text {
                         required property var modelData
-                        width: messages.width
+                        width: ListView.view.width
                         text: modelData.message
                         textFormat: Text.PlainText
                         horizontalAlignment: Text.AlignLeft

@@ -140,12 +140,15 @@ Column {
         anchors.horizontalCenter: parent.horizontalCenter
     }
 
-    Repeater {
+    PageListView {
         objectName: "commentCards"
+        width: parent.width
+        visible: count > 0
+        spacing: tab.spacing
         model: tab.viewState.commentList
 
-        DetailCommentCard {
-            width: tab.width
+        delegate: DetailCommentCard {
+            width: ListView.view.width
             onReply: tab.viewState.replyToComment(commentId, author)
             onRate: type => tab.viewState.rateComment(commentId, type)
         }

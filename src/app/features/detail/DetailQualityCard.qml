@@ -75,21 +75,26 @@ Rectangle {
             bottomPadding: 14
             spacing: 12
 
-            Grid {
+            Item {
                 id: episodes
                 objectName: "episodeGrid"
+                readonly property int columns: card.viewState.episodeColumns(width)
+                readonly property real gap: 8
                 width: parent.width
-                columns: card.viewState.episodeColumns(width)
-                spacing: 8
-                readonly property real cellWidth: (width - (columns - 1) * spacing) / columns
+                height: Math.max(0, links.height - gap)
 
-                Repeater {
+                // The last column's gap hangs past the edge, so the buttons fill the width.
+                PageGridView {
+                    id: links
+                    width: parent.width + episodes.gap
+                    cellWidth: width / episodes.columns
+                    cellHeight: 40 + episodes.gap
                     model: card.open ? card.group.episodes : []
 
-                    DetailTextButton {
+                    delegate: DetailTextButton {
                         required property var modelData
                         objectName: "episodeDownload" + modelData.episode
-                        width: episodes.cellWidth
+                        width: links.cellWidth - episodes.gap
                         label: card.viewState.episodeLabel(modelData)
                         onClicked: card.viewState.openEpisodeDownload(card.group, modelData)
                     }

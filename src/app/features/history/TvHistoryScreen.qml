@@ -90,30 +90,31 @@ FocusScope {
             contentWidth: width
             contentHeight: cards.height + 12 + 28
 
-            Grid {
+            // The last column's gap hangs past the end; half a pixel more at the start keeps rounding
+            // from dropping a column.
+            PageGridView {
                 id: cards
-                x: 28
+                x: 27.5
                 y: 12
-                width: grid.metrics.usableWidth
-                columns: grid.metrics.columns
-                spacing: 16
+                width: grid.metrics.usableWidth + 16.5
+                height: Math.max(0, implicitHeight - 16)
+                cellWidth: grid.metrics.cardWidth + 16
+                cellHeight: grid.metrics.cardHeight + 16
+                model: screen.wide ? historyState.items : null
 
-                Repeater {
-                    model: screen.wide ? historyState.items : null
-                    delegate: DesktopHistoryCard {
-                        required property int index
-                        required title
-                        required thumbnail
-                        required fraction
-                        required episodeLabel
-                        required percent
+                delegate: DesktopHistoryCard {
+                    required property int index
+                    required title
+                    required thumbnail
+                    required fraction
+                    required episodeLabel
+                    required percent
 
-                        objectName: "historyCard" + index
-                        width: grid.metrics.cardWidth
-                        height: grid.metrics.cardHeight
-                        onOpenRequested: historyState.open(index)
-                        onDeleteRequested: historyState.remove(index)
-                    }
+                    objectName: "historyCard" + index
+                    width: grid.metrics.cardWidth
+                    height: grid.metrics.cardHeight
+                    onOpenRequested: historyState.open(index)
+                    onDeleteRequested: historyState.remove(index)
                 }
             }
         }
@@ -128,26 +129,24 @@ FocusScope {
             contentWidth: width
             contentHeight: rows.height + 10 + 24
 
-            Column {
+            PageListView {
                 id: rows
                 x: 28
                 y: 10
                 width: list.width - 56
                 spacing: 10
+                model: screen.wide ? null : historyState.items
 
-                Repeater {
-                    model: screen.wide ? null : historyState.items
-                    delegate: HistoryCard {
-                        required property int index
-                        required title
-                        required thumbnail
-                        required fraction
-                        required subtitle
+                delegate: HistoryCard {
+                    required property int index
+                    required title
+                    required thumbnail
+                    required fraction
+                    required subtitle
 
-                        objectName: "historyRow" + index
-                        width: rows.width
-                        onResumeRequested: historyState.resume(index)
-                    }
+                    objectName: "historyRow" + index
+                    width: ListView.view.width
+                    onResumeRequested: historyState.resume(index)
                 }
             }
         }

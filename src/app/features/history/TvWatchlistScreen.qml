@@ -84,35 +84,36 @@ FocusScope {
                     watchlistState.refresh()
             }
 
-            Grid {
+            // The last column's gap hangs past the end; half a pixel more at the start keeps rounding
+            // from dropping a column.
+            PageGridView {
                 id: cells
-                x: 28
+                x: 27.5
                 y: 28
-                width: grid.width - 56
-                columns: grid.metrics.columns
-                spacing: 12
+                width: grid.width - 56 + 12.5
+                height: Math.max(0, implicitHeight - 12)
+                cellWidth: grid.metrics.cellWidth + 12
+                cellHeight: grid.metrics.cellHeight + 12
+                model: watchlistState.items
 
-                Repeater {
-                    model: watchlistState.items
-                    delegate: Item {
-                        id: cell
-                        required property int index
-                        required property string titleId
-                        required property string title
-                        required property string posterUrl
+                delegate: Item {
+                    id: cell
+                    required property int index
+                    required property string titleId
+                    required property string title
+                    required property string posterUrl
 
-                        width: grid.metrics.cellWidth
-                        height: grid.metrics.cellHeight
-                        z: card.active ? 1 : 0
+                    width: grid.metrics.cellWidth
+                    height: grid.metrics.cellHeight
+                    z: card.active ? 1 : 0
 
-                        WatchlistCard {
-                            id: card
-                            objectName: "watchlistCard" + cell.index
-                            width: parent.width
-                            title: cell.title
-                            posterUrl: cell.posterUrl
-                            onOpenRequested: screen.openTitle(cell.titleId)
-                        }
+                    WatchlistCard {
+                        id: card
+                        objectName: "watchlistCard" + cell.index
+                        width: parent.width
+                        title: cell.title
+                        posterUrl: cell.posterUrl
+                        onOpenRequested: screen.openTitle(cell.titleId)
                     }
                 }
             }
