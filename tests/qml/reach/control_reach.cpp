@@ -177,10 +177,6 @@ QString ControlReach::describe(const QQuickItem *item)
         if (!at->objectName().isEmpty())
             path << at->objectName();
     }
-    if (qEnvironmentVariableIsSet("REACH_DEBUG")) {
-        for (const QQuickItem *at = item->parentItem(); at; at = at->parentItem())
-            line += QStringLiteral(" / %1(%2)").arg(QString::fromLatin1(at->metaObject()->className())).arg(quintptr(at), 0, 16);
-    }
     if (!path.isEmpty())
         line += QStringLiteral(" in ") + path.join(QStringLiteral(" < "));
     return line;

@@ -7,6 +7,7 @@
 
 #include "app/navigation/route_table.h"
 #include "core/models/app_update_info.h"
+#include "core/theme/theme_tokens.h"
 #include "core/models/catalog/media_item.h"
 #include "core/models/playback/faq_entry.h"
 #include "core/models/playback/player_stream.h"
@@ -17,6 +18,8 @@
 #include "fake_server.h"
 
 #include <QCoroTask>
+#include <QFont>
+#include <QFontDatabase>
 #include <QPointer>
 #include <QQmlContext>
 #include <QTemporaryDir>
@@ -55,12 +58,17 @@ struct ReachCase {
 };
 
 const std::vector<ReachCase> &reachCases();
+std::string caseName(const ::testing::TestParamInfo<std::size_t> &info);
 
 class RouteReach : public TvQmlFixture, public ::testing::WithParamInterface<std::size_t> {
 protected:
     void SetUp() override
     {
         qml_register_types_Tessaro_Platform();
+        // The shipped font, so kept pictures look as the program does.
+        QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/Vazirmatn-Regular.ttf"));
+        QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/Vazirmatn-Bold.ttf"));
+        QFont::insertSubstitution(QStringLiteral("IRANSansX"), QStringLiteral("Vazirmatn"));
         ASSERT_TRUE(dir.isValid());
         fake::ServiceOptions options;
         options.fixturesDir = qEnvironmentVariable("TESSARO_SOURCE_DIR") + QStringLiteral("/tests/fixtures/service/sample");
@@ -105,6 +113,7 @@ Item {
 }
 )"));
         window.resize(size);
+        window.setColor(QColor::fromRgba(theme::kBackground));
         renderFrame();
     }
 
@@ -214,15 +223,9 @@ TEST_P(RouteReach, EveryControlTakesAPressAtItsCentre)
         renderFrame();
     }
 
-    if (qEnvironmentVariableIsSet("REACH_DEBUG")) {
-        std::function<void(QQuickItem *, int)> dump = [&](QQuickItem *item, int depth) {
-            qInfo().noquote() << QString(depth * 2, u' ') + ControlReach::describe(item).section(QStringLiteral(" / "), 0, 0)
-                              << item->isVisible() << item->z();
-            for (QQuickItem *child : item->childItems())
-                dump(child, depth + 1);
-        };
-        dump(tree, 0);
-    }
+    // With ROUTE_REACH_SHOTS=DIR each checked view is kept there as a picture, named as its test.
+    if (const QString folder = qEnvironmentVariable("ROUTE_REACH_SHOTS"); !folder.isEmpty())
+        window.grabWindow().save(folder + u'/' + QString::fromStdString(caseName({GetParam(), 0})) + QStringLiteral(".png"));
     const ControlReach reach{c->coveredOnPurpose};
     EXPECT_EQ(!ControlReach::controls(tree).isEmpty(), c->hasControls) << "controls to check";
     const QStringList problems = reach.problems(tree);
