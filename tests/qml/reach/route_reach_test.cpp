@@ -7,16 +7,17 @@
 
 #include "app/navigation/route_table.h"
 #include "core/models/app_update_info.h"
-#include "core/theme/theme_tokens.h"
 #include "core/models/catalog/media_item.h"
 #include "core/models/playback/faq_entry.h"
 #include "core/models/playback/player_stream.h"
+#include "core/theme/theme_tokens.h"
 #include "features/charts/pending_result.h"
 #include "features/history/pending_answer.h"
 #include "features/shell/update_dialog_state.h"
 
 #include "fake_server.h"
 
+#include <QColor>
 #include <QCoroTask>
 #include <QFont>
 #include <QFontDatabase>
@@ -27,8 +28,8 @@
 #include <algorithm>
 #include <cctype>
 #include <functional>
-#include <string>
 #include <memory>
+#include <string>
 #include <vector>
 
 // The video item's module, registered as the platform does at start.
