@@ -131,10 +131,69 @@ e2e_settle() {
   done
   return 1
 }
-# The bounding box ("W H X Y") of the pixels of one colour in a screenshot, or of a region of it.
+# The bounding box ("W H X Y") of the pixels of one colour in a screenshot, or of a region of it (X and Y
+# then count from the region's corner); a fourth argument lets colours that close count (e.g. 15%).
+# Prints nothing when no pixel has the colour.
 e2e_box_of() {
-  convert "$1" ${3:+-crop "$3" +repage} -fill black +opaque "$2" -fill white -opaque "$2" -trim \
-    -format '%w %h %[fx:page.x] %[fx:page.y]' info: 2>/dev/null
+  local mask
+  mask=$(mktemp --suffix=.png)
+  convert "$1" ${3:+-crop "$3" +repage} ${4:+-fuzz "$4"} -fill black +opaque "$2" -fill white -opaque "$2" \
+    -bordercolor black -border 1 "$mask" 2>/dev/null
+  # The border keeps -trim working on a single row.
+  [ "$(convert "$mask" -format '%[fx:maxima > 0]' info: 2>/dev/null)" = 1 ] &&
+    convert "$mask" -trim -format '%w %h %[fx:page.x - 1] %[fx:page.y - 1]' info: 2>/dev/null
+  rm -f "$mask"
+  return 0
+}
+
+# The separate bands of one colour in a region ("WxH+X+Y") of a screenshot, top to bottom, one "W H X Y"
+# a line in the screenshot's coordinates: runs of rows where at least MIN pixels (default 40) have it.
+# The input boxes of a form, found by their fill.
+e2e_bands_of() {
+  local image=$1 colour=$2 region=$3 min=${4:-40}
+  local w h ox oy
+  IFS='x+' read -r w h ox oy <<<"$region"
+  convert "$image" -crop "$region" +repage -fill black +opaque "$colour" -fill white -opaque "$colour" \
+    -colorspace gray -depth 16 -scale "1x${h}!" txt:- 2>/dev/null |
+    sed -n 's/^0,\([0-9]*\): (\([0-9]*\).*/\1 \2/p' |
+    awk -v w="$w" -v min="$min" '{ on = $2 / 65535 * w >= min }
+        on && start == "" { start = $1 } !on && start != "" { print start, $1 - 1; start = "" }
+        { last = $1 } END { if (start != "") print start, last }' |
+    while read -r top bottom; do
+      local bw bh bx by
+      read -r bw bh bx by <<<"$(e2e_box_of "$image" "$colour" "${w}x$((bottom - top + 1))+${ox}+$((oy + top))")"
+      [ -n "$bw" ] && echo "$bw $((bottom - top + 1)) $((ox + bx)) $((oy + top))"
+    done
+}
+
+# The input boxes of a form in the window's screenshot IMAGE by their fill COLOUR, top to bottom, in REGION;
+# fails unless there are at least N of them.
+e2e_input_boxes() { # IMAGE COLOUR REGION N
+  local boxes
+  boxes=$(e2e_bands_of "$1" "$2" "$3" 120)
+  [ "$(printf '%s' "$boxes" | grep -c .)" -ge "$4" ] ||
+    e2e_fail "expected $4 input boxes filled $2 in $3 of $(basename "$1"), found: ${boxes:-none}"
+  printf '%s\n' "$boxes"
+}
+
+# Clicks the centre of BOX ("W H X Y" in WINDOW's coordinates) once the pointer rests there and the screen
+# settled: hover can move the layout. SHOT is a scratch screenshot.
+e2e_click_box() { # WINDOW BOX SHOT
+  local w h x y
+  read -r w h x y <<<"$2"
+  [ -n "${y:-}" ] || e2e_fail "no box to click"
+  xdotool mousemove --window "$1" $((x + w / 2)) $((y + h / 2))
+  e2e_settle "$3" || e2e_fail "the screen did not settle before the click"
+  xdotool click 1
+}
+
+# Whether BOX ("W H X Y") of IMAGE shows white text starting near its left edge, at least MIN pixels wide:
+# a left-to-right input that shows what was typed in it.
+e2e_text_from_left() { # IMAGE BOX MIN
+  local w h x y tw th tx ty
+  read -r w h x y <<<"$2"
+  read -r tw th tx ty <<<"$(e2e_box_of "$1" "#FFFFFF" "${w}x${h}+${x}+${y}" 20%)"
+  [ -n "${tw:-}" ] && [ "$tw" -ge "$3" ] && [ "$tx" -le 40 ]
 }
 
 # Clicks an entry of the desktop rail at the right edge of the window ($2 wide, default 1440; the window at

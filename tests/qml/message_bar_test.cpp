@@ -1,6 +1,7 @@
 #include "core/tv/engine_services.h"
 #include "core/widgets/message_bar/message_bars.h"
 
+#include <QImage>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -8,6 +9,9 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
 
 void qml_register_types_Tessaro();
 
@@ -133,6 +137,28 @@ TEST_F(MessageBarTest, OutlivesTheSheetThatShowedIt)
     bars.hideCurrent();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !bar->property("visible").toBool(); }));
     EXPECT_NE(colourAt(4, 296), kBar);
+}
+
+TEST_F(MessageBarTest, TheProgressSpinnerStandsOutFromTheBar)
+{
+    bars.showProgress(QStringLiteral("در حال دریافت لینک پخش..."));
+    ASSERT_TRUE(waitForBar());
+    auto *spinner = root->findChild<QQuickItem *>(QStringLiteral("messageBarSpinner"));
+    ASSERT_NE(spinner, nullptr);
+    ASSERT_TRUE(spinner->isVisible());
+    // The spinner's ring is drawn in a colour far from the bar's on some of its pixels.
+    const QImage frame = window.grabWindow();
+    const QRect area = spinner->mapRectToScene(QRectF(0, 0, spinner->width(), spinner->height())).toAlignedRect();
+    const QColor barColour(kBar);
+    int farthest = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor c = frame.pixelColor(x, y);
+            farthest = std::max(farthest, std::abs(c.red() - barColour.red()) + std::abs(c.green() - barColour.green())
+                                              + std::abs(c.blue() - barColour.blue()));
+        }
+    }
+    EXPECT_GT(farthest, 200);
 }
 
 } // namespace

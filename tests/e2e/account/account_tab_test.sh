@@ -5,7 +5,8 @@
 # keyring, the QR tab's screenshot decodes to the approval address and a later poll logs in. No
 # password, application password, nonce or QR token reaches the program's files or its output.
 #   account_tab_test.sh TESSARO X11_PROBE FAKE_SERVICE SOURCE_DIR
-# With ACCOUNT_E2E_KEEP=DIR the screenshots are copied there (login form, reset dialog, QR view).
+# The login and the reset dialog's address are typed into boxes clicked with the mouse and must show in them.
+# With ACCOUNT_E2E_KEEP=DIR the screenshots are copied there (login form typed and not, reset dialog, QR view).
 set -u
 tessaro=$1 probe=$2 service=$3 source=$4
 . "$source/tests/e2e/lib.sh"
@@ -76,6 +77,9 @@ stop() {
 # The rail's entries at the bottom of the 1440 × 900 window: the account tab, then easy login.
 account_entry="1383 787"
 qr_entry="1383 841"
+# The input boxes' fill, and the part of the window right of the rail that holds the form.
+field_fill="#0C1012"
+form_area="1300x900+0+0"
 open_tab() {
   xdotool mousemove --window "$window" $1 click 1
   sleep 0.5
@@ -88,14 +92,22 @@ start_keyring "$E2E_DIR/data-form"
 start
 [ "$(count GET /lumora/v1/account)" = 0 ] || e2e_fail "no session yet, yet the account was read"
 open_tab "$account_entry"
+e2e_settle "$E2E_DIR/settle.png" || e2e_fail "the login form did not settle"
 shot login-form
 keep login-form
-# The username field has the focus; Tab reaches the password.
+# Into each box by a click, as with the mouse: the user name, then the password, each drawn in its box
+# from the left. Enter in the password box sends the login.
+mapfile -t boxes < <(e2e_input_boxes "$E2E_DIR/login-form.png" "$field_fill" "$form_area" 2)
+e2e_click_box "$window" "${boxes[0]}" "$E2E_DIR/settle.png"
 xdotool type --window "$window" --delay 40 "demo"
-key Tab
+e2e_click_box "$window" "${boxes[1]}" "$E2E_DIR/settle.png"
 xdotool type --window "$window" --delay 40 "$password"
-# Tab to the submit button, Enter presses it.
-key Tab Return
+e2e_settle "$E2E_DIR/settle.png" || e2e_fail "the typed form did not settle"
+shot login-typed
+keep login-typed
+e2e_text_from_left "$E2E_DIR/login-typed.png" "${boxes[0]}" 25 || e2e_fail "the user name is not drawn in its box (${boxes[0]})"
+e2e_text_from_left "$E2E_DIR/login-typed.png" "${boxes[1]}" 60 || e2e_fail "the password's dots are not drawn in its box (${boxes[1]})"
+key Return
 wait_count POST /lumora/v1/auth/login 1 || e2e_fail "the login was not sent"
 wait_count GET /lumora/v1/account 1 || e2e_fail "the account was not read after the login"
 wait_count GET /lumora/v1/support/tickets 1 || e2e_fail "the tickets were not read after the login"
@@ -119,9 +131,17 @@ open_tab "$account_entry"
 # From the password field: Tab to the submit button, then to "فراموشی رمز عبور".
 key Tab Tab Tab
 key Return
-sleep 1
+e2e_settle "$E2E_DIR/settle.png" || e2e_fail "the reset dialog did not settle"
 shot reset-dialog
 keep reset-dialog
+# Its address box (the form's boxes lie dimmed under it) takes a click and shows what is typed.
+mapfile -t boxes < <(e2e_input_boxes "$E2E_DIR/reset-dialog.png" "$field_fill" "$form_area" 1)
+e2e_click_box "$window" "${boxes[0]}" "$E2E_DIR/settle.png"
+xdotool type --window "$window" --delay 40 "demo@example.com"
+e2e_settle "$E2E_DIR/settle.png" || e2e_fail "the typed dialog did not settle"
+shot reset-typed
+keep reset-typed
+e2e_text_from_left "$E2E_DIR/reset-typed.png" "${boxes[0]}" 60 || e2e_fail "the address is not drawn in its box (${boxes[0]})"
 key Escape
 sleep 0.5
 

@@ -5,7 +5,8 @@
 # turns the subscription active on the third account read, the success line shows and the polling
 # ends. A logout whose request the service refuses still ends the session: a new start shows the form.
 #   purchase_test.sh TESSARO X11_PROBE FAKE_SERVICE SOURCE_DIR
-# With PURCHASE_E2E_KEEP=DIR the screenshots are copied there (dashboard, plans, payment view).
+# The discount dialog's box takes a click and shows the typed code.
+# With PURCHASE_E2E_KEEP=DIR the screenshots are copied there (dashboard, plans, discount dialog, payment view).
 set -u
 tessaro=$1 probe=$2 service=$3 source=$4
 . "$source/tests/e2e/lib.sh"
@@ -79,10 +80,21 @@ sleep 1.5
 shot plans
 keep plans
 
-# The first plan, then "ادامه پرداخت" with the empty input: the dialog focuses the input; Tab walks
-# past "انصراف" and the disabled "بررسی کد".
+# The first plan opens the discount dialog. Its code box takes a click and shows what is typed; emptied
+# again, "ادامه پرداخت" goes with no code: from the input, Tab walks past "انصراف" and the disabled
+# "بررسی کد".
 click $first_plan
-sleep 1
+e2e_settle "$E2E_DIR/settle.png" || e2e_fail "the discount dialog did not settle"
+shot discount
+keep discount
+mapfile -t boxes < <(e2e_input_boxes "$E2E_DIR/discount.png" "#0C1012" 1300x900+0+0 1)
+e2e_click_box "$window" "${boxes[0]}" "$E2E_DIR/settle.png"
+xdotool type --window "$window" --delay 40 "SPRING25"
+e2e_settle "$E2E_DIR/settle.png" || e2e_fail "the typed dialog did not settle"
+shot discount-typed
+keep discount-typed
+e2e_text_from_left "$E2E_DIR/discount-typed.png" "${boxes[0]}" 40 || e2e_fail "the code is not drawn in its box (${boxes[0]})"
+key ctrl+a BackSpace
 key Tab Tab
 key Return
 e2e_wait_sent /wp-json/lumora/v1/subscription/start 1 100 || e2e_fail "no payment was started"
@@ -92,10 +104,15 @@ case "$body" in
   *'"gateway":"zarinpal"'*) ;;
   *) e2e_fail "the start carried $body" ;;
 esac
-sleep 1.5
-shot payment
+# The QR code, read as soon as it is drawn: the subscription turns active on a later poll.
+decoded=
+for _ in $(seq 1 40); do
+  shot payment
+  decoded=$(zbarimg --raw -q "$E2E_DIR/payment.png" 2>/dev/null | tr -d '\r\n')
+  [ -n "$decoded" ] && break
+  sleep 0.2
+done
 keep payment
-decoded=$(zbarimg --raw -q "$E2E_DIR/payment.png" | tr -d '\r\n')
 [ "$decoded" = "$TESSARO_BASE_URL/pay/demo-order-42" ] || e2e_fail "the payment QR code reads '$decoded'"
 
 # The first poll finds it inactive, the second active; then no more polls.

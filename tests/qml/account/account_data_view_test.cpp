@@ -6,8 +6,10 @@
 #include "fake_server.h"
 #include "support/await_task.h"
 
+#include <QClipboard>
 #include <QFont>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QImage>
 
 #include <memory>
@@ -259,6 +261,28 @@ TEST_F(AccountDataView, TenThousandPaymentsMakeFewRowsAndTheArrowsWalkThemIntoVi
         5000));
     QQuickItem *before = named(QStringLiteral("accountDataRow9998"));
     EXPECT_NEAR(box(before).bottom() + 10, box(last).top(), 0.5);
+}
+
+TEST_F(AccountDataView, TheProfileFormsOneLineBoxesDropPastedLineBreaks)
+{
+    DesktopAccountDataScreenState *state = open("/account/edit");
+    ASSERT_NE(state, nullptr);
+    struct Case {
+        const char *field;
+        AccountTextField *source;
+    };
+    const Case cases[] = {{"displayNameField", state->displayNameField()}, {"emailField", state->emailField()}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.field);
+        QQuickItem *input = find(named(QString::fromLatin1(c.field)), QStringLiteral("input"));
+        ASSERT_NE(input, nullptr);
+        input->forceActiveFocus();
+        QMetaObject::invokeMethod(input, "selectAll");
+        QGuiApplication::clipboard()->setText(QStringLiteral("Sara\n Karimi\r\n"));
+        QMetaObject::invokeMethod(input, "paste");
+        EXPECT_EQ(c.source->text(), QStringLiteral("Sara Karimi"));
+        EXPECT_EQ(input->property("text").toString(), QStringLiteral("Sara Karimi"));
+    }
 }
 
 } // namespace

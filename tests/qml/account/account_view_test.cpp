@@ -2,6 +2,8 @@
 
 #include "fake_server.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -103,6 +105,69 @@ TEST_F(AccountView, EscapeClosesTheResetDialogBeforeAnythingElse)
     ASSERT_TRUE(QTest::qWaitFor([&] { return services->root().rootNavigator()->openDialogs().isEmpty(); }, 3000));
     EXPECT_EQ(services->root().rootNavigator()->currentPage(), page) << "the tab itself stays";
     EXPECT_EQ(page->property("shownView").toString(), QStringLiteral("form"));
+}
+
+TEST_F(AccountView, EachBoxTakesAClickAndShowsWhatIsTypedInIt)
+{
+    auto *state = page->property("accountState").value<QObject *>();
+    struct Case {
+        bool registerMode;
+        const char *field;
+        const char *property;
+        const char *typed;
+    };
+    // Each box in turn, so a click that leaves the focus in the box before it shows.
+    const Case cases[] = {
+        {false, "usernameField", "username", "ali.rezaei"}, {false, "passwordField", "password", "Secret99"},
+        {true, "usernameField", "username", "sara.k"},      {true, "emailField", "email", "sara@example.com"},
+        {true, "mobileField", "mobile", "09120000000"},     {true, "passwordField", "password", "Other77"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.field) + (c.registerMode ? " (registration)" : " (login)"));
+        QMetaObject::invokeMethod(state, "chooseRegister", Q_ARG(bool, c.registerMode));
+        renderFrame();
+        // Both forms share the inputs: each box starts empty.
+        state->setProperty(c.property, QString());
+        QQuickItem *field = named(QString::fromLatin1(c.field));
+        auto *input = field->property("input").value<QQuickItem *>();
+        // The input fills the box but for the icon, so what is typed shows in full.
+        EXPECT_GT(input->width(), field->width() - 70);
+        QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, centreOf(field));
+        ASSERT_TRUE(input->hasActiveFocus());
+        for (const char *key = c.typed; *key; ++key)
+            QTest::keyClick(&window, *key);
+        EXPECT_EQ(state->property(c.property).toString(), QString::fromLatin1(c.typed));
+        EXPECT_GT(input->property("contentWidth").toReal(), 40);
+        EXPECT_LE(input->property("contentWidth").toReal(), input->width());
+    }
+}
+
+TEST_F(AccountView, AOneLineBoxDropsThePastedLineBreaks)
+{
+    auto *state = page->property("accountState").value<QObject *>();
+    QMetaObject::invokeMethod(state, "chooseRegister", Q_ARG(bool, true));
+    renderFrame();
+    struct Case {
+        const char *field;
+        const char *property;
+        QString pasted;
+        QString kept;
+    };
+    const Case cases[] = {
+        {"emailField", "email", QStringLiteral("sara@\nexample.com\n"), QStringLiteral("sara@example.com")},
+        {"usernameField", "username", QStringLiteral("sa\r\nra\u2028"), QStringLiteral("sara")},
+        {"passwordField", "password", QStringLiteral("pass\u2029word"), QStringLiteral("password")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.field);
+        auto *input = named(QString::fromLatin1(c.field))->property("input").value<QQuickItem *>();
+        input->forceActiveFocus();
+        QGuiApplication::clipboard()->setText(c.pasted);
+        QMetaObject::invokeMethod(input, "paste");
+        EXPECT_EQ(input->property("text").toString(), c.kept);
+        EXPECT_EQ(state->property(c.property).toString(), c.kept);
+        EXPECT_EQ(input->property("cursorPosition").toInt(), c.kept.size());
+    }
 }
 
 } // namespace

@@ -96,6 +96,15 @@ TEST_F(DetailViewTest, AFailedLoadFocusesRetryAndSpaceLoadsAgain)
     QTest::keyClick(&window, Qt::Key_Space);
     ASSERT_TRUE(QTest::qWaitFor([&] { return loads.size() >= 2; }));
     EXPECT_EQ(state->property("errorText").toString(), QStringLiteral("خطا در دریافت اطلاعات"));
+
+    // The failed view comes anew, its button as wide as its label; a click on it retries too.
+    QQuickItem *again = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (again = find(page, QStringLiteral("detailRetryButton"))) && again->isVisible(); }));
+    renderFrame();
+    EXPECT_GT(again->width(), 80);
+    const qsizetype before = loads.size();
+    QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, centreOf(again));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return loads.size() >= before + 2; }));
 }
 
 TEST_F(DetailViewTest, CrossingTheBreakpointSwapsTheLayoutWithoutARequest)

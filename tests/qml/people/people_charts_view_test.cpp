@@ -63,6 +63,21 @@ Item {
         waitFor([&] { return (found = find(under, QString::fromLatin1(name))) != nullptr && found->isVisible(); });
         return found;
     }
+    static QRectF sceneRect(const QQuickItem *item)
+    {
+        return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    }
+    // Where the drawn text of a Text item ends on the right, from its effective alignment.
+    static qreal drawnRight(const QQuickItem *text)
+    {
+        const QRectF box = sceneRect(text);
+        const qreal drawn = text->property("contentWidth").toReal();
+        switch (text->property("effectiveHorizontalAlignment").toInt()) {
+        case Qt::AlignRight: return box.right();
+        case Qt::AlignHCenter: return box.left() + (box.width() + drawn) / 2;
+        default: return box.left() + drawn;
+        }
+    }
     QObject *openDialog() { return services->root().rootNavigator()->showDialog(QString::fromLatin1(routes::kCategoriesDialog)); }
 };
 
@@ -244,6 +259,14 @@ TEST_F(PeopleViewTest, TheArtistPageShowsTheProfileAndItsWorks)
     renderFrame();
     EXPECT_GT(grid->property("contentY").toDouble(), 0.0);
     EXPECT_EQ(pageView->property("contentY").toDouble(), before);
+    // Right to left: the Latin name starts beside the photo, the headings at the right edge, the
+    // archive button at the left.
+    const QRectF photo = sceneRect(find(page, QStringLiteral("artistPhoto")));
+    const QRectF column = sceneRect(find(page, QStringLiteral("artistBack"))->parentItem());
+    EXPECT_NEAR(drawnRight(name), photo.left() - 20, 2);
+    EXPECT_NEAR(drawnRight(find(page, QStringLiteral("artistBiographyHeading"))), column.right(), 2);
+    EXPECT_NEAR(drawnRight(find(page, QStringLiteral("artistWorksHeading"))), column.right(), 2);
+    EXPECT_NEAR(sceneRect(find(page, QStringLiteral("artistArchive"))).left(), column.left(), 2);
     QQuickItem *archive = find(page, QStringLiteral("artistArchive"));
     archive->forceActiveFocus();
     press(Qt::Key_Return);

@@ -1,31 +1,21 @@
+#include "qml/player/fake_video_output.h"
 #include "qml/tv_qml_fixture.h"
-#include "unit/player/fake_engine_player.h"
 
 #include "features/player/tv_player_screen_state.h"
 
 #include "fake_server.h"
-#include "platform/linux/video_stand_ins.h"
 
+#include <QImage>
 #include <QQmlContext>
 #include <QTest>
+
+#include <algorithm>
 
 // The video item's module, registered as the platform does at start.
 void qml_register_types_Tessaro_Platform();
 
 namespace tessaro::testing {
 namespace {
-
-// The engine players of these tests are the in-memory ones.
-class FakeVideoOutput final : public platform::VideoOutput {
-public:
-    [[nodiscard]] QString qmlModule() const override { return QStringLiteral("Tessaro.Platform"); }
-    [[nodiscard]] platform::VideoPlayerBackend &videoPlayer() override { return m_standIn; }
-    [[nodiscard]] platform::EnginePlayerFactory &enginePlayers() override { return players; }
-    FakeEnginePlayers players;
-
-private:
-    platform::StandInVideoPlayer m_standIn;
-};
 
 class PlayerViewTest : public TvQmlFixture {
 protected:
@@ -112,6 +102,23 @@ TEST_F(PlayerViewTest, LoadingThenVideoThenTheErrorView)
         {"playerRetry", "تلاش دوباره"}, {"playerOpenExternally", "باز کردن لینک در مرورگر"}, {"playerBack", "بازگشت"}};
     for (const auto &[name, label] : buttons)
         EXPECT_EQ(item(QString::fromLatin1(name))->property("text").toString(), QString::fromUtf8(label)) << name;
+
+    // Each label stands out from the black page: light on black, or dark on the accent.
+    renderFrame();
+    const QImage frame = window.grabWindow();
+    for (const auto &[name, label] : buttons) {
+        const QQuickItem *button = item(QString::fromLatin1(name));
+        const QRect area = button->mapRectToScene(QRectF(0, 0, button->width(), button->height())).toAlignedRect();
+        int lightest = 0;
+        int darkest = 255;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
+                lightest = std::max(lightest, qGray(frame.pixel(x, y)));
+                darkest = std::min(darkest, qGray(frame.pixel(x, y)));
+            }
+        }
+        EXPECT_GT(lightest - darkest, 150) << name;
+    }
 
     QMetaObject::invokeMethod(item(QStringLiteral("playerOpenExternally")), "clicked");
     EXPECT_EQ(services->urlOpener.opened, QList<QUrl>{QUrl(QStringLiteral("https://cdn.test/film.m3u8"))});

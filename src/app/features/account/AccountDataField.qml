@@ -55,6 +55,7 @@ FocusScope {
         activeFocusOnTab: visible
         horizontalAlignment: TextInput.AlignLeft
         text: field.source ? field.source.text : ""
+        validator: OneLineValidator {}
         echoMode: field.secret ? TextInput.Password : TextInput.Normal
         passwordCharacter: "•"
         inputMethodHints: Qt.ImhNoPredictiveText | (field.secret ? Qt.ImhHiddenText : Qt.ImhNone)

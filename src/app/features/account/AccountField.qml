@@ -59,17 +59,19 @@ FocusScope {
     TextField {
         id: input
         objectName: "input"
-        anchors.left: glyph.right
+        // Names, addresses, numbers and passwords read left to right. Unmirrored, its anchors name the
+        // real edges: from the box's left edge to the icon, which mirroring put at the right.
+        LayoutMirroring.enabled: false
+        anchors.left: parent.left
         anchors.leftMargin: 6
-        anchors.right: parent.right
+        anchors.right: glyph.left
         anchors.rightMargin: 6
         anchors.verticalCenter: parent.verticalCenter
-        // Names, addresses, numbers and passwords read left to right.
-        LayoutMirroring.enabled: false
         horizontalAlignment: TextInput.AlignLeft
         focus: true
         activeFocusOnTab: true
         maximumLength: field.maximumLength
+        validator: OneLineValidator {}
         echoMode: field.secret ? TextInput.Password : TextInput.Normal
         passwordCharacter: "•"
         inputMethodHints: Qt.ImhNoPredictiveText | (field.secret ? Qt.ImhHiddenText : Qt.ImhNone)

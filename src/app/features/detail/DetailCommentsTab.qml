@@ -133,10 +133,12 @@ Column {
         }
     }
 
-    BusyIndicator {
+    LoadingSpinner {
         objectName: "commentsSpinner"
-        visible: running
-        running: tab.viewState.commentsLoading && !tab.viewState.commentsHeld
+        visible: tab.viewState.commentsLoading && !tab.viewState.commentsHeld
+        width: 40
+        height: 40
+        color: Theme.gold
         anchors.horizontalCenter: parent.horizontalCenter
     }
 

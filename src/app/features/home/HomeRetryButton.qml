@@ -8,6 +8,8 @@ TvFocusable {
 
     signal pressed()
 
+    // Sized by its label: in a column without a width the wrapper would take its face's extent, 0.
+    implicitWidth: label.implicitWidth + 48
     implicitHeight: 48
     autofocus: true
     ensureVisible: false
@@ -23,6 +25,7 @@ TvFocusable {
         border.color: button.active ? Theme.gold : Theme.outline
 
         Text {
+            id: label
             anchors.fill: parent
             anchors.leftMargin: 24
             anchors.rightMargin: 24

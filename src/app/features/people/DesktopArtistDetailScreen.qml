@@ -129,6 +129,8 @@ FocusScope {
                         text: artist.profileName
                         textFormat: Text.PlainText
                         wrapMode: Text.Wrap
+                        // Mirrored to the right, beside the photo, also for a Latin name.
+                        horizontalAlignment: Text.AlignLeft
                         color: Theme.white
                         font.family: Theme.fontFamily
                         font.pixelSize: 28
@@ -139,6 +141,7 @@ FocusScope {
                         width: parent.width
                         text: artist.persianName
                         textFormat: Text.PlainText
+                        horizontalAlignment: Text.AlignLeft
                         color: Theme.white78
                         font.family: Theme.fontFamily
                         font.pixelSize: 18
@@ -151,6 +154,7 @@ FocusScope {
                             text: modelData.label + ": " + modelData.value
                             textFormat: Text.PlainText
                             wrapMode: Text.Wrap
+                            horizontalAlignment: Text.AlignLeft
                             color: Theme.textSecondary
                             font.family: Theme.fontFamily
                             font.pixelSize: 15
@@ -164,8 +168,11 @@ FocusScope {
                 width: parent.width
                 spacing: 8
                 Text {
+                    objectName: "artistBiographyHeading"
+                    width: parent.width
                     text: PeopleTexts.biography
                     textFormat: Text.PlainText
+                    horizontalAlignment: Text.AlignLeft
                     color: Theme.white
                     font.family: Theme.fontFamily
                     font.pixelSize: 20
@@ -177,6 +184,7 @@ FocusScope {
                     text: artist.biography
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
+                    horizontalAlignment: Text.AlignLeft
                     lineHeight: 1.4
                     color: Theme.white78
                     font.family: Theme.fontFamily
@@ -187,9 +195,11 @@ FocusScope {
             Item {
                 width: parent.width
                 height: 40
+                // Mirrored anchors: the heading at the right, the button at the left.
                 Text {
+                    objectName: "artistWorksHeading"
                     anchors.verticalCenter: parent.verticalCenter
-                    anchors.right: parent.right
+                    anchors.left: parent.left
                     text: PeopleTexts.works
                     textFormat: Text.PlainText
                     color: Theme.white
@@ -200,7 +210,7 @@ FocusScope {
                 PeopleTextButton {
                     objectName: "artistArchive"
                     anchors.verticalCenter: parent.verticalCenter
-                    anchors.left: parent.left
+                    anchors.right: parent.right
                     text: PeopleTexts.showArchive
                     onTap: artist.openArchive()
                 }

@@ -137,30 +137,27 @@ Page {
             font.family: Theme.fontFamily
             font.pixelSize: 18
         }
-        Button {
+        PlayerErrorButton {
             objectName: "playerRetry"
             anchors.horizontalCenter: parent.horizontalCenter
             text: "تلاش دوباره"
             icon.source: "qrc:/features/player/icons/ic_refresh.svg"
             highlighted: true
-            font.family: Theme.fontFamily
             onClicked: playerState.retry()
         }
-        Button {
+        PlayerErrorButton {
             objectName: "playerOpenExternally"
             anchors.horizontalCenter: parent.horizontalCenter
             text: "باز کردن لینک در مرورگر"
             icon.source: "qrc:/features/player/icons/ic_open_in_new.svg"
             flat: true
-            font.family: Theme.fontFamily
             onClicked: playerState.openExternally()
         }
-        Button {
+        PlayerErrorButton {
             objectName: "playerBack"
             anchors.horizontalCenter: parent.horizontalCenter
             text: "بازگشت"
             flat: true
-            font.family: Theme.fontFamily
             // Closing the page saves the progress once, when the state goes.
             onClicked: page.Navigator.done(undefined)
         }

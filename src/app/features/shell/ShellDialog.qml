@@ -47,6 +47,7 @@ Popup {
         TvFocusTraversal.route: true
 
         MouseArea {
+            objectName: "dialogBarrierArea"
             anchors.fill: parent
             acceptedButtons: Qt.LeftButton | Qt.BackButton
             onClicked: mouse => {

@@ -46,11 +46,14 @@ Popup {
         spacing: 12
         layoutDirection: Qt.RightToLeft
 
-        BusyIndicator {
+        // The default style's busy indicator is dark on the bar's colour.
+        LoadingSpinner {
+            objectName: "messageBarSpinner"
             visible: bar.shownProgress
-            running: visible
             width: 20
             height: 20
+            stroke: 2.5
+            color: Theme.gold
             anchors.verticalCenter: parent.verticalCenter
         }
 

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QQuickItem>
+#include <QString>
+#include <QStringList>
+
+namespace tessaro::testing {
+
+// Whether a user can reach the controls of a view with the mouse: every visible control (a focus
+// wrapper or item with a tap handler or a click area, a button, a text input) has a size to aim at (a
+// text input: room for what is typed), lies inside the window, and is what a press at its centre
+// reaches (a dialog's backdrop: at its corner).
+struct ControlReach {
+    // Controls named here are meant to lie under something else (by objectName).
+    QStringList coveredOnPurpose;
+
+    // One line per control that fails, naming it and why; empty when all are reachable.
+    [[nodiscard]] QStringList problems(QQuickItem *view) const;
+
+    // The controls `problems` looks at, in tree order.
+    [[nodiscard]] static QList<QQuickItem *> controls(QQuickItem *view);
+    // The item a press at `scenePoint` goes to first, as the window delivers it, or none.
+    [[nodiscard]] static QQuickItem *pressTarget(QQuickItem *sceneRoot, QPointF scenePoint);
+    // The control's objectName, kind and text, and the nearest named ancestors, for a failure line.
+    [[nodiscard]] static QString describe(const QQuickItem *item);
+};
+
+} // namespace tessaro::testing
