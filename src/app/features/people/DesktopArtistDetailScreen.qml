@@ -220,6 +220,7 @@ FocusScope {
                         anchors.fill: parent
                         model: artist.works
                         archiveLayout: true
+                        navigator: screen.Navigator.navigator
                     }
                     Connections {
                         target: posters.view
