@@ -27,13 +27,6 @@ TvPurchaseScreenState::~TvPurchaseScreenState()
         m_dialog->dismiss();
 }
 
-ContentRepository &TvPurchaseScreenState::repository() const
-{
-    if (!services())
-        throw std::logic_error("no repository above the purchase page");
-    return services()->repository();
-}
-
 QVariantList TvPurchaseScreenState::plans() const
 {
     QVariantList cards;
@@ -67,7 +60,7 @@ QCoro::Task<void> TvPurchaseScreenState::load()
     QPointer<TvPurchaseScreenState> self(this);
     QList<SubscriptionPlan> answer;
     try {
-        QCoro::Task<QList<SubscriptionPlan>> request = repository().subscriptionPlans();
+        QCoro::Task<QList<SubscriptionPlan>> request = repository()->subscriptionPlans();
         answer = co_await std::move(request);
     } catch (...) {
         // A reply of the wrong shape shows as no plans.
@@ -92,7 +85,7 @@ void TvPurchaseScreenState::openDiscountDialog(const SubscriptionPlan &plan)
         m_dialog->dismiss();
     ContentRepository *titles = nullptr;
     try {
-        titles = &repository();
+        titles = repository();
     } catch (const std::logic_error &) {
         return;
     }
@@ -132,7 +125,7 @@ QCoro::Task<void> TvPurchaseScreenState::startPayment(SubscriptionPlan plan, QSt
     bool broken = false;
     try {
         QCoro::Task<std::optional<SubscriptionStartResult>> request =
-            repository().startSubscription(plan.id(), discountCode, SubscriptionStartResult::paymentGateway());
+            repository()->startSubscription(plan.id(), discountCode, SubscriptionStartResult::paymentGateway());
         result = co_await std::move(request);
     } catch (...) {
         broken = true;
@@ -172,7 +165,7 @@ void TvPurchaseScreenState::pollTick()
 {
     ContentRepository *titles = nullptr;
     try {
-        titles = &repository();
+        titles = repository();
     } catch (const std::logic_error &) {
         return;
     }
