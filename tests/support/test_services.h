@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 namespace tessaro::testing {
@@ -85,12 +86,19 @@ public:
         m_services.contentNavigator()->push(route, arguments);
     }
 
-    void reportLoginChange(bool loggedIn) override { loginReports.append(loggedIn); }
+    void reportLoginChange(bool loggedIn) override
+    {
+        loginReports.append(loggedIn);
+        if (onLoginReport)
+            onLoginReport(loggedIn);
+    }
 
     int menuRequests = 0;
     QList<bool> loginReports;
     QString lastRoute;
     QVariant lastKey = QStringLiteral("none");
+    // What the shell does with a report besides recording it.
+    std::function<void(bool)> onLoginReport;
 
 private:
     AppServices &m_services;

@@ -1,5 +1,6 @@
 #include "qml/history/history_view_fixture.h"
 
+#include "app/navigation/navigator.h"
 #include "app/navigation/route_table.h"
 #include "core/models/catalog/media_item.h"
 #include "features/shell/detail_opener.h"
@@ -7,6 +8,7 @@
 #include <QQuickWindow>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -106,16 +108,29 @@ TEST_F(BrowseViewTest, TheSearchTabStartsOnTheLayoutKeyAndTypesWithEnter)
     EXPECT_EQ(state->property("query").toString().size(), 1);
 }
 
+// Each page hands its grid the navigator holding it; the tile's title opens there.
 TEST_F(BrowseViewTest, EnterOnATileOpensTheTitlePage)
 {
     ASSERT_NO_FATAL_FAILURE(loadTab("searchTab", {1280, 800}));
-    QQuickItem *page = push(routes::kListItems, {{"title", QStringLiteral("L")}, {"items", titles(3)}});
-    ASSERT_TRUE(waitFor([&] { return find(page, QStringLiteral("gridPoster0")) != nullptr; }));
-    find(page, QStringLiteral("gridPoster0"))->forceActiveFocus();
-    press(Qt::Key_Return);
-    ASSERT_TRUE(waitFor([&] { return currentPage() == QStringLiteral("tvDetailScreen"); }));
-    auto *title = navigator()->property("currentItem").value<QQuickItem *>();
-    EXPECT_EQ(title->property("titleId").toString(), QStringLiteral("101"));
+    const std::pair<const char *, QVariantMap> pages[] = {
+        {routes::kListItems, {{"title", QStringLiteral("L")}, {"items", titles(3)}}},
+        {routes::kArchive, {}},
+    };
+    for (const auto &[route, arguments] : pages) {
+        SCOPED_TRACE(route);
+        QQuickItem *page = push(route, arguments);
+        ASSERT_TRUE(waitFor([&] { return find(page, QStringLiteral("gridPoster0")) != nullptr; }));
+        QQuickItem *tile = find(page, QStringLiteral("gridPoster0"));
+        const QString id = tile->parentItem()->property("item").value<MediaItem>().id();
+        ASSERT_FALSE(id.isEmpty());
+        tile->forceActiveFocus();
+        press(Qt::Key_Return);
+        ASSERT_TRUE(waitFor([&] { return currentPage() == QStringLiteral("tvDetailScreen"); }));
+        auto *title = navigator()->property("currentItem").value<QQuickItem *>();
+        EXPECT_EQ(title->property("titleId").toString(), id);
+        services->root().rootNavigator()->popTo(services->root().rootNavigator()->pages().constFirst());
+        ASSERT_TRUE(waitFor([&] { return services->root().rootNavigator()->depth() == 1; }));
+    }
 }
 
 TEST_F(BrowseViewTest, TheLiveSearchFocusesItsFieldAndClosesBeforeATitleOpens)

@@ -3,6 +3,7 @@
 
 #include "app/navigation/route_table.h"
 #include "core/tv/content_focus_tracker.h"
+#include "features/account/tv_account_screen_state.h"
 #include "features/home/tv_home_screen_state.h"
 
 #include <QJSValue>
@@ -124,13 +125,19 @@ TEST_F(ShellStateTest, TheAccountTabFollowsTheShellsFlagsAndReportsBack)
     ASSERT_NE(account, nullptr);
     EXPECT_EQ(account->objectName(), QStringLiteral("tvAccountScreen"));
     EXPECT_TRUE(account->property("startInQr").toBool());
-    EXPECT_EQ(account->property("loggedIn").toBool(), shell().loggedIn());
-    EXPECT_EQ(account->property("checkingSession").toBool(), shell().checkingSession());
+    auto *state = account->property("accountState").value<TvAccountScreenState *>();
+    ASSERT_NE(state, nullptr);
+    EXPECT_EQ(state->loggedIn(), shell().loggedIn());
+    EXPECT_EQ(state->checkingSession(), shell().checkingSession());
 
-    QMetaObject::invokeMethod(account, "loginChanged", Q_ARG(bool, true));
+    // What the page's logins report, through the composition root.
+    ASSERT_EQ(services->shell(), &shell());
+    services->shell()->reportLoginChange(true);
     EXPECT_TRUE(shell().loggedIn());
-    EXPECT_TRUE(account->property("loggedIn").toBool()) << "the shell hands its new flag back";
-    QMetaObject::invokeMethod(account, "closeRequested");
+    EXPECT_TRUE(state->loggedIn()) << "the shell hands its new flag back";
+    services->shell()->reportLoginChange(false);
+    EXPECT_FALSE(state->loggedIn());
+    state->close();
     EXPECT_EQ(shell().currentTab(), QStringLiteral("home"));
 }
 

@@ -37,6 +37,11 @@ protected:
         m_registry.preferences = &m_preferences;
         m_root = std::make_unique<AppServices>(*m_lasting, m_registry, TestServices::noImageCache());
         m_shell = std::make_unique<RecordingShell>(*m_root);
+        // The shell takes every report as its new flag and hands it back to the tab, as its own does.
+        m_shell->onLoginReport = [this](bool loggedIn) {
+            if (tab)
+                tab->setLoggedIn(loggedIn);
+        };
         tab = makeTab();
     }
     void TearDown() override
@@ -51,9 +56,6 @@ protected:
         auto made = std::make_unique<TvAccountScreenState>();
         made->setServices(m_root.get());
         made->setQrTickMs(3600 * 1000);
-        // The shell takes every report as its new flag and hands it back, as its redraw does.
-        QObject::connect(made.get(), &TvAccountScreenState::loginChanged, made.get(),
-                         [page = made.get()](bool loggedIn) { page->setLoggedIn(loggedIn); });
         return made;
     }
 

@@ -2,8 +2,6 @@
 
 #include "account_texts.h"
 
-#include <QSignalSpy>
-
 namespace tessaro::testing {
 namespace {
 
@@ -190,12 +188,12 @@ TEST_F(AccountStateTest, ALoginSetsTheAccountBeforeTellingTheShellAndReadsItOnce
     tab->setUsername(QStringLiteral("ali"));
     tab->setPassword(QStringLiteral("secret pw"));
     bool accountFirst = false;
-    QObject::connect(tab.get(), &TvAccountScreenState::loginChanged, tab.get(),
-                     [&](bool) { accountFirst = tab->account().has_value(); });
-    QSignalSpy reports(tab.get(), &TvAccountScreenState::loginChanged);
+    m_shell->onLoginReport = [&, handBack = m_shell->onLoginReport](bool loggedIn) {
+        accountFirst = tab->account().has_value();
+        handBack(loggedIn);
+    };
     await(tab->loginTask());
-    ASSERT_EQ(reports.size(), 1);
-    EXPECT_TRUE(reports.front().front().toBool());
+    EXPECT_EQ(m_shell->loginReports, QList<bool>{true});
     EXPECT_TRUE(accountFirst);
     EXPECT_EQ(tab->shownView(), QStringLiteral("dashboard"));
     EXPECT_EQ(stored(AuthStorage::kAppPasswordKey), QStringLiteral("ap-1"));

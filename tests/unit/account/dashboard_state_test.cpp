@@ -185,8 +185,6 @@ TEST_P(DashboardLogout, AlwaysReachesTheShellAndEmptiesTheForm)
 {
     const LogoutCase &c = GetParam();
     respond("POST", kLogout, c.status, R"({"success": false})");
-    QObject::connect(tab.get(), &TvAccountScreenState::loginChanged, tab.get(),
-                     [shell = m_shell.get()](bool loggedIn) { shell->reportLoginChange(loggedIn); });
     tab->setUsername(QStringLiteral("ali"));
     tab->setPassword(QStringLiteral("secret"));
     tab->setDashboardTab(QStringLiteral("edit"));

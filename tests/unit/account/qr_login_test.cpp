@@ -2,8 +2,6 @@
 
 #include "account_texts.h"
 
-#include <QSignalSpy>
-
 #include <limits>
 
 namespace tessaro::testing {
@@ -153,10 +151,9 @@ TEST_F(QrLogin, AnApprovalLogsInAndARefusalKeepsTheCodeOnScreen)
     serveAccount();
     startWith(R"({"token": "tok2", "code": "C2"})");
     checkAnswers((std::string(R"({"status": "approved", "data": )") + kSessionData + "}").c_str());
-    QSignalSpy reports(tab.get(), &TvAccountScreenState::loginChanged);
     tab->qrTick();
     ASSERT_TRUE(QTest::qWaitFor([&] { return tab->shownView() == QLatin1String("dashboard"); }, 3000));
-    EXPECT_EQ(reports.size(), 1);
+    EXPECT_EQ(m_shell->loginReports, QList<bool>{true});
     EXPECT_FALSE(tab->qrMode());
     EXPECT_FALSE(tab->hasQrSession());
     EXPECT_FALSE(tab->qrPolling());

@@ -2,8 +2,8 @@ import QtQuick
 import Tessaro
 
 // The account tab (the shell's "account", and "qr" started in QR mode): a spinner, the dashboard, the
-// retry button, the QR login or the form, as TvAccountScreenState chooses. The shell sets the two
-// flags and hears loginChanged and closeRequested.
+// retry button, the QR login or the form, as TvAccountScreenState chooses. The shell opens it with its
+// two flags and sets their changes on the state; the state reports logins to the shell itself.
 FocusScope {
     id: screen
     objectName: "tvAccountScreen"
@@ -13,9 +13,6 @@ FocusScope {
     property bool startInQr: false
     readonly property alias accountState: accountState
     readonly property string shownView: accountState.shownView
-
-    signal loginChanged(bool loggedIn)
-    signal closeRequested()
 
     TvFocusTraversal.route: true
 
@@ -27,8 +24,6 @@ FocusScope {
         loggedIn: screen.loggedIn
         checkingSession: screen.checkingSession
         startInQr: screen.startInQr
-        onLoginChanged: value => screen.loginChanged(value)
-        onCloseRequested: screen.closeRequested()
     }
 
     Component.onCompleted: {

@@ -11,8 +11,6 @@
 
 #include <QPointer>
 
-#include <stdexcept>
-
 namespace tessaro {
 
 namespace {
@@ -40,15 +38,6 @@ DesktopAccountDataScreenState::DesktopAccountDataScreenState(QObject *parent)
 }
 
 DesktopAccountDataScreenState::~DesktopAccountDataScreenState() = default;
-
-ContentRepository *DesktopAccountDataScreenState::repository() const
-{
-    if (m_repository)
-        return m_repository;
-    if (services())
-        return &services()->repository();
-    throw std::logic_error("no repository above the account data page");
-}
 
 void DesktopAccountDataScreenState::setRoute(const QString &route)
 {

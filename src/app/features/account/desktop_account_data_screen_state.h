@@ -84,9 +84,6 @@ public:
     explicit DesktopAccountDataScreenState(QObject *parent = nullptr);
     ~DesktopAccountDataScreenState() override;
 
-    // Tests hand their own repository.
-    void setRepository(ContentRepository *repository) { m_repository = repository; }
-
     [[nodiscard]] const QString &route() const { return m_route; }
     void setRoute(const QString &route);
     [[nodiscard]] const QString &title() const { return m_title; }
@@ -185,7 +182,6 @@ public:
 
     // A message in the window's bar; nothing once the page is gone.
     void showMessage(const QString &text);
-    [[nodiscard]] ContentRepository *repository() const;
 
 signals:
     void routeChanged();
@@ -205,7 +201,6 @@ private:
     void clearChoice();
     [[nodiscard]] std::optional<UserListItem> listById(const QString &id) const;
 
-    ContentRepository *m_repository = nullptr;
     QString m_route;
     QString m_title;
     bool m_embedded = false;

@@ -12,8 +12,6 @@
 
 #include <QDateTime>
 
-#include <stdexcept>
-
 namespace tessaro {
 
 using namespace account_data;
@@ -24,15 +22,6 @@ DesktopSupportPanelState::DesktopSupportPanelState(QObject *parent)
 }
 
 DesktopSupportPanelState::~DesktopSupportPanelState() = default;
-
-ContentRepository *DesktopSupportPanelState::repository() const
-{
-    if (m_repository)
-        return m_repository;
-    if (services())
-        return &services()->repository();
-    throw std::logic_error("no repository above the support panel");
-}
 
 QVariantList DesktopSupportPanelState::ticketsValue() const
 {

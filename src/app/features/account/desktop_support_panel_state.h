@@ -41,9 +41,6 @@ public:
     explicit DesktopSupportPanelState(QObject *parent = nullptr);
     ~DesktopSupportPanelState() override;
 
-    void setRepository(ContentRepository *repository) { m_repository = repository; }
-    [[nodiscard]] ContentRepository *repository() const;
-
     [[nodiscard]] const QList<SupportTicket> &tickets() const { return m_tickets; }
     [[nodiscard]] QVariantList ticketsValue() const;
     [[nodiscard]] int ticketCount() const { return int(m_tickets.size()); }
@@ -80,7 +77,6 @@ private:
     QCoro::Task<void> createTicketTask();
     void replaceInList(const SupportTicket &ticket);
 
-    ContentRepository *m_repository = nullptr;
     bool m_started = false;
     QList<SupportTicket> m_tickets;
     std::optional<SupportTicket> m_selected;

@@ -25,11 +25,7 @@ QCoro::Task<void> TvAccountScreenState::logoutTask()
     }
     // The shell's flag goes false even when this page went away meanwhile: with it left true, the
     // next account tab would ask for an account that no session can give.
-    if (!self) {
-        reportToShell(root, false);
-        co_return;
-    }
-    emit loginChanged(false);
+    reportToShell(root, false);
     if (!self)
         co_return;
     m_account.reset();

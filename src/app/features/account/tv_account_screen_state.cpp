@@ -49,15 +49,6 @@ TvAccountScreenState::TvAccountScreenState(QObject *parent)
 
 TvAccountScreenState::~TvAccountScreenState() = default;
 
-ContentRepository *TvAccountScreenState::repository() const
-{
-    if (m_repository)
-        return m_repository;
-    if (services())
-        return &services()->repository();
-    throw std::logic_error("no repository above the account tab");
-}
-
 void TvAccountScreenState::setView(QQuickItem *view)
 {
     if (m_view == view)
@@ -275,7 +266,7 @@ void TvAccountScreenState::applyLogin(const AuthResult &result)
     m_busy = false;
     m_account = result.account();
     emit changed();
-    emit loginChanged(true);
+    reportToShell(services());
     loadTickets();
 }
 

@@ -26,10 +26,10 @@ class PasswordResetDialogState;
 // retry button, QR login, form), the login and registration form, the password reset dialog it opens,
 // the QR login with its 3-second poll, and the loading of the account and its ticket count.
 //
-// The shell sets loggedIn and checkingSession and hears loginChanged and closeRequested. Every login
-// that succeeds sets the account before loginChanged(true), so the shell's new flag finds it and asks
-// for nothing more. A login that completes after the page has gone still tells the shell, through
-// the composition root: its session is stored.
+// The shell sets loggedIn and checkingSession and hears closeRequested; every login and logout reaches
+// the shell through the composition root (ShellHost::reportLoginChange), also one that completes after
+// the page has gone: its session is stored. A login that succeeds sets the account before it tells
+// the shell, so the shell's new flag finds it and asks for nothing more.
 class TvAccountScreenState : public ScreenState {
     Q_OBJECT
     QML_ELEMENT
@@ -77,8 +77,7 @@ public:
     explicit TvAccountScreenState(QObject *parent = nullptr);
     ~TvAccountScreenState() override;
 
-    // Tests hand their own repository and a tick they drive themselves.
-    void setRepository(ContentRepository *repository) { m_repository = repository; }
+    // Tests hand a tick they drive themselves.
     void setQrTickMs(int ms) { m_qrTimer.setInterval(ms); }
 
     [[nodiscard]] QQuickItem *view() const { return m_view.data(); }
@@ -162,14 +161,11 @@ signals:
     void startInQrChanged();
     void changed();
     void inputsChanged();
-    // For the shell: its logged-in flag is now `loggedIn`.
-    void loginChanged(bool loggedIn);
     // For the shell: go to the home tab.
     void closeRequested();
 
 private:
     void setInput(QString &field, const QString &text);
-    [[nodiscard]] ContentRepository *repository() const;
     void afterFrame(void (TvAccountScreenState::*action)());
     void startQrIfShown();
     // A successful login of any kind: the account first, then the shell, then the tickets.
@@ -177,10 +173,9 @@ private:
     void stopQrTimer();
     static QCoro::Task<void> pollQr(QPointer<TvAccountScreenState> self, ContentRepository *repository,
                                     QPointer<AppServices> root, QString token);
-    // Tells the shell of a login or logout whose page has gone.
+    // Tells the shell of a login or logout, also one whose page has gone.
     static void reportToShell(const QPointer<AppServices> &root, bool loggedIn = true);
 
-    ContentRepository *m_repository = nullptr;
     QPointer<QQuickItem> m_view;
     bool m_started = false;
     bool m_loggedIn = false;

@@ -158,6 +158,7 @@ FocusScope {
             model: archiveState.items
             archiveLayout: true
             footer: pagingFooter
+            navigator: screen.holder
         }
 
         Connections {

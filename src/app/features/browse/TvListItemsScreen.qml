@@ -43,6 +43,7 @@ FocusScope {
             anchors.fill: parent
             visible: titles.count > 0
             model: titles
+            navigator: screen.Navigator.navigator
         }
     }
 }

@@ -11,8 +11,10 @@ Item {
     property bool archiveLayout: false
     // A fixed column count for the default layout; 0 lets the window decide.
     property int columns: 0
-    // function(item) run when a tile is chosen; without it a tile opens the title page.
+    // function(item) run when a tile is chosen; without it a tile opens the title page on `navigator`,
+    // the one holding the grid's page.
     property var selectAction: null
+    property Navigator navigator: null
     // Under the last row (the archive's paging line).
     property Component footer: null
     readonly property alias view: view
@@ -65,7 +67,7 @@ Item {
                     if (grid.selectAction)
                         grid.selectAction(cell.item)
                     else
-                        GridTileOpener.openTitle(poster, cell.item)
+                        GridTileOpener.openTitle(grid.navigator, cell.item)
                 }
             }
         }

@@ -104,7 +104,7 @@ FocusScope {
                     height: cell.height - 12
                     title: cell.title
                     posterUrl: cell.posterUrl
-                    onChosen: GridTileOpener.openTitle(poster, cell.item)
+                    onChosen: GridTileOpener.openTitle(screen.Navigator.navigator, cell.item)
                 }
             }
         }

@@ -123,5 +123,6 @@ FocusScope {
         anchors.topMargin: top.y + top.height + 12
         visible: searchState.results.count > 0
         model: searchState.results
+        navigator: screen.Navigator.navigator
     }
 }

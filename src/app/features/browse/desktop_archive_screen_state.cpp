@@ -65,15 +65,6 @@ DesktopArchiveScreenState::DesktopArchiveScreenState(QObject *parent)
     };
 }
 
-ContentRepository *DesktopArchiveScreenState::repository() const
-{
-    if (m_repository)
-        return m_repository;
-    if (services())
-        return &services()->repository();
-    throw std::logic_error("no repository above the archive");
-}
-
 void DesktopArchiveScreenState::setInitialFilters(const QVariant &filters)
 {
     m_initialFilters = filters;

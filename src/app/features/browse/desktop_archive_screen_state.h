@@ -75,7 +75,6 @@ public:
 
     explicit DesktopArchiveScreenState(QObject *parent = nullptr);
 
-    void setRepository(ContentRepository *repository) { m_repository = repository; }
     void setRetryWaitMs(int ms) { m_retryWaitMs = ms; }
     void setFrameHook(FrameHook hook) { m_frameHook = std::move(hook); }
     void setScrollExtent(ScrollExtent extent) { m_scrollExtent = std::move(extent); }
@@ -154,9 +153,7 @@ private:
     void setRangeText(int field, const QString &text);
     void resetFrom(const SearchFilters &base);
     [[nodiscard]] QList<FilterOption> categories() const;
-    [[nodiscard]] ContentRepository *repository() const;
 
-    ContentRepository *m_repository = nullptr;
     QVariant m_initialFilters;
     QPointer<QQuickItem> m_grid;
     FrameHook m_frameHook;

@@ -9,8 +9,6 @@
 
 #include <QMetaObject>
 
-#include <stdexcept>
-
 namespace tessaro {
 
 DesktopSearchDialogState::DesktopSearchDialogState(QObject *parent)
@@ -20,15 +18,6 @@ DesktopSearchDialogState::DesktopSearchDialogState(QObject *parent)
     m_timer.setTimerType(Qt::PreciseTimer);
     m_timer.setInterval(kDebounceMs);
     connect(&m_timer, &QTimer::timeout, this, [this] { fetch(m_requestNumber, m_pending); });
-}
-
-ContentRepository *DesktopSearchDialogState::repository() const
-{
-    if (m_repository)
-        return m_repository;
-    if (services())
-        return &services()->repository();
-    throw std::logic_error("no repository above the live search");
 }
 
 void DesktopSearchDialogState::setDetailOpener(QObject *receiver)

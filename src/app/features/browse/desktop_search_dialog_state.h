@@ -32,7 +32,6 @@ public:
 
     explicit DesktopSearchDialogState(QObject *parent = nullptr);
 
-    void setRepository(ContentRepository *repository) { m_repository = repository; }
     void setDebounceMs(int ms) { m_timer.setInterval(ms); }
 
     [[nodiscard]] QObject *detailOpener() const { return m_detailOpener.data(); }
@@ -55,9 +54,7 @@ signals:
 private:
     QCoro::Task<void> fetch(int number, QString keyword);
     void setLoading(bool loading);
-    [[nodiscard]] ContentRepository *repository() const;
 
-    ContentRepository *m_repository = nullptr;
     QPointer<QObject> m_detailOpener;
     MediaGridModel m_results;
     QTimer m_timer;

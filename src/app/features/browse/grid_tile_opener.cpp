@@ -5,18 +5,8 @@
 
 namespace tessaro {
 
-Navigator *GridTileOpener::nearestNavigator(const QQuickItem *item)
+bool GridTileOpener::openTitle(Navigator *navigator, const QVariant &item)
 {
-    for (const QQuickItem *at = item; at; at = at->parentItem()) {
-        if (Navigator *navigator = Navigator::holding(at))
-            return navigator;
-    }
-    return nullptr;
-}
-
-bool GridTileOpener::openTitle(QQuickItem *tile, const QVariant &item)
-{
-    Navigator *navigator = nearestNavigator(tile);
     if (!navigator || !item.canConvert<MediaItem>())
         return false;
     const MediaItem title = item.value<MediaItem>();

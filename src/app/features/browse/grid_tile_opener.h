@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QObject>
-#include <QQuickItem>
 #include <QVariant>
 #include <qqmlregistration.h>
 
@@ -18,10 +17,9 @@ class GridTileOpener : public QObject {
 public:
     using QObject::QObject;
 
-    // The navigator of the nearest page above `item`, or none.
-    [[nodiscard]] static Navigator *nearestNavigator(const QQuickItem *item);
-    // Pushes the title page of `item` (a MediaItem) there; false when no navigator holds the tile.
-    Q_INVOKABLE static bool openTitle(QQuickItem *tile, const QVariant &item);
+    // Pushes the title page of `item` (a MediaItem) on `navigator`, the page's attached one; false
+    // when there is none yet or nothing opened.
+    Q_INVOKABLE static bool openTitle(tessaro::Navigator *navigator, const QVariant &item);
 };
 
 } // namespace tessaro

@@ -9,8 +9,6 @@
 
 #include <QPointer>
 
-#include <stdexcept>
-
 namespace tessaro {
 
 TvSearchScreenState::TvSearchScreenState(QObject *parent)
@@ -20,15 +18,6 @@ TvSearchScreenState::TvSearchScreenState(QObject *parent)
     m_timer.setTimerType(Qt::PreciseTimer);
     m_timer.setInterval(kDebounceMs);
     connect(&m_timer, &QTimer::timeout, this, [this] { fetch(m_requestNumber, trimWs(m_query)); });
-}
-
-ContentRepository *TvSearchScreenState::repository() const
-{
-    if (m_repository)
-        return m_repository;
-    if (services())
-        return &services()->repository();
-    throw std::logic_error("no repository above the search tab");
 }
 
 QList<QStringList> TvSearchScreenState::rowsOf(bool persian)

@@ -32,7 +32,6 @@ public:
 
     explicit TvSearchScreenState(QObject *parent = nullptr);
 
-    void setRepository(ContentRepository *repository) { m_repository = repository; }
     void setDebounceMs(int ms) { m_timer.setInterval(ms); }
 
     [[nodiscard]] bool persianLayout() const { return m_persian; }
@@ -55,9 +54,7 @@ private:
     void runSearch();
     void setLoading(bool loading);
     QCoro::Task<void> fetch(int number, QString keyword);
-    [[nodiscard]] ContentRepository *repository() const;
 
-    ContentRepository *m_repository = nullptr;
     MediaGridModel m_results;
     QTimer m_timer;
     QString m_query;

@@ -10,8 +10,6 @@
 
 #include <QTimer>
 
-#include <stdexcept>
-
 namespace tessaro {
 
 namespace {
@@ -30,15 +28,6 @@ DesktopCategoriesMenuState::DesktopCategoriesMenuState(QObject *parent)
     : ScreenState(parent)
 {
     connect(this, &DesktopCategoriesMenuState::pushPage, this, &DesktopCategoriesMenuState::forward);
-}
-
-ContentRepository *DesktopCategoriesMenuState::repository() const
-{
-    if (m_repository)
-        return m_repository;
-    if (services())
-        return &services()->repository();
-    throw std::logic_error("no repository above the categories dialog");
 }
 
 void DesktopCategoriesMenuState::selectTab(int tab)

@@ -31,8 +31,6 @@ class DesktopCategoriesMenuState : public ScreenState {
 public:
     explicit DesktopCategoriesMenuState(QObject *parent = nullptr);
 
-    void setRepository(ContentRepository *repository) { m_repository = repository; }
-
     [[nodiscard]] int selectedTab() const { return m_selectedTab; }
     void selectTab(int tab);
     [[nodiscard]] static QStringList tabs();
@@ -61,9 +59,7 @@ private:
     void handOver(const QString &route, const QVariantMap &arguments);
     void handOverLater(const QString &route, const QVariantMap &arguments);
     void forward(const QVariant &page) const;
-    [[nodiscard]] ContentRepository *repository() const;
 
-    ContentRepository *m_repository = nullptr;
     int m_selectedTab = 0;
     QPointer<PendingResult> m_options;
 };

@@ -12,22 +12,11 @@
 #include "core/tv/after_frame.h"
 #include "features/browse/browse_texts.h"
 
-#include <stdexcept>
-
 namespace tessaro {
 
 DesktopTopChartScreenState::DesktopTopChartScreenState(QObject *parent)
     : ScreenState(parent)
 {
-}
-
-ContentRepository *DesktopTopChartScreenState::repository() const
-{
-    if (m_repository)
-        return m_repository;
-    if (services())
-        return &services()->repository();
-    throw std::logic_error("no repository above the chart");
 }
 
 void DesktopTopChartScreenState::setKind(const QString &kind)
@@ -44,21 +33,6 @@ void DesktopTopChartScreenState::setView(QQuickItem *view)
         return;
     m_view = view;
     emit viewChanged();
-}
-
-Navigator *DesktopTopChartScreenState::navigator() const
-{
-    if (m_navigator)
-        return m_navigator;
-    return services() ? services()->contentNavigator() : nullptr;
-}
-
-void DesktopTopChartScreenState::setNavigator(Navigator *navigator)
-{
-    if (m_navigator == navigator)
-        return;
-    m_navigator = navigator;
-    emit navigatorChanged();
 }
 
 QString DesktopTopChartScreenState::title() const

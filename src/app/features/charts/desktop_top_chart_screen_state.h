@@ -24,8 +24,6 @@ class DesktopTopChartScreenState : public ScreenState {
     Q_PROPERTY(QString kind READ kind WRITE setKind NOTIFY kindChanged)
     // The page's view: the first page is asked after its first frame.
     Q_PROPERTY(QQuickItem *view READ view WRITE setView NOTIFY viewChanged)
-    // The navigator holding the page; the content navigator when none is set.
-    Q_PROPERTY(tessaro::Navigator *navigator READ navigator WRITE setNavigator NOTIFY navigatorChanged)
     Q_PROPERTY(QString title READ title NOTIFY kindChanged)
     Q_PROPERTY(QString subtitle READ subtitle NOTIFY kindChanged)
     Q_PROPERTY(tessaro::TopChartModel *entries READ entries CONSTANT)
@@ -38,14 +36,10 @@ class DesktopTopChartScreenState : public ScreenState {
 public:
     explicit DesktopTopChartScreenState(QObject *parent = nullptr);
 
-    void setRepository(ContentRepository *repository) { m_repository = repository; }
-
     [[nodiscard]] const QString &kind() const { return m_kind; }
     void setKind(const QString &kind);
     [[nodiscard]] QQuickItem *view() const { return m_view.data(); }
     void setView(QQuickItem *view);
-    [[nodiscard]] Navigator *navigator() const;
-    void setNavigator(Navigator *navigator);
     [[nodiscard]] bool series() const { return m_kind == u"series"; }
     [[nodiscard]] bool boxOffice() const { return m_kind == u"boxoffice"; }
     [[nodiscard]] QString title() const;
@@ -70,18 +64,14 @@ public:
 signals:
     void kindChanged();
     void viewChanged();
-    void navigatorChanged();
     void listChanged();
     void hoveredRankChanged();
 
 private:
     QCoro::Task<void> fetch();
-    [[nodiscard]] ContentRepository *repository() const;
 
-    ContentRepository *m_repository = nullptr;
     QString m_kind = QStringLiteral("movies");
     QPointer<QQuickItem> m_view;
-    QPointer<Navigator> m_navigator;
     TopChartModel m_entries;
     qint64 m_nextPage = 1;
     bool m_loading = false;

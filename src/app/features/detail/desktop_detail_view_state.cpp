@@ -53,15 +53,6 @@ bool DesktopDetailViewState::claimPlay()
     return true;
 }
 
-ContentRepository *DesktopDetailViewState::repository() const
-{
-    if (m_repository)
-        return m_repository;
-    if (services())
-        return &services()->repository();
-    throw std::logic_error("no repository above the title page");
-}
-
 void DesktopDetailViewState::setDetail(const MediaDetail &detail)
 {
     m_detail = detail;
@@ -102,21 +93,6 @@ void DesktopDetailViewState::setSeasonsValue(const QVariantList &seasons)
             list.append(season.value<Season>());
     }
     setSeasons(list);
-}
-
-Navigator *DesktopDetailViewState::navigator() const
-{
-    if (m_navigator)
-        return m_navigator;
-    return services() ? services()->contentNavigator() : nullptr;
-}
-
-void DesktopDetailViewState::setNavigator(Navigator *navigator)
-{
-    if (m_navigator == navigator)
-        return;
-    m_navigator = navigator;
-    emit navigatorChanged();
 }
 
 QString DesktopDetailViewState::likesText() const

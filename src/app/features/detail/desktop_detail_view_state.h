@@ -38,8 +38,6 @@ class DesktopDetailViewState : public ScreenState {
     Q_PROPERTY(QVariant detail READ detailValue WRITE setDetailValue NOTIFY detailChanged)
     // List of Season; empty for a film.
     Q_PROPERTY(QVariantList seasons READ seasonsValue WRITE setSeasonsValue NOTIFY detailChanged)
-    // Where the archive and artist pages open; the content navigator when not set.
-    Q_PROPERTY(tessaro::Navigator *navigator READ navigator WRITE setNavigator NOTIFY navigatorChanged)
     Q_PROPERTY(bool series READ series NOTIFY detailChanged)
     Q_PROPERTY(int selectedTab READ selectedTab NOTIFY selectedTabChanged)
     Q_PROPERTY(bool bookmarked READ bookmarked NOTIFY bookmarkedChanged)
@@ -75,15 +73,12 @@ public:
 
     explicit DesktopDetailViewState(QObject *parent = nullptr);
 
-    void setRepository(ContentRepository *repository) { m_repository = repository; }
     void setTrailerLockMs(int ms) { m_trailerLockMs = ms; }
     void setSheetOpener(SheetOpener opener) { m_sheetOpener = std::move(opener); }
 
     void setDetail(const MediaDetail &detail);
     void setSeasons(const QList<Season> &seasons);
     [[nodiscard]] const MediaDetail &mediaDetail() const { return m_detail; }
-    [[nodiscard]] Navigator *navigator() const;
-    void setNavigator(Navigator *navigator);
 
     [[nodiscard]] bool series() const { return !m_seasons.isEmpty(); }
     [[nodiscard]] int selectedTab() const { return m_selectedTab; }
@@ -182,7 +177,6 @@ public:
 
 signals:
     void detailChanged();
-    void navigatorChanged();
     void selectedTabChanged();
     void bookmarkedChanged();
     void votesChanged();
@@ -198,8 +192,6 @@ signals:
     void commentBoxWanted();
 
 public:
-    // The repository the page asks; the composition root's unless a test gave one.
-    [[nodiscard]] ContentRepository *repository() const;
     // The seasons as the views and routes take them.
     [[nodiscard]] QVariantList seasonsValue() const;
 
@@ -214,8 +206,6 @@ private:
     QCoro::Task<void> fetchListPosters(RelatedListPreview preview);
     void setCommentNotice(const QString &notice);
 
-    ContentRepository *m_repository = nullptr;
-    QPointer<Navigator> m_navigator;
     int m_trailerLockMs = kTrailerLockMs;
     MediaDetail m_detail;
     QList<Season> m_seasons;

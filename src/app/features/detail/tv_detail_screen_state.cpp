@@ -60,15 +60,6 @@ TvDetailScreenState::TvDetailScreenState(QObject *parent)
 {
 }
 
-ContentRepository *TvDetailScreenState::repository() const
-{
-    if (m_repository)
-        return m_repository;
-    if (services())
-        return &services()->repository();
-    throw std::logic_error("no repository above the title page");
-}
-
 void TvDetailScreenState::setTitleId(const QString &id)
 {
     if (id == m_titleId)

@@ -39,7 +39,6 @@ public:
 
     explicit TvDetailScreenState(QObject *parent = nullptr);
 
-    void setRepository(ContentRepository *repository) { m_repository = repository; }
     // How long the detail may take before the page gives up on it.
     void setDetailLimitMs(int ms) { m_detailLimitMs = ms; }
 
@@ -66,13 +65,11 @@ signals:
 private:
     enum class Outcome { Loaded, NotFound, TimedOut };
 
-    [[nodiscard]] ContentRepository *repository() const;
     [[nodiscard]] std::optional<MediaItem> listItem() const;
     [[nodiscard]] QVariant detailValue() const;
     [[nodiscard]] QVariantList seasonsValue() const;
     QCoro::Task<Outcome> fetchDetail(QString id, std::optional<MediaDetail> &detail);
 
-    ContentRepository *m_repository = nullptr;
     int m_detailLimitMs = kDetailLimitMs;
     QString m_titleId;
     QVariant m_item;

@@ -11,22 +11,11 @@
 
 #include <QMetaMethod>
 
-#include <stdexcept>
-
 namespace tessaro {
 
 TvHistoryScreenState::TvHistoryScreenState(QObject *parent)
     : ScreenState(parent)
 {
-}
-
-ContentRepository *TvHistoryScreenState::repository() const
-{
-    if (m_repository)
-        return m_repository;
-    if (services())
-        return &services()->repository();
-    throw std::logic_error("no repository above the history tab");
 }
 
 void TvHistoryScreenState::showMessage(const QString &text) const

@@ -33,9 +33,6 @@ class TvHistoryScreenState : public ScreenState {
 public:
     explicit TvHistoryScreenState(QObject *parent = nullptr);
 
-    // Takes precedence over the services' repository; for tests with a repository of their own.
-    void setRepository(ContentRepository *repository) { m_repository = repository; }
-
     [[nodiscard]] bool loaded() const { return m_loaded; }
     [[nodiscard]] bool empty() const { return m_loaded && m_items.rowCount() == 0; }
     [[nodiscard]] WatchHistoryModel *items() { return &m_items; }
@@ -71,14 +68,12 @@ signals:
     void deleteConfirmationRequested(const QVariantMap &question, tessaro::PendingAnswer *answer);
 
 private:
-    [[nodiscard]] ContentRepository *repository() const;
     // On the window's message bars of the services.
     void showMessage(const QString &text) const;
     void setBusy(bool busy);
     // Emits a request and waits for its answer; an answer nobody was asked for is empty.
     QCoro::Task<QString> ask(PendingAnswer *answer, bool heard);
 
-    ContentRepository *m_repository = nullptr;
     WatchHistoryModel m_items;
     bool m_loaded = false;
     bool m_busy = false;

@@ -5,22 +5,11 @@
 #include "core/repositories/content_repository.h"
 #include "core/repositories/lumora_repository.h"
 
-#include <stdexcept>
-
 namespace tessaro {
 
 TvWatchlistScreenState::TvWatchlistScreenState(QObject *parent)
     : ScreenState(parent)
 {
-}
-
-ContentRepository *TvWatchlistScreenState::repository() const
-{
-    if (m_repository)
-        return m_repository;
-    if (services())
-        return &services()->repository();
-    throw std::logic_error("no repository above the watchlist tab");
 }
 
 void TvWatchlistScreenState::load()

@@ -27,8 +27,6 @@ class TvWatchlistScreenState : public ScreenState {
 public:
     explicit TvWatchlistScreenState(QObject *parent = nullptr);
 
-    void setRepository(ContentRepository *repository) { m_repository = repository; }
-
     [[nodiscard]] bool loaded() const { return m_loaded; }
     [[nodiscard]] bool empty() const { return m_loaded && m_items.rowCount() == 0; }
     [[nodiscard]] bool refreshing() const { return m_refreshing > 0; }
@@ -48,9 +46,6 @@ signals:
     void refreshingChanged();
 
 private:
-    [[nodiscard]] ContentRepository *repository() const;
-
-    ContentRepository *m_repository = nullptr;
     WatchlistModel m_items;
     bool m_loaded = false;
     int m_refreshing = 0;

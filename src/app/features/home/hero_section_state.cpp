@@ -68,13 +68,6 @@ void HeroSectionState::scheduleEnrich()
     });
 }
 
-ContentRepository *HeroSectionState::repository() const
-{
-    if (m_repository)
-        return m_repository;
-    return services() ? &services()->repository() : nullptr;
-}
-
 HeroDetailCache *HeroSectionState::cache() const
 {
     if (m_cache)
@@ -187,7 +180,7 @@ QList<MediaItem> HeroSectionState::workList() const
 QCoro::Task<void> HeroSectionState::enrich()
 {
     QPointer<HeroSectionState> self(this);
-    ContentRepository *repository = this->repository();
+    ContentRepository *repository = repositoryOrNone();
     HeroDetailCache *cache = this->cache();
     if (!repository || !cache)
         co_return;

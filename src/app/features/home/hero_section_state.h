@@ -53,8 +53,6 @@ class HeroSectionState : public ScreenState, public QQmlParserStatus {
 public:
     explicit HeroSectionState(QObject *parent = nullptr);
 
-    // Takes precedence over the services' repository; for tests.
-    void setRepository(ContentRepository *repository) { m_repository = repository; }
     // Takes precedence over the services' cache; for tests.
     void setCache(HeroDetailCache *cache) { m_cache = cache; }
 
@@ -93,7 +91,6 @@ signals:
     void currentChanged();
 
 private:
-    [[nodiscard]] ContentRepository *repository() const;
     [[nodiscard]] HeroDetailCache *cache() const;
     [[nodiscard]] QVariant currentValue() const { return QVariant::fromValue(current()); }
     [[nodiscard]] QList<MediaItem> itemList() const;
@@ -103,7 +100,6 @@ private:
     static QCoro::Task<void> fetchInto(QPointer<HeroSectionState> self, HeroDetailCache *cache,
                                        ContentRepository *repository, QString id);
 
-    ContentRepository *m_repository = nullptr;
     HeroDetailCache *m_cache = nullptr;
     QPointer<HomeCardModel> m_items;
     QPointer<QQuickItem> m_view;

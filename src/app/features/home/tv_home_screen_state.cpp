@@ -1,6 +1,7 @@
 #include "tv_home_screen_state.h"
 
 #include "app/app_services.h"
+#include "app/navigation/navigator.h"
 #include "app/navigation/route_table.h"
 #include "core/debug/failure_trace.h"
 #include "features/detail/title_route.h"
@@ -15,14 +16,6 @@ namespace tessaro {
 TvHomeScreenState::TvHomeScreenState(QObject *parent)
     : ScreenState(parent)
 {
-}
-
-void TvHomeScreenState::setNavigator(Navigator *navigator)
-{
-    if (m_navigator == navigator)
-        return;
-    m_navigator = navigator;
-    emit navigatorChanged();
 }
 
 void TvHomeScreenState::setView(QQuickItem *view)
@@ -49,13 +42,6 @@ void TvHomeScreenState::allowRowsAheadAfterFrame()
         allow();
 }
 
-ContentRepository *TvHomeScreenState::repository() const
-{
-    if (m_repository)
-        return m_repository;
-    return services() ? &services()->repository() : nullptr;
-}
-
 void TvHomeScreenState::load()
 {
     reload(); // runs on by itself; the state's signals report its end
@@ -69,10 +55,7 @@ QCoro::Task<void> TvHomeScreenState::reload()
     std::optional<HomePageData> page;
     bool broke = false;
     try {
-        ContentRepository *repository = this->repository();
-        if (!repository)
-            throw std::logic_error("no repository above the home tab");
-        QCoro::Task<std::optional<HomePageData>> request = repository->homePage();
+        QCoro::Task<std::optional<HomePageData>> request = repository()->homePage();
         // A page the repository holds answers at once: no skeleton to make and take down again.
         if (!request.isReady()) {
             m_loading = true;
@@ -121,8 +104,8 @@ QString TvHomeScreenState::archiveTitleAt(int entry) const
 
 void TvHomeScreenState::openItem(const QVariant &item)
 {
-    if (m_navigator)
-        m_navigator->push(QString::fromLatin1(routes::kTitle), {{QStringLiteral("titleId"), titleIdOf(item)}});
+    if (Navigator *navigator = this->navigator())
+        navigator->push(QString::fromLatin1(routes::kTitle), {{QStringLiteral("titleId"), titleIdOf(item)}});
 }
 
 void TvHomeScreenState::openArchive(int entry)

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/navigation/navigator.h"
 #include "app/screen_state.h"
 #include "core/models/catalog/home_page.h"
 #include "core/models/catalog/search_filters.h"
@@ -23,8 +22,6 @@ class ContentRepository;
 class TvHomeScreenState : public ScreenState {
     Q_OBJECT
     QML_ELEMENT
-    // The navigator holding the tab, where titles open.
-    Q_PROPERTY(tessaro::Navigator *navigator READ navigator WRITE setNavigator NOTIFY navigatorChanged)
     Q_PROPERTY(bool loading READ loading NOTIFY stateChanged)
     Q_PROPERTY(bool showing READ showing NOTIFY stateChanged)
     Q_PROPERTY(bool failed READ failed NOTIFY stateChanged)
@@ -38,11 +35,6 @@ class TvHomeScreenState : public ScreenState {
 
 public:
     explicit TvHomeScreenState(QObject *parent = nullptr);
-
-    [[nodiscard]] Navigator *navigator() const { return m_navigator.data(); }
-    void setNavigator(Navigator *navigator);
-    // Takes precedence over the services' repository; for tests with a repository of their own.
-    void setRepository(ContentRepository *repository) { m_repository = repository; }
 
     [[nodiscard]] bool loading() const { return m_loading; }
     [[nodiscard]] bool showing() const { return !m_loading && !m_error && m_data; }
@@ -72,17 +64,13 @@ public:
     Q_INVOKABLE void openMenu();
 
 signals:
-    void navigatorChanged();
     void stateChanged();
     void viewChanged();
     void rowsAheadChanged();
 
 private:
-    [[nodiscard]] ContentRepository *repository() const;
     void allowRowsAheadAfterFrame();
 
-    QPointer<Navigator> m_navigator;
-    ContentRepository *m_repository = nullptr;
     std::optional<HomePageData> m_data;
     std::optional<QString> m_error;
     bool m_loading = true;

@@ -230,6 +230,7 @@ FocusScope {
                         anchors.fill: parent
                         model: artist.works
                         archiveLayout: true
+                        navigator: screen.Navigator.navigator
                     }
                     Connections {
                         target: posters.view

@@ -14,8 +14,6 @@
 
 #include <QQmlProperty>
 
-#include <stdexcept>
-
 namespace tessaro {
 
 namespace {
@@ -56,15 +54,6 @@ DesktopArtistDetailScreenState::DesktopArtistDetailScreenState(QObject *parent)
     };
 }
 
-ContentRepository *DesktopArtistDetailScreenState::repository() const
-{
-    if (m_repository)
-        return m_repository;
-    if (services())
-        return &services()->repository();
-    throw std::logic_error("no repository above the artist page");
-}
-
 void DesktopArtistDetailScreenState::setTermId(const QString &termId)
 {
     if (m_termId == termId)
@@ -87,21 +76,6 @@ void DesktopArtistDetailScreenState::setGrid(QQuickItem *grid)
         return;
     m_grid = grid;
     emit gridChanged();
-}
-
-Navigator *DesktopArtistDetailScreenState::navigator() const
-{
-    if (m_navigator)
-        return m_navigator;
-    return services() ? services()->contentNavigator() : nullptr;
-}
-
-void DesktopArtistDetailScreenState::setNavigator(Navigator *navigator)
-{
-    if (m_navigator == navigator)
-        return;
-    m_navigator = navigator;
-    emit navigatorChanged();
 }
 
 QString DesktopArtistDetailScreenState::view() const

@@ -30,8 +30,6 @@ class DesktopArtistDetailScreenState : public ScreenState {
     Q_PROPERTY(QString name READ name WRITE setName NOTIFY argumentsChanged)
     // The works grid (a Flickable).
     Q_PROPERTY(QQuickItem *grid READ grid WRITE setGrid NOTIFY gridChanged)
-    // The navigator holding the page; the content navigator when none is set.
-    Q_PROPERTY(tessaro::Navigator *navigator READ navigator WRITE setNavigator NOTIFY navigatorChanged)
     Q_PROPERTY(tessaro::MediaGridModel *works READ works CONSTANT)
     // "loading", "none" (no profile) or "profile".
     Q_PROPERTY(QString view READ view NOTIFY changed)
@@ -60,7 +58,6 @@ public:
 
     explicit DesktopArtistDetailScreenState(QObject *parent = nullptr);
 
-    void setRepository(ContentRepository *repository) { m_repository = repository; }
     void setFrameHook(FrameHook hook) { m_frameHook = std::move(hook); }
     void setScrollExtent(ScrollExtent extent) { m_scrollExtent = std::move(extent); }
 
@@ -70,8 +67,6 @@ public:
     void setName(const QString &name);
     [[nodiscard]] QQuickItem *grid() const { return m_grid.data(); }
     void setGrid(QQuickItem *grid);
-    [[nodiscard]] Navigator *navigator() const;
-    void setNavigator(Navigator *navigator);
     [[nodiscard]] MediaGridModel *works() { return &m_works; }
     [[nodiscard]] QString view() const;
     [[nodiscard]] bool loading() const { return m_loading; }
@@ -103,7 +98,6 @@ public:
 signals:
     void argumentsChanged();
     void gridChanged();
-    void navigatorChanged();
     void changed();
 
 private:
@@ -112,13 +106,10 @@ private:
     void appendWorks(const QList<MediaItem> &items);
     void ensureScrollable();
     [[nodiscard]] std::optional<double> extent() const { return m_scrollExtent ? m_scrollExtent() : std::nullopt; }
-    [[nodiscard]] ContentRepository *repository() const;
 
-    ContentRepository *m_repository = nullptr;
     QString m_termId;
     QString m_name;
     QPointer<QQuickItem> m_grid;
-    QPointer<Navigator> m_navigator;
     FrameHook m_frameHook;
     ScrollExtent m_scrollExtent;
 

@@ -15,8 +15,6 @@
 
 #include <QQmlProperty>
 
-#include <stdexcept>
-
 namespace tessaro {
 
 namespace {
@@ -46,36 +44,12 @@ DesktopArtistsScreenState::DesktopArtistsScreenState(QObject *parent)
     };
 }
 
-ContentRepository *DesktopArtistsScreenState::repository() const
-{
-    if (m_repository)
-        return m_repository;
-    if (services())
-        return &services()->repository();
-    throw std::logic_error("no repository above the artists directory");
-}
-
 void DesktopArtistsScreenState::setGrid(QQuickItem *grid)
 {
     if (m_grid == grid)
         return;
     m_grid = grid;
     emit gridChanged();
-}
-
-Navigator *DesktopArtistsScreenState::navigator() const
-{
-    if (m_navigator)
-        return m_navigator;
-    return services() ? services()->contentNavigator() : nullptr;
-}
-
-void DesktopArtistsScreenState::setNavigator(Navigator *navigator)
-{
-    if (m_navigator == navigator)
-        return;
-    m_navigator = navigator;
-    emit navigatorChanged();
 }
 
 void DesktopArtistsScreenState::setSearchText(const QString &text)

@@ -27,8 +27,6 @@ class DesktopArtistsScreenState : public ScreenState {
     QML_ELEMENT
     // The grid (a Flickable): it is filled while it cannot scroll, a few pages at most.
     Q_PROPERTY(QQuickItem *grid READ grid WRITE setGrid NOTIFY gridChanged)
-    // The navigator holding the page; the content navigator when none is set.
-    Q_PROPERTY(tessaro::Navigator *navigator READ navigator WRITE setNavigator NOTIFY navigatorChanged)
     Q_PROPERTY(tessaro::ArtistListModel *entries READ entries CONSTANT)
     Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY searchTextChanged)
     Q_PROPERTY(QString career READ career NOTIFY filtersChanged)
@@ -60,15 +58,12 @@ public:
 
     explicit DesktopArtistsScreenState(QObject *parent = nullptr);
 
-    void setRepository(ContentRepository *repository) { m_repository = repository; }
     void setDebounceMs(int ms) { m_debounce.setInterval(ms); }
     void setFrameHook(FrameHook hook) { m_frameHook = std::move(hook); }
     void setScrollExtent(ScrollExtent extent) { m_scrollExtent = std::move(extent); }
 
     [[nodiscard]] QQuickItem *grid() const { return m_grid.data(); }
     void setGrid(QQuickItem *grid);
-    [[nodiscard]] Navigator *navigator() const;
-    void setNavigator(Navigator *navigator);
     [[nodiscard]] ArtistListModel *entries() { return &m_entries; }
     [[nodiscard]] const QString &searchText() const { return m_searchText; }
     void setSearchText(const QString &text);
@@ -105,7 +100,6 @@ public:
 
 signals:
     void gridChanged();
-    void navigatorChanged();
     void searchTextChanged();
     void filtersChanged();
     void listChanged();
@@ -115,11 +109,8 @@ private:
     QCoro::Task<void> pickFilter(QString filter);
     void refillAfterFrame();
     [[nodiscard]] std::optional<double> extent() const { return m_scrollExtent ? m_scrollExtent() : std::nullopt; }
-    [[nodiscard]] ContentRepository *repository() const;
 
-    ContentRepository *m_repository = nullptr;
     QPointer<QQuickItem> m_grid;
-    QPointer<Navigator> m_navigator;
     FrameHook m_frameHook;
     ScrollExtent m_scrollExtent;
     QTimer m_debounce;

@@ -100,15 +100,6 @@ void TvPlayerScreenState::setStream(PlayerStream stream, QString contentId)
     emit streamChanged();
 }
 
-ContentRepository *TvPlayerScreenState::repository() const
-{
-    if (m_repository)
-        return m_repository;
-    if (services())
-        return &services()->repository();
-    throw std::logic_error("no repository above the player");
-}
-
 platform::EnginePlayerFactory *TvPlayerScreenState::players() const
 {
     if (m_players)

@@ -104,8 +104,7 @@ public:
     explicit TvPlayerScreenState(QObject *parent = nullptr);
     ~TvPlayerScreenState() override;
 
-    // Seams for tests: they take precedence over the services' repository and engine players.
-    void setRepository(ContentRepository *repository) { m_repository = repository; }
+    // Seams for tests: they take precedence over the services' engine players.
     void setEnginePlayers(platform::EnginePlayerFactory *players) { m_players = players; }
     void setLimits(Limits limits) { m_limits = limits; }
 
@@ -234,7 +233,6 @@ signals:
 private:
     struct SourceChange;
 
-    [[nodiscard]] ContentRepository *repository() const;
     [[nodiscard]] platform::EnginePlayerFactory *players() const;
     [[nodiscard]] SubtitleStyle style() const { return subtitle::styleOf(m_playset); }
     [[nodiscard]] bool shown() const { return !m_exited; }
@@ -259,7 +257,6 @@ private:
 
     PlayerStream m_stream;
     QString m_contentId;
-    ContentRepository *m_repository = nullptr;
     platform::EnginePlayerFactory *m_players = nullptr;
     Limits m_limits;
 

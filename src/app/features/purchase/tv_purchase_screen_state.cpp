@@ -28,13 +28,6 @@ TvPurchaseScreenState::~TvPurchaseScreenState()
         m_dialog->dismiss();
 }
 
-ContentRepository &TvPurchaseScreenState::repository() const
-{
-    if (!services())
-        throw std::logic_error("no repository above the purchase page");
-    return services()->repository();
-}
-
 QVariantList TvPurchaseScreenState::plans() const
 {
     QVariantList cards;
@@ -68,7 +61,7 @@ QCoro::Task<void> TvPurchaseScreenState::load()
     QPointer<TvPurchaseScreenState> self(this);
     QList<SubscriptionPlan> answer;
     try {
-        QCoro::Task<QList<SubscriptionPlan>> request = repository().subscriptionPlans();
+        QCoro::Task<QList<SubscriptionPlan>> request = repository()->subscriptionPlans();
         answer = co_await std::move(request);
     } catch (const std::exception &caught) {
         traceFailure(u"purchase", u"load plans", caught);
@@ -94,7 +87,7 @@ void TvPurchaseScreenState::openDiscountDialog(const SubscriptionPlan &plan)
         m_dialog->dismiss();
     ContentRepository *titles = nullptr;
     try {
-        titles = &repository();
+        titles = repository();
     } catch (const std::logic_error &) {
         return;
     }
@@ -134,7 +127,7 @@ QCoro::Task<void> TvPurchaseScreenState::startPayment(SubscriptionPlan plan, QSt
     bool broken = false;
     try {
         QCoro::Task<std::optional<SubscriptionStartResult>> request =
-            repository().startSubscription(plan.id(), discountCode, SubscriptionStartResult::paymentGateway());
+            repository()->startSubscription(plan.id(), discountCode, SubscriptionStartResult::paymentGateway());
         result = co_await std::move(request);
     } catch (const std::exception &caught) {
         traceFailure(u"purchase", u"start payment", caught);
@@ -175,7 +168,7 @@ void TvPurchaseScreenState::pollTick()
 {
     ContentRepository *titles = nullptr;
     try {
-        titles = &repository();
+        titles = repository();
     } catch (const std::logic_error &) {
         return;
     }

@@ -72,7 +72,6 @@ signals:
     void changed();
 
 private:
-    [[nodiscard]] ContentRepository &repository() const;
     void openDiscountDialog(const SubscriptionPlan &plan);
     void discountDialogEnded();
     void stopPolling();

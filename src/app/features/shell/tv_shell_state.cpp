@@ -6,6 +6,7 @@
 #include "core/tv/after_frame.h"
 #include "core/tv/content_focus_tracker.h"
 #include "core/tv/tv_focus_traversal.h"
+#include "features/account/tv_account_screen_state.h"
 #include "features/detail/title_route.h"
 #include "shell_pages.h"
 #include "shell_update_services.h"
@@ -78,11 +79,6 @@ void TvShellState::setContentNavigator(QQuickItem *stack)
     emit contentNavigatorChanged();
 }
 
-Navigator *TvShellState::navigator() const
-{
-    return services() ? services()->contentNavigator() : nullptr;
-}
-
 void TvShellState::attachNavigator()
 {
     Navigator *navigator = this->navigator();
@@ -99,11 +95,6 @@ void TvShellState::setMenuScope(QQuickItem *scope)
         return;
     m_menuScope = scope;
     emit menuScopeChanged();
-}
-
-ContentRepository *TvShellState::repository() const
-{
-    return services() ? &services()->repository() : nullptr;
 }
 
 QStringList TvShellState::pageKeys() const
@@ -134,7 +125,7 @@ void TvShellState::start()
     showRoot();
     afterFrame([this] {
         checkUpdate(this, services() ? services()->updateServices() : nullptr);
-        restoreSession(this, repository());
+        restoreSession(this, repositoryOrNone());
     });
 }
 
@@ -177,14 +168,15 @@ bool TvShellState::takesLoginFlags(const QString &route)
 
 void TvShellState::wireLoginPage(QQuickItem *page)
 {
-    if (!page)
+    auto *account = page ? page->findChild<TvAccountScreenState *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+    if (!account)
         return;
-    // The page follows the shell's flags and reports its logins and its close button back.
-    connect(this, &TvShellState::loggedInChanged, page, [this, page] { page->setProperty("loggedIn", m_loggedIn); });
-    connect(this, &TvShellState::checkingSessionChanged, page,
-            [this, page] { page->setProperty("checkingSession", m_checkingSession); });
-    connect(page, SIGNAL(loginChanged(bool)), this, SLOT(setLoggedIn(bool)));
-    connect(page, SIGNAL(closeRequested()), this, SLOT(navigateHome()));
+    // The page follows the shell's flags and hands its close button back; its logins come through
+    // reportLoginChange.
+    connect(this, &TvShellState::loggedInChanged, account, [this, account] { account->setLoggedIn(m_loggedIn); });
+    connect(this, &TvShellState::checkingSessionChanged, account,
+            [this, account] { account->setCheckingSession(m_checkingSession); });
+    connect(account, &TvAccountScreenState::closeRequested, this, &TvShellState::navigateHome);
 }
 
 void TvShellState::dropOverlays(qsizetype keep)

@@ -162,7 +162,6 @@ private:
         QPointer<QQuickItem> view;
     };
 
-    [[nodiscard]] Navigator *navigator() const;
     void attachNavigator();
     void showDialog(const ShellPage &dialog) const;
     void showRoot();
@@ -175,7 +174,6 @@ private:
     void setMenuOpen(bool open);
     void setNavLocked(bool locked);
     void setCheckingSession(bool checking);
-    [[nodiscard]] ContentRepository *repository() const;
     // Both end silently on any failure and change nothing once the shell is gone.
     static QCoro::Task<void> checkUpdate(QPointer<TvShellState> shell, std::shared_ptr<ShellUpdateServices> services);
     static QCoro::Task<void> restoreSession(QPointer<TvShellState> shell, ContentRepository *repository);
