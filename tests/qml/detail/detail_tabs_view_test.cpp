@@ -7,6 +7,9 @@
 #include "app/navigation/navigator.h"
 #include "support/await_task.h"
 
+#include <QImage>
+#include <QTest>
+
 namespace tessaro::testing {
 namespace {
 
@@ -62,6 +65,51 @@ TEST_F(DetailViewTest, TheTvLayoutStartsOnPlayMovesIntoTheStripsAndARelatedTitle
     QTest::keyClick(&window, Qt::Key_Return);
     ASSERT_TRUE(QTest::qWaitFor([&] { return content->currentPage()->property("titleId").toString() == u"202"; }));
     EXPECT_EQ(content->depth(), depth) << "replaced, not stacked";
+}
+
+// The window's pixels around an item, once they have stopped changing (a focus look fades in).
+QImage settledLook(QQuickWindow &window, const QRect &area)
+{
+    QImage last;
+    const bool settled = QTest::qWaitFor([&] {
+        const QImage now = window.grabWindow().copy(area);
+        const bool same = now == last;
+        last = now;
+        return same;
+    }, 2000);
+    EXPECT_TRUE(settled) << "the look keeps moving";
+    return last;
+}
+
+TEST_F(DetailViewTest, EveryTabStopOfTheWidePageShowsWhereItIs)
+{
+    ASSERT_NO_FATAL_FAILURE(loadFrame({1300, 900}));
+    QQuickItem *page = openTitle(QStringLiteral("201"));
+    ASSERT_NE(page, nullptr);
+    page->forceActiveFocus();
+    QList<QQuickItem *> stops;
+    for (int step = 0; step < 60; ++step) {
+        QTest::keyClick(&window, Qt::Key_Tab);
+        QQuickItem *stop = focusedItem(window);
+        if (!stop || stops.contains(stop))
+            break;
+        stops.append(stop);
+    }
+    ASSERT_GT(stops.size(), 5);
+    for (QQuickItem *stop : std::as_const(stops)) {
+        stop->forceActiveFocus(Qt::TabFocusReason);
+        renderFrame();
+        const QRect area = stop->mapRectToScene(stop->boundingRect()).toAlignedRect().adjusted(-4, -4, 4, 4)
+                               .intersected(QRect(QPoint(0, 0), window.size()));
+        if (area.isEmpty())
+            continue;
+        const QImage focusedLook = settledLook(window, area);
+        // Away to the empty root stack, which scrolls nothing.
+        find(root.get(), QStringLiteral("rootStack"))->forceActiveFocus();
+        const QImage plainLook = settledLook(window, area);
+        EXPECT_NE(focusedLook, plainLook) << "no focus look on " << stop->objectName().toStdString() << " ("
+                                          << stop->metaObject()->className() << ")";
+    }
 }
 
 TEST_F(DetailViewTest, TheEpisodeGridHasFourColumnsFrom850PxAndOpenCardsOutliveTabSwitches)

@@ -263,7 +263,7 @@ TEST(SupportPanelWithoutServices, LoadingIsAProgrammingError)
     panel.start();
     ASSERT_EQ(heard.errors.size(), 1);
     EXPECT_TRUE(heard.errors.front().startsWith(QStringLiteral("support: load tickets | programming error ")));
-    EXPECT_TRUE(heard.errors.front().endsWith(QStringLiteral(": no repository above the support panel")));
+    EXPECT_TRUE(heard.errors.front().endsWith(QStringLiteral(": no repository above tessaro::DesktopSupportPanelState")));
     EXPECT_FALSE(panel.loadFailed());
 }
 

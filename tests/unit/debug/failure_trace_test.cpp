@@ -118,7 +118,9 @@ TEST(FailureReason, NamesEachFailureKindWithASafeReason)
          u"download "_s + downloadFailureKindName(DownloadFailureKind::receiveTimeout) + u": idle"_s},
         {"a logic error is none of them", [] { throw std::logic_error("no repository"); }, std::nullopt},
         {"nor is a range check", [] { throw std::out_of_range("index"); }, std::nullopt},
-        {"nor another runtime error", [] { throw std::runtime_error("something"); }, std::nullopt},
+        {"nor is an empty optional read", [] { (void)std::optional<int>().value(); }, std::nullopt},
+        {"another run-time failure is the world's", [] { throw std::runtime_error("no bundle"); },
+         u"error: no bundle"_s},
     });
 }
 

@@ -1,5 +1,7 @@
 #include "unit/home/home_service_fixture.h"
 
+#include "support/heard_programming_errors.h"
+
 #include "home_card_model.h"
 #include "tv_home_screen_state.h"
 
@@ -11,6 +13,7 @@
 #include <cstddef>
 #include <memory>
 #include <new>
+#include <stdexcept>
 
 namespace {
 
@@ -105,12 +108,14 @@ TEST_F(HomeTab, NoPageShowsTheFailedViewWithAnEmptyLineUntilARetryBringsOne)
     EXPECT_GT(requests("/site/v1/route/homePage").size(), asked);
 }
 
-TEST_F(HomeTab, WithoutARepositoryTheFailedViewSaysSo)
+// A tab without a repository is its maker's mistake: it reaches the test, not the failed view.
+TEST_F(HomeTab, WithoutARepositoryLoadingIsAProgrammingError)
 {
+    tessaro::testing::HeardProgrammingErrors heard;
     TvHomeScreenState tab;
-    await(tab.reload());
-    EXPECT_TRUE(tab.failed());
-    EXPECT_EQ(tab.message(), QStringLiteral("خطا در دریافت اطلاعات"));
+    EXPECT_THROW(await(tab.reload()), std::logic_error);
+    ASSERT_EQ(heard.errors.size(), 1);
+    EXPECT_TRUE(heard.errors.front().endsWith(QStringLiteral("no repository above tessaro::TvHomeScreenState")));
 }
 
 TEST_F(HomeTab, ADisabledOrBlankPromoLeavesAnEmptyEntry)

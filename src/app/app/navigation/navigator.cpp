@@ -7,6 +7,7 @@
 #include <QMetaEnum>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQuickWindow>
 
 namespace tessaro {
 
@@ -280,8 +281,39 @@ QList<QObject *> Navigator::openDialogs() const
     return open;
 }
 
+QObject *Navigator::topEscapablePopup() const
+{
+    QQuickWindow *window = m_stack ? m_stack->window() : nullptr;
+    if (!window)
+        return nullptr;
+    // Popup and its overlay are no public C++ types: they are known by their class names. The overlay
+    // stacks its popups' items in their order, the newest last.
+    constexpr int closeOnEscape = 0x010;
+    const QList<QQuickItem *> layers = window->contentItem()->childItems();
+    for (QQuickItem *layer : layers) {
+        if (!layer->inherits("QQuickOverlay"))
+            continue;
+        const QList<QQuickItem *> items = layer->childItems();
+        for (auto it = items.crbegin(); it != items.crend(); ++it) {
+            QObject *popup = (*it)->parent();
+            if (!popup || !popup->inherits("QQuickPopup") || !popup->property("visible").toBool())
+                continue;
+            if (m_dialogs.contains(popup))
+                return nullptr;
+            if (popup->property("closePolicy").toInt() & closeOnEscape)
+                return popup;
+        }
+    }
+    return nullptr;
+}
+
 void Navigator::back()
 {
+    // A sheet or menu that closes on Escape never sees the key: the window's back shortcut takes it.
+    if (QObject *popup = topEscapablePopup()) {
+        QMetaObject::invokeMethod(popup, "close");
+        return;
+    }
     const QList<QObject *> dialogs = openDialogs();
     if (!dialogs.isEmpty()) {
         QObject *newest = dialogs.last();

@@ -102,8 +102,9 @@ public:
     // The dialogs shown and not closing, oldest first.
     [[nodiscard]] QList<QObject *> openDialogs() const;
 
-    // The back action: the newest dialog takes it; else a page that handles back itself; else the top
-    // page pops when it is not the only one.
+    // The back action: the newest popup that closes on Escape (a sheet, a chip's menu) closes when it is
+    // above every dialog; else the newest dialog takes it; else a page that handles back itself; else the
+    // top page pops when it is not the only one.
     Q_INVOKABLE void back();
 
     [[nodiscard]] int depth() const;
@@ -138,6 +139,9 @@ private:
     void endPage(QQuickItem *page, const QVariant &result);
     void endDialog(QObject *dialog, const QVariant &result);
     void report(const QString &message) const;
+    // The newest open popup of the window that is not a dialog of this navigator and closes on Escape,
+    // when no such dialog is above it.
+    [[nodiscard]] QObject *topEscapablePopup() const;
 
     QString m_name;
     const RouteTable &m_routes;

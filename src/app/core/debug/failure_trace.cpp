@@ -17,6 +17,10 @@
 
 #include <QRegularExpression>
 
+#include <nlohmann/json.hpp>
+
+#include <stdexcept>
+
 #include <typeinfo>
 #include <utility>
 
@@ -110,6 +114,13 @@ std::optional<QString> failureReason(const std::exception &failure)
     if (const auto *download = dynamic_cast<const DownloadHttpError *>(&failure))
         return QStringLiteral("download ") + downloadFailureKindName(download->kind()) + QStringLiteral(": ")
             + excerpt(download->message(), kDownloadMax);
+    // A reply the JSON library could not read is a shape the service sent, not a fault of ours.
+    if (dynamic_cast<const nlohmann::json::exception *>(&failure))
+        return QStringLiteral("json: ") + excerpt(failure.what());
+    // Other run-time failures (a platform service's own, a system call's) are the world's; a logic error,
+    // a bad cast or an empty optional read is ours.
+    if (dynamic_cast<const std::logic_error *>(&failure) == nullptr && dynamic_cast<const std::runtime_error *>(&failure))
+        return QStringLiteral("error: ") + excerpt(failure.what());
     return std::nullopt;
 }
 

@@ -33,6 +33,9 @@ Item {
 
     TapHandler {
         enabled: focusState.selectable
+        // Grabs the press: with the default passive grab a tile under a sheet's control would take the
+        // same click.
+        gesturePolicy: TapHandler.WithinBounds
         onPressedChanged: if (pressed) focusState.pointerPressed()
         onTapped: focusState.tapped()
     }

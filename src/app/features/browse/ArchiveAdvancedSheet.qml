@@ -19,6 +19,7 @@ Popup {
     y: parent ? parent.height - height : 0
     modal: true
     focus: true
+    FocusReturn.enabled: true
     padding: 0
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     Component.onCompleted: {

@@ -21,6 +21,7 @@ Popup {
     padding: 6
     modal: false
     focus: true
+    FocusReturn.enabled: true
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     onOpened: {
         for (let i = 0; i < column.children.length; ++i) {

@@ -28,6 +28,8 @@ Rectangle {
         cursorShape: Qt.PointingHandCursor
     }
     TapHandler {
+        // It also closes the episodes dialog: the press is not shared with what lies under it.
+        gesturePolicy: TapHandler.WithinBounds
         onTapped: button.clicked()
     }
     Keys.onPressed: event => {

@@ -16,8 +16,8 @@ Rectangle {
     implicitHeight: 32
     radius: Theme.radiusPill
     color: Theme.heroPillFill
-    border.width: 1
-    border.color: highlighted ? Theme.gold : Theme.heroPillBorder
+    border.width: activeFocus ? 2 : 1
+    border.color: activeFocus ? Theme.white : highlighted ? Theme.gold : Theme.heroPillBorder
     activeFocusOnTab: clickable
 
     Row {

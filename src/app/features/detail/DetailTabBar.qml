@@ -59,6 +59,20 @@ Item {
                     color: Theme.gold
                 }
 
+                Rectangle {
+                    objectName: "detailTabFocus"
+                    anchors.fill: parent
+                    anchors.topMargin: 8
+                    anchors.bottomMargin: 8
+                    anchors.leftMargin: -6
+                    anchors.rightMargin: -6
+                    radius: Theme.radiusMedium
+                    color: "transparent"
+                    border.width: 2
+                    border.color: Theme.white
+                    visible: tab.activeFocus
+                }
+
                 TapHandler {
                     onTapped: bar.picked(tab.index)
                 }

@@ -122,6 +122,8 @@ Rectangle {
                 }
 
                 TapHandler {
+                    // The form also sits in a dialog: the press is not shared with what lies under it.
+                    gesturePolicy: TapHandler.WithinBounds
                     onTapped: form.pickerState.selectedSeason = seasonCard.modelData.number
                 }
             }
@@ -269,6 +271,7 @@ Rectangle {
                 }
 
                 TapHandler {
+                    gesturePolicy: TapHandler.WithinBounds
                     onTapped: form.selected(form.pickerState.currentNumber, cell.modelData.number)
                 }
             }

@@ -22,6 +22,7 @@ Popup {
 
     Navigator.handlesBack: true
     Navigator.onBackRequested: back()
+    FocusReturn.enabled: true
 
     parent: Overlay.overlay
     x: 0

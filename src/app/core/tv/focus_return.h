@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QQuickItem>
+#include <QRectF>
+#include <qqmlregistration.h>
+
+namespace tessaro {
+
+// Gives the keyboard focus back when a popup closes, however it closes: to the item that held it when
+// the popup opened, or, when that item is gone or hidden, to the tile of its route nearest to where it
+// was. Nothing moves when the focus has found a place of its own meanwhile (a page the popup opened).
+// Qt leaves the focus on the window's content item, where arrow keys reach no tile.
+//
+// Attached to a Popup: `FocusReturn.enabled: true`.
+class FocusReturn : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Attached to a popup: FocusReturn.enabled")
+    QML_ATTACHED(tessaro::FocusReturn)
+    Q_PROPERTY(bool enabled READ isEnabled WRITE setEnabled NOTIFY enabledChanged)
+
+public:
+    explicit FocusReturn(QObject *popup);
+    static FocusReturn *qmlAttachedProperties(QObject *popup);
+
+    [[nodiscard]] bool isEnabled() const { return m_enabled; }
+    void setEnabled(bool enabled);
+
+    // Whether `item` is a place the focus can be given back to: in a window, visible and enabled.
+    [[nodiscard]] static bool usable(const QQuickItem *item);
+
+signals:
+    void enabledChanged();
+
+private slots:
+    void remember();
+    void giveBack();
+
+private:
+    [[nodiscard]] QQuickWindow *window() const;
+
+    QPointer<QObject> m_popup;
+    QPointer<QQuickItem> m_holder;
+    // Where the holder was, for when it is gone by the time the popup closes.
+    QPointer<QQuickItem> m_route;
+    QRectF m_holderRect;
+    bool m_enabled = false;
+};
+
+} // namespace tessaro
