@@ -15,7 +15,7 @@ namespace {
 
 constexpr double kTolerance = 0.5;
 
-double real(const QObject *object, const char *name)
+double numberProperty(const QObject *object, const char *name)
 {
     return object->property(name).toDouble();
 }
@@ -50,7 +50,7 @@ void PageListFrame::setView(QQuickItem *view)
     if (m_view == view)
         return;
     m_view = view;
-    m_origin = view ? real(view, "originY") : 0;
+    m_origin = view ? numberProperty(view, "originY") : 0;
     rewire();
     emit viewChanged();
 }
@@ -155,7 +155,7 @@ QQuickItem *PageListFrame::scroller() const
 {
     for (QQuickItem *ancestor = parentItem(); ancestor; ancestor = ancestor->parentItem()) {
         if (isFlickable(ancestor) && ancestor->property("interactive").toBool()
-            && real(ancestor, "contentHeight") > ancestor->height() + kTolerance)
+            && numberProperty(ancestor, "contentHeight") > ancestor->height() + kTolerance)
             return ancestor;
     }
     return nullptr;
@@ -169,16 +169,16 @@ void PageListFrame::updatePolish()
     // Placing the view makes rows, which may move the view's estimated origin again; a few rounds
     // settle it.
     for (int round = 0; round < 4; ++round) {
-        const double shift = real(m_view, "originY") - m_origin;
+        const double shift = numberProperty(m_view, "originY") - m_origin;
         if (round > 0 && std::abs(shift) < kTolerance)
             break;
         // The view moved its origin under rows it left in place: the page moves with it. At either end
         // of the list the frame shows the true start or end instead.
-        const bool untouched = std::abs(real(m_view, "contentY") - m_contentY) < kTolerance;
+        const bool untouched = std::abs(numberProperty(m_view, "contentY") - m_contentY) < kTolerance;
         if (std::abs(shift) >= kTolerance && untouched && m_offset > 0 && m_offset < m_maxOffset) {
             if (QQuickItem *page = scroller()) {
-                const double low = real(page, "originY") - real(page, "topMargin");
-                page->setProperty("contentY", std::max(low, real(page, "contentY") - shift));
+                const double low = numberProperty(page, "originY") - numberProperty(page, "topMargin");
+                page->setProperty("contentY", std::max(low, numberProperty(page, "contentY") - shift));
             }
         }
         place();
@@ -198,9 +198,9 @@ void PageListFrame::place()
     m_offset = std::clamp(top, 0.0, m_maxOffset);
     m_view->setY(m_offset);
     m_view->setHeight(span);
-    m_origin = real(m_view, "originY");
+    m_origin = numberProperty(m_view, "originY");
     m_contentY = m_origin + m_offset;
-    if (std::abs(real(m_view, "contentY") - m_contentY) >= 1e-6)
+    if (std::abs(numberProperty(m_view, "contentY") - m_contentY) >= 1e-6)
         m_view->setProperty("contentY", m_contentY);
 }
 
