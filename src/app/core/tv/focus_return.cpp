@@ -13,7 +13,7 @@ namespace tessaro {
 
 namespace {
 
-QRectF sceneRect(const QQuickItem *item)
+QRectF itemSceneRect(const QQuickItem *item)
 {
     return item->mapRectToScene(item->boundingRect());
 }
@@ -25,7 +25,7 @@ void nearestTile(QQuickItem *parent, const QPointF &centre, QQuickItem *&best, d
         if (!child->isVisible() || !child->isEnabled())
             continue;
         if (TvFocusableState::of(child)) {
-            const double distance = QLineF(sceneRect(child).center(), centre).length();
+            const double distance = QLineF(itemSceneRect(child).center(), centre).length();
             if (distance < bestDistance) {
                 best = child;
                 bestDistance = distance;
@@ -81,7 +81,7 @@ void FocusReturn::remember()
     if (m_holder == (shown ? shown->contentItem() : nullptr))
         m_holder = nullptr;
     m_route = m_holder ? TvFocusTraversal::routeOf(m_holder) : nullptr;
-    m_holderRect = m_holder ? sceneRect(m_holder) : QRectF();
+    m_holderRect = m_holder ? itemSceneRect(m_holder) : QRectF();
 }
 
 void FocusReturn::giveBack()

@@ -20,7 +20,7 @@ double numberProperty(const QObject *object, const char *name)
     return object->property(name).toDouble();
 }
 
-bool isFlickable(const QQuickItem *item)
+bool isPageFlickable(const QQuickItem *item)
 {
     return item->inherits("QQuickFlickable");
 }
@@ -135,7 +135,7 @@ std::pair<double, double> PageListFrame::shownSpan() const
     double top = -std::numeric_limits<double>::infinity();
     double bottom = std::numeric_limits<double>::infinity();
     for (QQuickItem *ancestor = parentItem(); ancestor; ancestor = ancestor->parentItem()) {
-        if (!isFlickable(ancestor) && !ancestor->clip() && ancestor->parentItem())
+        if (!isPageFlickable(ancestor) && !ancestor->clip() && ancestor->parentItem())
             continue;
         const QRectF shown = ancestor->mapRectToItem(this, QRectF(0, 0, ancestor->width(), ancestor->height()));
         top = std::max(top, shown.top());
@@ -154,7 +154,7 @@ std::pair<double, double> PageListFrame::shownSpan() const
 QQuickItem *PageListFrame::scroller() const
 {
     for (QQuickItem *ancestor = parentItem(); ancestor; ancestor = ancestor->parentItem()) {
-        if (isFlickable(ancestor) && ancestor->property("interactive").toBool()
+        if (isPageFlickable(ancestor) && ancestor->property("interactive").toBool()
             && numberProperty(ancestor, "contentHeight") > ancestor->height() + kTolerance)
             return ancestor;
     }
