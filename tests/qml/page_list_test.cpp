@@ -37,10 +37,17 @@ Flickable {
             }
         }
         Rectangle { objectName: "footer"; width: parent.width; height: 200; color: "grey" }
+        Rectangle { id: more; objectName: "more"; width: parent.width; height: 54; color: "gold" }
     }
     Component.onCompleted: {
         for (let i = 0; i < 2000; ++i)
             rows.append({label: "row" + i})
+    }
+    // The last page comes in: its rows go at the end and the button asking for more goes away.
+    function appendLastPage() {
+        for (let i = 2000; i < 2005; ++i)
+            rows.append({label: "row" + i})
+        more.visible = false
     }
     // A changed row far above, one put in at the top and one taken out below the screen.
     function change() {
@@ -115,6 +122,15 @@ protected:
 
     double end() { return page()->property("contentHeight").toDouble() - page()->height(); }
 
+    // The view's estimate of the rows it has not made changes the page's length as it makes others:
+    // jumps to the end until the page rests there.
+    void scrollToEnd()
+    {
+        for (int settle = 0; settle < 20 && std::abs(page()->property("contentY").toDouble() - end()) > 0.5; ++settle)
+            ASSERT_NO_FATAL_FAILURE(scrollTo(end()));
+        ASSERT_NEAR(page()->property("contentY").toDouble(), end(), 0.5);
+    }
+
     void press(Qt::Key key, int times = 1)
     {
         for (int i = 0; i < times; ++i) {
@@ -153,8 +169,7 @@ TEST_F(PageList, TheEndsOfTheListMeetTheHeadingAndTheFooterAfterAJump)
     ASSERT_NO_FATAL_FAILURE(load(kPage));
     ASSERT_NO_FATAL_FAILURE(renderFrame());
     // Straight to the end: the view lays the last rows out from its estimate.
-    for (int settle = 0; settle < 5; ++settle)
-        ASSERT_NO_FATAL_FAILURE(scrollTo(end()));
+    ASSERT_NO_FATAL_FAILURE(scrollToEnd());
     QQuickItem *last = item(QStringLiteral("row1999"));
     ASSERT_NE(last, nullptr);
     EXPECT_NEAR(pageY(last) + last->height(), pageY(item(QStringLiteral("footer"))), 0.5);
@@ -189,9 +204,7 @@ TEST_F(PageList, ArrowKeysWalkTheRowsInOrderAndScrollThemIntoView)
     EXPECT_EQ(window.activeFocusItem()->objectName(), QStringLiteral("row57"));
 }
 
-// Off: after the other cases in this process, Down from a row scrolled far away finds no next row (it
-// passes alone). Kept as the case that shows the fault until the frame makes the next row on demand.
-TEST_F(PageList, DISABLED_TheFocusedRowOutlivesScrollingAwayAndTheKeysGoOnFromIt)
+TEST_F(PageList, TheFocusedRowOutlivesScrollingAwayAndTheKeysGoOnFromIt)
 {
     ASSERT_NO_FATAL_FAILURE(load(kPage));
     ASSERT_NO_FATAL_FAILURE(renderFrame());
@@ -239,6 +252,23 @@ TEST_F(PageList, RowsChangeInPlaceAndTheRowsOnScreenStayPut)
         ASSERT_NO_FATAL_FAILURE(scrollTo(0));
     EXPECT_NEAR(pageY(item(QStringLiteral("new"))), 300, 0.5);
     EXPECT_NE(find(root.get(), QStringLiteral("changed")), nullptr);
+}
+
+TEST_F(PageList, RowsAppendedAtTheEndLeaveTheRowsOnScreenWhereTheyWere)
+{
+    ASSERT_NO_FATAL_FAILURE(load(kPage));
+    ASSERT_NO_FATAL_FAILURE(renderFrame());
+    ASSERT_NO_FATAL_FAILURE(scrollToEnd());
+    QQuickItem *last = item(QStringLiteral("row1999"));
+    ASSERT_NE(last, nullptr);
+    const double before = last->mapToItem(page(), QPointF(0, 0)).y();
+
+    QMetaObject::invokeMethod(page(), "appendLastPage");
+    for (int settle = 0; settle < 3; ++settle)
+        ASSERT_NO_FATAL_FAILURE(renderFrame());
+    EXPECT_NEAR(last->mapToItem(page(), QPointF(0, 0)).y(), before, 0.5)
+        << "the page did not shrink for a moment and pull its content down";
+    EXPECT_NE(find(root.get(), QStringLiteral("row2000")), nullptr);
 }
 
 struct GridMove {

@@ -1,5 +1,9 @@
 #include "page_list_frame.h"
 
+#include "tv_focus_traversal.h"
+
+#include <QAbstractItemModel>
+#include <QKeyEvent>
 #include <QMetaMethod>
 #include <QQuickWindow>
 #include <QRectF>
@@ -51,7 +55,15 @@ void PageListFrame::setView(QQuickItem *view)
         return;
     m_view = view;
     m_origin = view ? numberProperty(view, "originY") : 0;
+    disconnect(m_modelWatch);
+    const QMetaMethod modelChanged = view ? signalOf(view, "modelChanged()") : QMetaMethod();
+    if (modelChanged.isValid())
+        m_modelWatch = connect(view, modelChanged, this, metaObject()->method(metaObject()->indexOfSlot("wireModel()")));
     rewire();
+    // The model is read only when it is set: while the page is torn down the view may still name
+    // one that is gone.
+    if (isComponentComplete())
+        wireModel();
     emit viewChanged();
 }
 
@@ -59,6 +71,7 @@ void PageListFrame::componentComplete()
 {
     QQuickItem::componentComplete();
     rewire();
+    wireModel();
 }
 
 void PageListFrame::itemChange(ItemChange change, const ItemChangeData &value)
@@ -68,22 +81,79 @@ void PageListFrame::itemChange(ItemChange change, const ItemChangeData &value)
         rewire();
 }
 
-void PageListFrame::followFocus()
+QQuickItem *PageListFrame::focusedRow() const
 {
     QQuickWindow *shownIn = window();
     QQuickItem *focused = shownIn ? shownIn->activeFocusItem() : nullptr;
     auto *content = m_view ? m_view->property("contentItem").value<QQuickItem *>() : nullptr;
     if (!focused || !content || !content->isAncestorOf(focused))
-        return;
+        return nullptr;
     QQuickItem *row = focused;
     while (row->parentItem() != content)
         row = row->parentItem();
+    return row;
+}
+
+int PageListFrame::indexOf(const QQuickItem *row) const
+{
     int index = -1;
     QMetaObject::invokeMethod(m_view, "indexAt", Q_RETURN_ARG(int, index),
                               Q_ARG(qreal, row->x() + row->width() / 2), Q_ARG(qreal, row->y() + row->height() / 2));
+    return index;
+}
+
+void PageListFrame::followFocus()
+{
+    QQuickItem *row = focusedRow();
+    if (!row)
+        return;
+    const int index = indexOf(row);
     // The current row is the one the view keeps when it scrolls away, so the focus stays with it.
     if (index >= 0)
         m_view->setProperty("currentIndex", index);
+}
+
+bool PageListFrame::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_window && event->type() == QEvent::KeyPress
+        && TvFocusTraversal::direction(*static_cast<QKeyEvent *>(event)) != 0)
+        bringBackFocusedRow();
+    return false;
+}
+
+bool PageListFrame::neighboursMade(const QQuickItem *row, int index) const
+{
+    auto *content = m_view->property("contentItem").value<QQuickItem *>();
+    const QList<QQuickItem *> made = content ? content->childItems() : QList<QQuickItem *>();
+    return std::any_of(made.begin(), made.end(), [&](const QQuickItem *other) {
+        if (other == row)
+            return false;
+        const int at = indexOf(other);
+        return at >= 0 && std::abs(at - index) == 1;
+    });
+}
+
+void PageListFrame::bringBackFocusedRow()
+{
+    QQuickItem *row = focusedRow();
+    QQuickItem *page = row ? scroller() : nullptr;
+    if (!page)
+        return;
+    const int index = m_view->property("currentIndex").toInt();
+    if (index < 0 || m_view->property("count").toInt() < 2 || neighboursMade(row, index))
+        return;
+    // The view lays its rows out around the focused one again: where it kept that row while the page
+    // was elsewhere is only its estimate, and may even lie on the screen over other rows.
+    constexpr int kCentre = 1;
+    QMetaObject::invokeMethod(m_view, "positionViewAtIndex", Q_ARG(int, index), Q_ARG(int, kCentre));
+    const auto [shownTop, shownBottom] = shownSpan();
+    const double placed = row->y() - numberProperty(m_view, "originY");
+    const double low = numberProperty(page, "originY") - numberProperty(page, "topMargin");
+    const double centred = placed - ((shownBottom - shownTop) - row->height()) / 2 - shownTop;
+    page->setProperty("contentY", std::max(low, numberProperty(page, "contentY") + centred));
+    m_placing = true;
+    place();
+    m_placing = false;
 }
 
 void PageListFrame::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
@@ -104,6 +174,29 @@ void PageListFrame::unwire()
     for (const QMetaObject::Connection &link : std::as_const(m_links))
         disconnect(link);
     m_links.clear();
+    if (m_window)
+        m_window->removeEventFilter(this);
+    m_window = nullptr;
+}
+
+void PageListFrame::wireModel()
+{
+    for (const QMetaObject::Connection &link : std::as_const(m_modelLinks))
+        disconnect(link);
+    m_modelLinks.clear();
+    auto *model = m_view ? qobject_cast<QAbstractItemModel *>(m_view->property("model").value<QObject *>()) : nullptr;
+    if (!model)
+        return;
+    // Connected after the view's own, so the view has the change when it is asked to lay it out.
+    auto layout = [this] {
+        if (m_view)
+            QMetaObject::invokeMethod(m_view, "forceLayout");
+    };
+    m_modelLinks.append(connect(model, &QAbstractItemModel::rowsInserted, this, layout));
+    m_modelLinks.append(connect(model, &QAbstractItemModel::rowsRemoved, this, layout));
+    m_modelLinks.append(connect(model, &QAbstractItemModel::rowsMoved, this, layout));
+    m_modelLinks.append(connect(model, &QAbstractItemModel::modelReset, this, layout));
+    m_modelLinks.append(connect(model, &QAbstractItemModel::layoutChanged, this, layout));
 }
 
 void PageListFrame::rewire()
@@ -117,8 +210,11 @@ void PageListFrame::rewire()
         m_links.append(connect(ancestor, &QQuickItem::heightChanged, this, &PageListFrame::schedulePlace));
         m_links.append(connect(ancestor, &QQuickItem::parentChanged, this, [this] { rewire(); }));
     }
-    if (QQuickWindow *shownIn = window())
+    if (QQuickWindow *shownIn = window()) {
         m_links.append(connect(shownIn, &QQuickWindow::activeFocusItemChanged, this, &PageListFrame::followFocus));
+        m_window = shownIn;
+        shownIn->installEventFilter(this);
+    }
     if (m_view) {
         const QMetaMethod schedule = metaObject()->method(metaObject()->indexOfSlot("schedulePlace()"));
         for (const char *signature : {"originYChanged()", "contentHeightChanged()", "contentYChanged()"}) {
@@ -172,10 +268,10 @@ void PageListFrame::updatePolish()
         const double shift = numberProperty(m_view, "originY") - m_origin;
         if (round > 0 && std::abs(shift) < kTolerance)
             break;
-        // The view moved its origin under rows it left in place: the page moves with it. At either end
-        // of the list the frame shows the true start or end instead.
-        const bool untouched = std::abs(numberProperty(m_view, "contentY") - m_contentY) < kTolerance;
-        if (std::abs(shift) >= kTolerance && untouched && m_offset > 0 && m_offset < m_maxOffset) {
+        // The view moved its origin under rows it left in place: the page moves with it, also when the
+        // view moved its own content along (the frame puts that back below). At the list's start the
+        // frame shows the true start instead.
+        if (std::abs(shift) >= kTolerance && m_offset > 0) {
             if (QQuickItem *page = scroller()) {
                 const double low = numberProperty(page, "originY") - numberProperty(page, "topMargin");
                 page->setProperty("contentY", std::max(low, numberProperty(page, "contentY") - shift));
@@ -194,14 +290,13 @@ void PageListFrame::place()
     const double margin = (shownBottom - shownTop) / 2;
     const double top = shownTop - margin;
     const double span = shownBottom - shownTop + 2 * margin;
-    m_maxOffset = std::max(0.0, height() - span);
-    m_offset = std::clamp(top, 0.0, m_maxOffset);
+    m_offset = std::clamp(top, 0.0, std::max(0.0, height() - span));
     m_view->setY(m_offset);
     m_view->setHeight(span);
     m_origin = numberProperty(m_view, "originY");
-    m_contentY = m_origin + m_offset;
-    if (std::abs(numberProperty(m_view, "contentY") - m_contentY) >= 1e-6)
-        m_view->setProperty("contentY", m_contentY);
+    const double contentY = m_origin + m_offset;
+    if (std::abs(numberProperty(m_view, "contentY") - contentY) >= 1e-6)
+        m_view->setProperty("contentY", contentY);
 }
 
 } // namespace tessaro
