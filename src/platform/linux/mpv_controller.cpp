@@ -2,13 +2,12 @@
 
 #include "platform/linux/mpv_options.h"
 #include "platform/linux/mpv_property_values.h"
-#include "platform/linux/mpv_unload.h"
 
 #include <QCoroFuture>
 #include <QFileInfo>
 
 #include <algorithm>
-#include <vector>
+#include <utility>
 
 namespace tessaro::platform {
 
@@ -22,8 +21,8 @@ const QString kVideoReleased = QStringLiteral("the video was released");
 
 MpvController::MpvController(const MpvApi &api, const QString &filePath, QObject *parent)
     : MpvVideoSource(parent)
-    , m_api(api)
     , m_filePath(QFileInfo(filePath).absoluteFilePath())
+    , m_core(*this, api, kVideoReleased, [this](const mpv_event &event) { handleEvent(event); })
 {
 }
 
@@ -55,53 +54,24 @@ QCoro::Task<void> MpvController::initialize()
 
 QFuture<void> MpvController::start()
 {
-    if (m_released)
-        throw VideoError(kVideoReleased.toStdString());
-    if (m_handle)
-        throw VideoError("the video is already initialised");
-    auto handle = std::make_shared<MpvHandle>(m_api);
-    const MpvApi &mpv = handle->api();
-    if (const QString refused = applyStartOptions(*handle); !refused.isEmpty())
-        throw VideoError(refused.toStdString());
-    if (const int status = mpv.initialize(handle->get()); status < 0)
-        throw VideoError(handle->errorText(QStringLiteral("the media engine did not start"), status).toStdString());
-    const auto observed = observedProperties();
-    for (std::size_t index = 0; index < observed.size(); ++index)
-        mpv.observeProperty(handle->get(), index, observed[index].name, observed[index].format);
-
-    m_handle = std::move(handle);
-    m_pump.attach();
-    auto [id, loaded] = m_replies.open();
+    m_core.start(applyStartOptions, observedProperties(), *this);
+    auto [id, loaded] = m_core.openReply();
     m_loadingId = id;
+    const MpvHandle &handle = *m_core.handle();
     const QByteArray file = m_filePath.toUtf8();
     const char *load[] = {"loadfile", file.constData(), nullptr};
-    if (const int status = mpv.command(m_handle->get(), load); status < 0)
-        settleLoading(m_handle->errorText(QStringLiteral("cannot open the video"), status));
+    if (const int status = handle.api().command(handle.get(), load); status < 0)
+        settleLoading(handle.errorText(QStringLiteral("cannot open the video"), status));
     return loaded;
 }
 
 void MpvController::handleEvent(const mpv_event &event)
 {
     switch (event.event_id) {
-    case MPV_EVENT_PROPERTY_CHANGE: {
-        const auto observed = observedProperties();
-        if (event.reply_userdata < observed.size())
-            (this->*observed[event.reply_userdata].apply)(*static_cast<const mpv_event_property *>(event.data));
-        break;
-    }
-    case MPV_EVENT_SET_PROPERTY_REPLY:
-    case MPV_EVENT_COMMAND_REPLY:
-        m_replies.settle(event.reply_userdata,
-                         event.error < 0 ? m_handle->errorText(QStringLiteral("the media engine refused the request"), event.error) : QString());
-        break;
-    case MPV_EVENT_START_FILE:
-        m_fileOpen = true;
-        break;
     case MPV_EVENT_FILE_LOADED:
         checkPicture();
         break;
     case MPV_EVENT_END_FILE:
-        m_fileOpen = false;
         endFile(*static_cast<const mpv_event_end_file *>(event.data));
         break;
     default:
@@ -111,10 +81,8 @@ void MpvController::handleEvent(const mpv_event &event)
 
 void MpvController::checkPicture()
 {
-    char *track = m_handle->api().getPropertyString(m_handle->get(), "vid");
-    const bool hasPicture = track && qstrcmp(track, "no") != 0;
-    m_handle->api().free(track);
-    if (!hasPicture)
+    const QString track = m_core.propertyText("vid");
+    if (track.isEmpty() || track == QLatin1String("no"))
         settleLoading(QStringLiteral("cannot play the video: the file has no picture"));
 }
 
@@ -122,7 +90,7 @@ void MpvController::endFile(const mpv_event_end_file &end)
 {
     if (end.reason != MPV_END_FILE_REASON_ERROR)
         return;
-    const QString text = m_handle->errorText(QStringLiteral("cannot play the video"), end.error);
+    const QString text = m_core.errorText(QStringLiteral("cannot play the video"), end.error);
     if (m_loadingId)
         settleLoading(text);
     else
@@ -136,7 +104,7 @@ void MpvController::settleLoading(const QString &error)
         m_initialized = true;
         emit initializedChanged(true);
     }
-    m_replies.settle(id, error);
+    m_core.settle(id, error);
 }
 
 void MpvController::applyWidth(const mpv_event_property &property)
@@ -188,37 +156,14 @@ void MpvController::applyEndReached(const mpv_event_property &property)
         emit endReachedChanged(m_endReached = value);
 }
 
-QFuture<void> MpvController::send(const Request &request)
-{
-    if (!m_handle)
-        throw VideoError(m_released ? kVideoReleased.toStdString() : "the video is not initialised");
-    auto [id, replied] = m_replies.open();
-    if (const int status = request(m_handle->api(), m_handle->get(), id); status < 0)
-        m_replies.settle(id, m_handle->errorText(QStringLiteral("the media engine refused the request"), status));
-    return replied;
-}
-
 QCoro::Task<void> MpvController::setEngineProperty(QByteArray name, QByteArray value)
 {
-    co_await send([&name, &value](const MpvApi &mpv, mpv_handle *handle, std::uint64_t id) {
-        const char *text = value.constData();
-        return mpv.setPropertyAsync(handle, id, name.constData(), MPV_FORMAT_STRING, &text);
-    });
+    co_await m_core.send(mpvSetText(std::move(name), std::move(value)));
 }
 
 QCoro::Task<void> MpvController::command(QStringList arguments)
 {
-    co_await send([&arguments](const MpvApi &mpv, mpv_handle *handle, std::uint64_t id) {
-        std::vector<QByteArray> texts;
-        texts.reserve(arguments.size());
-        for (const QString &argument : arguments)
-            texts.push_back(argument.toUtf8());
-        std::vector<const char *> line;
-        for (const QByteArray &text : texts)
-            line.push_back(text.constData());
-        line.push_back(nullptr);
-        return mpv.commandAsync(handle, id, line.data());
-    });
+    co_await m_core.send(mpvCommand(arguments));
 }
 
 QCoro::Task<void> MpvController::setLooping(bool looping)
@@ -234,31 +179,28 @@ QCoro::Task<void> MpvController::setVolume(double volume)
 
 QCoro::Task<void> MpvController::play()
 {
-    return setEngineProperty(QByteArrayLiteral("pause"), QByteArrayLiteral("no"));
+    co_await m_core.send(mpvSetPaused(false));
 }
 
 QCoro::Task<void> MpvController::pause()
 {
-    return setEngineProperty(QByteArrayLiteral("pause"), QByteArrayLiteral("yes"));
+    co_await m_core.send(mpvSetPaused(true));
 }
 
 QCoro::Task<void> MpvController::seek(double seconds)
 {
-    return command({QStringLiteral("seek"), QString::number(seconds, 'f', 3), QStringLiteral("absolute")});
+    co_await m_core.send(mpvSeekTo(seconds));
 }
 
 void MpvController::attachVideoOutput()
 {
-    if (!m_handle || m_output.isAttached())
-        return;
-    if (const int status = m_output.attach(*m_handle); status < 0)
-        emit failed(m_handle->errorText(QStringLiteral("the media engine cannot draw into the video item"), status));
+    if (const QString error = m_core.attachOutput(); !error.isEmpty())
+        emit failed(error);
 }
 
 void MpvController::detachVideoOutput()
 {
-    if (m_handle)
-        m_output.detach(*m_handle, m_fileOpen);
+    m_core.detachOutput();
 }
 
 QCoro::Task<void> MpvController::release()
@@ -270,19 +212,8 @@ QCoro::Task<void> MpvController::release()
 void MpvController::releaseNow(bool notify)
 {
     const bool wasInitialized = std::exchange(m_initialized, false);
-    m_released = true;
     m_loadingId = 0;
-    const SharedMpvHandle handle = std::move(m_handle);
-    m_replies.failAll(kVideoReleased);
-    if (!handle)
-        return;
-    // After this returns no wake-up is running or will run, so the controller may go.
-    m_api.setWakeupCallback(handle->get(), nullptr, nullptr);
-    // A video item's renderer may hold the engine until its render context is freed, so the file is
-    // closed now; and before the output changes, which would make the engine read it again.
-    unloadFile(*handle, {m_fileOpen, 0});
-    m_output.detach(*handle, false);
-    if (!notify)
+    if (!m_core.release() || !notify)
         return;
     if (wasInitialized)
         emit initializedChanged(false);

@@ -1,9 +1,6 @@
 #pragma once
 
-#include "platform/linux/mpv_event_pump.h"
-#include "platform/linux/mpv_handle.h"
-#include "platform/linux/mpv_output_switch.h"
-#include "platform/linux/mpv_pending_replies.h"
+#include "platform/linux/mpv_core.h"
 #include "platform/linux/mpv_video_source.h"
 #include "platform/video_controller.h"
 
@@ -13,9 +10,7 @@
 #include <QSize>
 #include <QStringList>
 
-#include <atomic>
 #include <cstdint>
-#include <functional>
 #include <span>
 
 namespace tessaro::platform {
@@ -61,7 +56,7 @@ public:
     QCoro::Task<void> setEngineProperty(QByteArray name, QByteArray value);
 
     // For the video item. The engine instance; null before initialize() and after release().
-    [[nodiscard]] SharedMpvHandle handle() const override { return m_handle; }
+    [[nodiscard]] SharedMpvHandle handle() const override { return m_core.handle(); }
     // The item's renderer has made a render context for this engine: draw the frames into it.
     void attachVideoOutput() override;
     // Called before that render context is freed: freeing it while the engine draws into it would
@@ -79,17 +74,11 @@ signals:
     void failed(const QString &error);
 
 private:
-    struct ObservedProperty {
-        const char *name;
-        mpv_format format;
-        void (MpvController::*apply)(const mpv_event_property &);
-    };
-    using Request = std::function<int(const MpvApi &, mpv_handle *, std::uint64_t id)>;
+    using ObservedProperty = MpvObservedProperty<MpvController>;
 
     static std::span<const ObservedProperty> observedProperties();
 
     QFuture<void> start();
-    QFuture<void> send(const Request &request);
     void handleEvent(const mpv_event &event);
     void checkPicture();
     void endFile(const mpv_event_end_file &end);
@@ -104,16 +93,10 @@ private:
     void applyEndReached(const mpv_event_property &property);
     void updateSize();
 
-    const MpvApi m_api;
     const QString m_filePath;
-    SharedMpvHandle m_handle;
-    MpvPendingReplies m_replies;
+    MpvCore m_core;
+    // The reply initialize() waits for; 0 once settled.
     std::uint64_t m_loadingId = 0;
-    MpvEventPump m_pump{*this, m_handle, [this](const mpv_event &event) { handleEvent(event); }};
-    MpvOutputSwitch m_output;
-    bool m_released = false;
-    // The engine has begun the file and not yet closed it.
-    bool m_fileOpen = false;
 
     bool m_initialized = false;
     qint64 m_pictureWidth = 0;

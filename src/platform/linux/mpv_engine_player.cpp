@@ -2,13 +2,12 @@
 
 #include "platform/linux/mpv_player_options.h"
 #include "platform/linux/mpv_property_values.h"
-#include "platform/linux/mpv_unload.h"
 #include "platform/video_controller.h"
 
 #include <QCoroFuture>
 
 #include <cmath>
-#include <vector>
+#include <utility>
 
 namespace tessaro::platform {
 
@@ -52,24 +51,16 @@ EngineTrack trackOf(const mpv_node &entry)
 
 MpvEnginePlayer::MpvEnginePlayer(const MpvApi &api, QObject *parent)
     : MpvVideoSource(parent)
-    , m_api(api)
+    , m_core(*this, api, kPlayerReleased, [this](const mpv_event &event) { handleEvent(event); })
 {
-    auto handle = std::make_shared<MpvHandle>(m_api);
-    if (const QString refused = applyPlayerOptions(*handle); !refused.isEmpty())
-        throw VideoError(refused.toStdString());
-    if (const int status = m_api.initialize(handle->get()); status < 0)
-        throw VideoError(handle->errorText(QStringLiteral("the media engine did not start"), status).toStdString());
-    const auto observed = observedProperties();
-    for (std::size_t index = 0; index < observed.size(); ++index)
-        m_api.observeProperty(handle->get(), index, observed[index].name, observed[index].format);
-    m_api.requestLogMessages(handle->get(), "error");
+    m_core.start(applyPlayerOptions, observedProperties(), *this);
+    const MpvHandle &handle = *m_core.handle();
+    handle.api().requestLogMessages(handle.get(), "error");
     // The video output: decoding comes back once the handle exists; the item's render context then
     // switches "vo" to "libmpv". "auto-safe", as "auto" tries decoders that fail with an error-level
     // report on machines without them, which would show the error view over a playing video.
-    m_api.setPropertyString(handle->get(), "hwdec", "auto-safe");
-    m_api.setPropertyString(handle->get(), "vid", "auto");
-    m_handle = std::move(handle);
-    m_pump.attach();
+    handle.api().setPropertyString(handle.get(), "hwdec", "auto-safe");
+    handle.api().setPropertyString(handle.get(), "vid", "auto");
 }
 
 MpvEnginePlayer::~MpvEnginePlayer()
@@ -99,28 +90,15 @@ std::span<const MpvEnginePlayer::ObservedProperty> MpvEnginePlayer::observedProp
 void MpvEnginePlayer::handleEvent(const mpv_event &event)
 {
     switch (event.event_id) {
-    case MPV_EVENT_PROPERTY_CHANGE: {
-        const auto observed = observedProperties();
-        if (event.reply_userdata < observed.size())
-            (this->*observed[event.reply_userdata].apply)(*static_cast<const mpv_event_property *>(event.data));
-        break;
-    }
     case MPV_EVENT_SET_PROPERTY_REPLY:
     case MPV_EVENT_COMMAND_REPLY:
         if (event.reply_userdata == m_inFlight) {
             m_inFlight = 0;
-            m_loadInFlight = false;
-            m_replies.settle(event.reply_userdata,
-                             event.error < 0 ? m_handle->errorText(QStringLiteral("the media engine refused the request"), event.error) : QString());
             sendNext();
         }
         break;
     case MPV_EVENT_START_FILE:
-        m_fileOpen = true;
         m_fileLoaded = false;
-        break;
-    case MPV_EVENT_END_FILE:
-        m_fileOpen = false;
         break;
     case MPV_EVENT_FILE_LOADED:
         // The engine takes subtitle files only from here on; listeners hear of tracks from then.
@@ -142,11 +120,9 @@ void MpvEnginePlayer::handleLog(const mpv_event_log_message &message)
         errorStream.publish(text);
 }
 
-QFuture<void> MpvEnginePlayer::enqueue(Request request, bool loadsFile)
+QFuture<void> MpvEnginePlayer::enqueue(MpvRequest request, bool loadsFile)
 {
-    if (!m_handle)
-        throw VideoError(kPlayerReleased.toStdString());
-    auto [id, replied] = m_replies.open();
+    auto [id, replied] = m_core.openReply();
     m_queue.push_back({id, std::move(request), loadsFile});
     sendNext();
     return replied;
@@ -154,15 +130,11 @@ QFuture<void> MpvEnginePlayer::enqueue(Request request, bool loadsFile)
 
 void MpvEnginePlayer::sendNext()
 {
-    while (!m_inFlight && !m_queue.empty() && m_handle) {
+    while (!m_inFlight && !m_queue.empty() && m_core.handle()) {
         Queued next = std::move(m_queue.front());
         m_queue.pop_front();
-        if (const int status = next.request(m_api, m_handle->get(), next.id); status < 0) {
-            m_replies.settle(next.id, m_handle->errorText(QStringLiteral("the media engine refused the request"), status));
-            continue;
-        }
-        m_inFlight = next.id;
-        m_loadInFlight = next.loadsFile;
+        if (m_core.dispatch(next.id, next.request, next.loadsFile))
+            m_inFlight = next.id;
     }
 }
 
@@ -171,62 +143,36 @@ QCoro::Task<void> MpvEnginePlayer::awaitReply(QFuture<void> reply)
     co_await reply;
 }
 
-QFuture<void> MpvEnginePlayer::setText(const char *name, QByteArray value)
-{
-    return enqueue([name, value](const MpvApi &mpv, mpv_handle *handle, std::uint64_t id) {
-        const char *text = value.constData();
-        return mpv.setPropertyAsync(handle, id, name, MPV_FORMAT_STRING, &text);
-    });
-}
-
-QFuture<void> MpvEnginePlayer::runCommand(QStringList arguments, bool loadsFile)
-{
-    // Each argument reaches the engine as it stands: a URL is one argument, whatever it holds.
-    std::vector<QByteArray> texts;
-    for (const QString &argument : arguments)
-        texts.push_back(argument.toUtf8());
-    return enqueue([texts](const MpvApi &mpv, mpv_handle *handle, std::uint64_t id) {
-        std::vector<const char *> line;
-        for (const QByteArray &text : texts)
-            line.push_back(text.constData());
-        line.push_back(nullptr);
-        return mpv.commandAsync(handle, id, line.data());
-    }, loadsFile);
-}
-
 QCoro::Task<void> MpvEnginePlayer::setNetworkTimeout(int seconds)
 {
-    co_await awaitReply(setText("network-timeout", QByteArray::number(seconds)));
+    co_await awaitReply(enqueue(mpvSetText(QByteArrayLiteral("network-timeout"), QByteArray::number(seconds))));
 }
 
 QCoro::Task<void> MpvEnginePlayer::open(QString url)
 {
-    setText("pause", QByteArrayLiteral("yes"));
+    enqueue(mpvSetPaused(true));
     // "replace" makes the URL the only entry of the playlist and plays it from its start.
     const QStringList load{QStringLiteral("loadfile"), url, QStringLiteral("replace")};
-    co_await awaitReply(runCommand(load, true));
+    co_await awaitReply(enqueue(mpvCommand(load), true));
 }
 
 QCoro::Task<void> MpvEnginePlayer::play()
 {
     // At the end the engine stays on the last picture; playing again starts over. Asked of the engine
     // itself: the end may be reached before its change event has been drained.
-    if (m_endReached || (m_handle && propertyText("eof-reached") == QLatin1String("yes"))) {
-        const QStringList restart{QStringLiteral("seek"), seekPositionText(0), QStringLiteral("absolute")};
-        runCommand(restart);
-    }
-    co_await awaitReply(setText("pause", QByteArrayLiteral("no")));
+    if (m_endReached || propertyText("eof-reached") == QLatin1String("yes"))
+        enqueue(mpvSeekTo(0));
+    co_await awaitReply(enqueue(mpvSetPaused(false)));
 }
 
 QCoro::Task<void> MpvEnginePlayer::pause()
 {
-    co_await awaitReply(setText("pause", QByteArrayLiteral("yes")));
+    co_await awaitReply(enqueue(mpvSetPaused(true)));
 }
 
 QCoro::Task<void> MpvEnginePlayer::seek(double seconds)
 {
-    const QStringList seekTo{QStringLiteral("seek"), seekPositionText(seconds), QStringLiteral("absolute")};
-    co_await awaitReply(runCommand(seekTo));
+    co_await awaitReply(enqueue(mpvSeekTo(seconds)));
 }
 
 QCoro::Task<void> MpvEnginePlayer::setSpeed(double rate)
@@ -241,14 +187,14 @@ QCoro::Task<void> MpvEnginePlayer::setSpeed(double rate)
 
 QCoro::Task<void> MpvEnginePlayer::selectSubtitle(QString id)
 {
-    co_await awaitReply(setText("sid", id.toUtf8()));
+    co_await awaitReply(enqueue(mpvSetText(QByteArrayLiteral("sid"), id.toUtf8())));
 }
 
 QCoro::Task<void> MpvEnginePlayer::addSubtitle(QString url, QString title, QString language)
 {
     const QStringList add{QStringLiteral("sub-add"), url, QStringLiteral("select"), title.isEmpty() ? QStringLiteral("external") : title,
                           language.isEmpty() ? QStringLiteral("auto") : language};
-    co_await awaitReply(runCommand(add));
+    co_await awaitReply(enqueue(mpvCommand(add)));
 }
 
 QCoro::Task<void> MpvEnginePlayer::release()
@@ -259,46 +205,26 @@ QCoro::Task<void> MpvEnginePlayer::release()
 
 void MpvEnginePlayer::releaseNow(bool notify)
 {
-    if (std::exchange(m_released, true))
-        return;
-    const MpvUnloadState unload{m_fileOpen, m_loadInFlight ? m_inFlight : 0};
-    const SharedMpvHandle handle = std::move(m_handle);
     m_queue.clear();
     m_inFlight = 0;
-    m_replies.failAll(kPlayerReleased);
-    if (!handle)
-        return;
-    // After this returns no wake-up is running or will run, so the player may go.
-    m_api.setWakeupCallback(handle->get(), nullptr, nullptr);
-    // Changing the output of a loaded file makes the engine read the stream again: the file goes first.
-    unloadFile(*handle, unload);
-    m_output.detach(*handle, false);
-    if (notify)
+    if (m_core.release() && notify)
         emit released();
 }
 
 void MpvEnginePlayer::attachVideoOutput()
 {
-    if (!m_handle || m_output.isAttached())
-        return;
-    if (const int status = m_output.attach(*m_handle); status < 0)
-        errorStream.publish(m_handle->errorText(QStringLiteral("the media engine cannot draw into the video item"), status));
+    if (const QString error = m_core.attachOutput(); !error.isEmpty())
+        errorStream.publish(error);
 }
 
 void MpvEnginePlayer::detachVideoOutput()
 {
-    if (m_handle)
-        m_output.detach(*m_handle, m_fileOpen);
+    m_core.detachOutput();
 }
 
 QString MpvEnginePlayer::propertyText(const char *name) const
 {
-    if (!m_handle)
-        return {};
-    char *text = m_api.getPropertyString(m_handle->get(), name);
-    const QString value = text ? QString::fromUtf8(text) : QString();
-    m_api.free(text);
-    return value;
+    return m_core.propertyText(name);
 }
 
 void MpvEnginePlayer::applyPosition(const mpv_event_property &property)

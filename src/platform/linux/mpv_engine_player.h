@@ -1,17 +1,15 @@
 #pragma once
 
 #include "platform/engine_player.h"
-#include "platform/linux/mpv_event_pump.h"
-#include "platform/linux/mpv_output_switch.h"
-#include "platform/linux/mpv_pending_replies.h"
+#include "platform/linux/mpv_core.h"
 #include "platform/linux/mpv_video_source.h"
 
 #include <QFuture>
+#include <QStringList>
 
-#include <atomic>
 #include <cstdint>
 #include <deque>
-#include <functional>
+#include <memory>
 #include <span>
 
 namespace tessaro::platform {
@@ -47,7 +45,7 @@ public:
     [[nodiscard]] QString secondarySubtitleText() const override { return m_secondarySubText; }
     [[nodiscard]] QObject *videoSource() override { return this; }
 
-    [[nodiscard]] SharedMpvHandle handle() const override { return m_handle; }
+    [[nodiscard]] SharedMpvHandle handle() const override { return m_core.handle(); }
     void attachVideoOutput() override;
     void detachVideoOutput() override;
 
@@ -55,24 +53,17 @@ public:
     [[nodiscard]] QString propertyText(const char *name) const;
 
 private:
-    struct ObservedProperty {
-        const char *name;
-        mpv_format format;
-        void (MpvEnginePlayer::*apply)(const mpv_event_property &);
-    };
-    using Request = std::function<int(const MpvApi &, mpv_handle *, std::uint64_t id)>;
+    using ObservedProperty = MpvObservedProperty<MpvEnginePlayer>;
     struct Queued {
         std::uint64_t id;
-        Request request;
+        MpvRequest request;
         bool loadsFile = false;
     };
 
     static std::span<const ObservedProperty> observedProperties();
 
-    QFuture<void> enqueue(Request request, bool loadsFile = false);
+    QFuture<void> enqueue(MpvRequest request, bool loadsFile = false);
     QCoro::Task<void> awaitReply(QFuture<void> reply);
-    QFuture<void> setText(const char *name, QByteArray value);
-    QFuture<void> runCommand(QStringList arguments, bool loadsFile = false);
     void sendNext();
     void handleEvent(const mpv_event &event);
     void handleLog(const mpv_event_log_message &message);
@@ -91,15 +82,10 @@ private:
     void applySecondarySubText(const mpv_event_property &property);
     void updateBuffering();
 
-    const MpvApi m_api;
-    SharedMpvHandle m_handle;
-    MpvPendingReplies m_replies;
+    MpvCore m_core;
     std::deque<Queued> m_queue;
+    // The reply id of the request the engine has and not yet answered; 0 when none.
     std::uint64_t m_inFlight = 0;
-    bool m_loadInFlight = false;
-    MpvEventPump m_pump{*this, m_handle, [this](const mpv_event &event) { handleEvent(event); }};
-    MpvOutputSwitch m_output;
-    bool m_released = false;
 
     double m_position = 0;
     double m_duration = 0;
@@ -107,8 +93,6 @@ private:
     int m_videoWidth = 0;
     double m_videoAspect = 0;
     QList<EngineTrack> m_tracks;
-    // The engine has begun a file and not yet closed it.
-    bool m_fileOpen = false;
     // A file is open and its tracks are known; before that the engine refuses subtitle files.
     bool m_fileLoaded = false;
     bool m_pausedForCache = false;

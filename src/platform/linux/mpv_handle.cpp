@@ -26,7 +26,12 @@ MpvHandle::~MpvHandle()
 
 QString MpvHandle::errorText(const QString &what, int code) const
 {
-    return QStringLiteral("%1: %2").arg(what, QString::fromUtf8(m_api.errorString(code)));
+    return mpvErrorText(m_api, what, code);
+}
+
+QString mpvErrorText(const MpvApi &api, const QString &what, int code)
+{
+    return QStringLiteral("%1: %2").arg(what, QString::fromUtf8(api.errorString(code)));
 }
 
 } // namespace tessaro::platform

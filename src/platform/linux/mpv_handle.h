@@ -32,4 +32,7 @@ private:
 
 using SharedMpvHandle = std::shared_ptr<MpvHandle>;
 
+// "what: the engine's text for code".
+[[nodiscard]] QString mpvErrorText(const MpvApi &api, const QString &what, int code);
+
 } // namespace tessaro::platform

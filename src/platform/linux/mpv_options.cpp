@@ -30,13 +30,21 @@ QByteArray chooseAudioOutput()
     return hasSoundOutput() ? QByteArray() : QByteArrayLiteral("null");
 }
 
+QString setStartOption(const MpvHandle &handle, const char *name, const char *value)
+{
+    const int status = handle.api().setOptionString(handle.get(), name, value);
+    return status < 0 ? handle.errorText(QStringLiteral("the media engine refused the option %1").arg(QString::fromLatin1(name)), status)
+                      : QString();
+}
+
+QString applyAudioOutput(const MpvHandle &handle)
+{
+    const QByteArray audioOutput = chooseAudioOutput();
+    return audioOutput.isEmpty() ? QString() : setStartOption(handle, "ao", audioOutput.constData());
+}
+
 QString applyStartOptions(const MpvHandle &handle)
 {
-    const auto set = [&handle](const char *name, const char *value) -> QString {
-        const int status = handle.api().setOptionString(handle.get(), name, value);
-        return status < 0 ? handle.errorText(QStringLiteral("the media engine refused the option %1").arg(QString::fromLatin1(name)), status)
-                          : QString();
-    };
     const std::pair<const char *, const char *> options[] = {
         // Frames go nowhere until a video item has made its render context; the item then switches
         // the output to "libmpv". Opening a file with "libmpv" and no render context fails the video.
@@ -52,11 +60,10 @@ QString applyStartOptions(const MpvHandle &handle)
         {"idle", "yes"},
     };
     for (const auto &[name, value] : options) {
-        if (QString error = set(name, value); !error.isEmpty())
+        if (QString error = setStartOption(handle, name, value); !error.isEmpty())
             return error;
     }
-    const QByteArray audioOutput = chooseAudioOutput();
-    return audioOutput.isEmpty() ? QString() : set("ao", audioOutput.constData());
+    return applyAudioOutput(handle);
 }
 
 } // namespace tessaro::platform

@@ -15,6 +15,12 @@ inline constexpr const char *kAudioOutputVariable = "TESSARO_MPV_AO";
 // tries), else empty for the engine's own choice.
 [[nodiscard]] QByteArray chooseAudioOutput();
 
+// Sets one option on a handle not yet initialised; the engine's text when it refuses, else empty.
+[[nodiscard]] QString setStartOption(const MpvHandle &handle, const char *name, const char *value);
+
+// Sets the audio output choice below, if any; the engine's text when it refuses, else empty.
+[[nodiscard]] QString applyAudioOutput(const MpvHandle &handle);
+
 // The options of a new player, before it is initialised. Answers the engine's text of the first
 // option it refused, or empty.
 [[nodiscard]] QString applyStartOptions(const MpvHandle &handle);

@@ -43,22 +43,16 @@ const std::vector<std::pair<const char *, const char *>> &playerStartOptions()
 
 QString applyPlayerOptions(const MpvHandle &handle)
 {
-    const auto set = [&handle](const char *name, const char *value) -> QString {
-        const int status = handle.api().setOptionString(handle.get(), name, value);
-        return status < 0 ? handle.errorText(QStringLiteral("the media engine refused the option %1").arg(QString::fromLatin1(name)), status)
-                          : QString();
-    };
-    if (QString error = set("vid", "no"); !error.isEmpty())
+    if (QString error = setStartOption(handle, "vid", "no"); !error.isEmpty())
         return error;
     for (const auto &[name, value] : playerStartOptions()) {
         // Older engines lack some of the subtitle choices; they change nothing the player relies on.
         if (handle.api().setOptionString(handle.get(), name, value) == MPV_ERROR_OPTION_NOT_FOUND)
             continue;
-        if (QString error = set(name, value); !error.isEmpty())
+        if (QString error = setStartOption(handle, name, value); !error.isEmpty())
             return error;
     }
-    const QByteArray audioOutput = chooseAudioOutput();
-    return audioOutput.isEmpty() ? QString() : set("ao", audioOutput.constData());
+    return applyAudioOutput(handle);
 }
 
 bool isPlayerErrorReport(const QByteArray &prefix, const QByteArray &level, const QString &trimmedText)
@@ -68,11 +62,6 @@ bool isPlayerErrorReport(const QByteArray &prefix, const QByteArray &level, cons
     if (prefix == "ffmpeg")
         return trimmedText.startsWith(QLatin1String("tcp:"));
     return prefix == "file" || prefix == "vd" || prefix == "ad" || prefix == "cplayer" || prefix == "stream";
-}
-
-QString seekPositionText(double seconds)
-{
-    return QString::number(seconds, 'f', 4);
 }
 
 } // namespace tessaro::platform

@@ -26,7 +26,4 @@ inline constexpr const char *kPlayerDemuxerOptions =
 // player and stream modules, and the demuxer library's lines about the TCP connection.
 [[nodiscard]] bool isPlayerErrorReport(const QByteArray &prefix, const QByteArray &level, const QString &trimmedText);
 
-// The text of a seek position: four decimals with a full stop, whatever the locale.
-[[nodiscard]] QString seekPositionText(double seconds);
-
 } // namespace tessaro::platform

@@ -1,5 +1,6 @@
 #include "platform/engine_player.h"
 #include "platform/linux/mpv_player_options.h"
+#include "platform/linux/mpv_requests.h"
 
 #include <gtest/gtest.h>
 
