@@ -7,7 +7,6 @@
 #include "platform/platform_registry.h"
 #include "tv_history_screen_state.h"
 
-#include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
