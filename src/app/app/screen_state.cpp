@@ -37,6 +37,22 @@ void ScreenState::setNavigator(Navigator *navigator)
     emit navigatorChanged();
 }
 
+Navigator *ScreenState::rootNavigator() const
+{
+    return services() ? services()->rootNavigator() : nullptr;
+}
+
+QCoro::Task<QVariant> ScreenState::askDialog(const char *route, QVariantMap arguments) const
+{
+    // Taken before the first suspension: the state may be gone when the dialog closes.
+    Navigator *root = rootNavigator();
+    if (!root)
+        co_return QVariant();
+    QCoro::Task<QVariant> shown = root->showDialogAndWait(QString::fromLatin1(route), std::move(arguments));
+    const QVariant answer = co_await std::move(shown);
+    co_return answer;
+}
+
 ContentRepository *ScreenState::repositoryOrNone() const
 {
     if (m_repository)

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <QCoroTask>
 #include <QObject>
 #include <QPointer>
+#include <QString>
+#include <QVariant>
+#include <QVariantMap>
 #include <qqmlregistration.h>
 
 Q_MOC_INCLUDE("app/navigation/navigator.h")
@@ -37,6 +41,11 @@ public:
     [[nodiscard]] ContentRepository *repository() const;
     // The same, or none.
     [[nodiscard]] ContentRepository *repositoryOrNone() const;
+    // The services' root navigator, above every page, or none.
+    [[nodiscard]] Navigator *rootNavigator() const;
+    // Shows a dialog route on the root navigator and completes once it has closed, with what it was
+    // done with; empty when it was dismissed, could not open or there is no root navigator.
+    QCoro::Task<QVariant> askDialog(const char *route, QVariantMap arguments) const;
 
 signals:
     void servicesChanged();

@@ -1,5 +1,7 @@
 #include "qml/history/history_view_fixture.h"
 
+#include "app/navigation/navigator.h"
+#include "core/models/playback/player_stream.h"
 #include "core/tv/content_focus_tracker.h"
 
 namespace {
@@ -96,6 +98,31 @@ TEST_F(HistoryView, ArrowKeysWalkTheRowsAndEnterResumesInThePlayer)
     EXPECT_EQ(requests("/site/v1/route/play"), asked + 1);
     auto *player = navigator()->property("currentItem").value<QQuickItem *>();
     EXPECT_EQ(player->property("contentId").toString(), QStringLiteral("512"));
+}
+
+// The state pushes the player itself: one at a time, with the play link's stream, and it is free
+// again once that page has gone.
+TEST_F(HistoryView, AResumeOpensOnePlayerWithItsStreamAndEndsWhenItHasGone)
+{
+    ASSERT_NO_FATAL_FAILURE(loadHistory({800, 600}));
+    QObject *state = item(QStringLiteral("tvHistoryScreen"))->property("historyState").value<QObject *>();
+    const size_t asked = requests("/site/v1/route/play");
+    QMetaObject::invokeMethod(state, "resume", Q_ARG(int, 0));
+    EXPECT_TRUE(state->property("busy").toBool());
+    QMetaObject::invokeMethod(state, "resume", Q_ARG(int, 1)); // a second row while the first one runs
+    ASSERT_TRUE(QTest::qWaitFor([&] { return currentPage() == QLatin1String("tvPlayerScreen"); }));
+
+    tessaro::Navigator &root = *services->root().rootNavigator();
+    EXPECT_EQ(root.depth(), 2) << "one player";
+    QQuickItem *player = root.currentPage();
+    EXPECT_EQ(player->property("contentId").toString(), QStringLiteral("512"));
+    EXPECT_TRUE(player->property("stream").value<tessaro::PlayerStream>().streamUrl().endsWith(QLatin1String("/media/clip.mp4")));
+    EXPECT_EQ(requests("/site/v1/route/play"), asked + 1);
+    EXPECT_TRUE(state->property("busy").toBool()) << "while the player is open";
+
+    root.pop();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !state->property("busy").toBool(); })) << "once the player is gone";
+    EXPECT_EQ(requests("/site/v1/route/play"), asked + 1);
 }
 
 TEST_F(HistoryView, ArrowsWalkTheGridAndUpReachesACardsDeleteButton)

@@ -153,6 +153,27 @@ TEST_F(NavigatorTest, AWaitedDialogEndsWithItsResult)
     EXPECT_EQ(answer->toString(), QStringLiteral("yes"));
 }
 
+// A second click while the dialog fades out, after an answer or a dismissal, is not its answer.
+TEST_F(NavigatorTest, ADialogEndsWithItsFirstAnswer)
+{
+    navigator().push(kTab, titled("base"));
+    for (const bool dismissed : {false, true}) {
+        SCOPED_TRACE(dismissed ? "dismissed" : "answered");
+        std::optional<QVariant> answer;
+        watch(navigator().showDialogAndWait(QStringLiteral("placeholderDialog"), titled("pick")), answer);
+        QObject *dialog = navigator().openDialogs().value(0);
+        ASSERT_NE(dialog, nullptr);
+        auto *attached = qobject_cast<NavigatorAttached *>(qmlAttachedPropertiesObject<Navigator>(dialog));
+        if (dismissed)
+            QMetaObject::invokeMethod(dialog, "close");
+        else
+            attached->done(QStringLiteral("first"));
+        attached->done(QStringLiteral("second"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return answer.has_value(); }));
+        EXPECT_EQ(answer->toString(), dismissed ? QString() : QStringLiteral("first"));
+    }
+}
+
 TEST_F(NavigatorTest, WhatDoesNotFitOpensNothingAndIsLogged)
 {
     navigator().push(kTab, titled("base"));

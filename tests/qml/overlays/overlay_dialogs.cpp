@@ -7,7 +7,6 @@
 #include "features/account/desktop_account_data_screen_state.h"
 #include "features/account/desktop_support_panel_state.h"
 #include "features/account/password_reset_dialog_state.h"
-#include "features/history/pending_answer.h"
 #include "features/purchase/discount_dialog_state.h"
 #include "features/shell/shell_update_services.h"
 #include "features/shell/update_dialog_state.h"
@@ -15,14 +14,6 @@
 namespace tessaro::testing {
 
 namespace {
-
-QVariant answer(QObject &owner)
-{
-    PendingAnswer::Pointer made = PendingAnswer::make();
-    PendingAnswer *kept = made.release();
-    kept->setParent(&owner);
-    return QVariant::fromValue<QObject *>(kept);
-}
 
 DesktopAccountDataScreenState *accountPage(QObject &owner, TestServices &services)
 {
@@ -59,12 +50,11 @@ const std::map<QString, DialogArguments> &dialogArguments()
              return QVariantMap{{"updateState", QVariant::fromValue<QObject *>(state)}};
          }},
         {routes::kPlaceholderDialog, [](QObject &, TestServices &) { return QVariantMap{{"title", text("Soon")}}; }},
-        {routes::kHistoryActionDialog,
-         [](QObject &owner, TestServices &) { return QVariantMap{{"title", text("Title")}, {"answer", answer(owner)}}; }},
+        {routes::kHistoryActionDialog, [](QObject &, TestServices &) { return QVariantMap{{"title", text("Title")}}; }},
         {routes::kHistoryDeleteDialog,
-         [](QObject &owner, TestServices &) {
+         [](QObject &, TestServices &) {
              const QVariantMap question{{"text", text("Delete?")}, {"episode", true}, {"confirmLabel", text("Yes")}};
-             return QVariantMap{{"question", question}, {"answer", answer(owner)}};
+             return QVariantMap{{"question", question}};
          }},
         {routes::kSearchDialog, [](QObject &, TestServices &) { return QVariantMap{}; }},
         {routes::kPasswordResetDialog,
@@ -73,12 +63,9 @@ const std::map<QString, DialogArguments> &dialogArguments()
              return QVariantMap{{"resetState", QVariant::fromValue<QObject *>(state)}};
          }},
         {routes::kDownloadMethodSheet, [](QObject &, TestServices &) { return QVariantMap{{"subtitle", text("Title")}}; }},
-        {routes::kDownloadDeleteDialog,
-         [](QObject &owner, TestServices &) { return QVariantMap{{"text", text("Delete?")}, {"answer", answer(owner)}}; }},
+        {routes::kDownloadDeleteDialog, [](QObject &, TestServices &) { return QVariantMap{{"text", text("Delete?")}}; }},
         {routes::kDownloadFolderDialog,
-         [](QObject &owner, TestServices &services) {
-             return QVariantMap{{"path", services.dir.path()}, {"answer", answer(owner)}};
-         }},
+         [](QObject &, TestServices &services) { return QVariantMap{{"path", services.dir.path()}}; }},
         {routes::kAccountTicketDialog,
          [](QObject &, TestServices &) {
              const QVariantMap reply{{"message", text("Answer")}, {"admin", true}, {"date", text("2024-01-01")}};

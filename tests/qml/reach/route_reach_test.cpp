@@ -12,7 +12,6 @@
 #include "core/models/playback/player_stream.h"
 #include "core/theme/theme_tokens.h"
 #include "features/charts/pending_result.h"
-#include "features/history/pending_answer.h"
 #include "features/shell/update_dialog_state.h"
 
 #include "fake_server.h"
@@ -278,14 +277,6 @@ QVariant sampleItems()
     return items;
 }
 
-// An answer nobody gives: the check only looks at the dialog. It goes with the scene.
-QVariant answer(RouteReach &t)
-{
-    PendingAnswer *pending = PendingAnswer::make().release();
-    pending->setParent(t.sceneRoot());
-    return QVariant::fromValue<QObject *>(pending);
-}
-
 // The lists page with the sample's list chosen, as a click on its tile leaves it.
 void openSampleList(RouteReach &t)
 {
@@ -365,13 +356,13 @@ const std::vector<ReachCase> &reachCases()
          .open = [](R &t) { t.show(routes::kPlaceholderDialog, {{QStringLiteral("title"), QStringLiteral("search")}}); }},
         {.route = routes::kHistoryActionDialog,
          .open = [](R &t) {
-             t.show(routes::kHistoryActionDialog, {{QStringLiteral("title"), QStringLiteral("Shadows of the City")}, {QStringLiteral("answer"), answer(t)}});
+             t.show(routes::kHistoryActionDialog, {{QStringLiteral("title"), QStringLiteral("Shadows of the City")}});
          }},
         {.route = routes::kHistoryDeleteDialog,
          .open = [](R &t) {
              const QVariantMap question{{QStringLiteral("text"), QStringLiteral("حذف شود؟")}, {QStringLiteral("episode"), true},
                                         {QStringLiteral("confirmLabel"), QStringLiteral("حذف")}};
-             t.show(routes::kHistoryDeleteDialog, {{QStringLiteral("question"), question}, {QStringLiteral("answer"), answer(t)}});
+             t.show(routes::kHistoryDeleteDialog, {{QStringLiteral("question"), question}});
          }},
         {.route = routes::kSearchTab, .open = [](R &t) { t.push(routes::kSearchTab); }},
         {.route = routes::kSearchDialog, .open = [](R &t) { t.show(routes::kSearchDialog); }},
@@ -403,11 +394,11 @@ const std::vector<ReachCase> &reachCases()
          .coveredOnPurpose = {QStringLiteral("dialogBarrierArea")}},
         {.route = routes::kDownloadDeleteDialog,
          .open = [](R &t) {
-             t.show(routes::kDownloadDeleteDialog, {{QStringLiteral("text"), QStringLiteral("حذف شود؟")}, {QStringLiteral("answer"), answer(t)}});
+             t.show(routes::kDownloadDeleteDialog, {{QStringLiteral("text"), QStringLiteral("حذف شود؟")}});
          }},
         {.route = routes::kDownloadFolderDialog,
          .open = [](R &t) {
-             t.show(routes::kDownloadFolderDialog, {{QStringLiteral("path"), t.dir.path()}, {QStringLiteral("answer"), answer(t)}});
+             t.show(routes::kDownloadFolderDialog, {{QStringLiteral("path"), t.dir.path()}});
          }},
         {.route = routes::kAccountData,
          .open = [](R &t) { t.push(routes::kAccountData, {{QStringLiteral("route"), QStringLiteral("/account/edit")}}); },

@@ -1,16 +1,22 @@
 #include "unit/playback/playback_service_fixture.h"
 
 #include "app/app_services.h"
+#include "app/navigation/navigator.h"
 #include "core/widgets/message_bar/message_bars.h"
 #include "history_texts.h"
 #include "platform/platform_registry.h"
 #include "tv_history_screen_state.h"
 
-#include <QPointer>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
+
+void qml_register_types_Tessaro();
 
 namespace tessaro::testing {
 namespace {
@@ -20,37 +26,83 @@ const char kWatched[] = "/lumora/v1/progress/watched";
 const char kItem[] = "/lumora/v1/progress/item";
 const char kPlay[] = "/site/v1/route/play";
 
-// The history tab's state on the real repository, with a stand-in for its view: dialogs answer the
-// choice the test set, pushes are recorded, and the player stays open until the test closes it.
+// The history tab's state on the real repository, with the root navigator on a stack of its own in a
+// window, so its dialogs and the title page really open. The test answers each dialog as its buttons
+// do, through the navigator. The player is the view test's: its requests outlive a test.
 class HistoryTab : public PlaybackServiceTest {
 protected:
+    static void SetUpTestSuite() { qml_register_types_Tessaro(); }
+
     void SetUp() override
     {
         PlaybackServiceTest::SetUp();
         AppServices::Options options;
         options.imageCache = false;
         services = std::make_unique<AppServices>(*m_playback, registry, options);
+        services->attach(engine);
+        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        QQmlComponent component(&engine);
+        component.setData(R"(
+import QtQuick
+import QtQuick.Controls
+import Tessaro
+StackView {
+    Component.onCompleted: AppServices.rootNavigator.stack = this
+}
+)",
+                          QUrl(QStringLiteral("qrc:/tests/HistoryScene.qml")));
+        stack.reset(qobject_cast<QQuickItem *>(component.create()));
+        ASSERT_NE(stack, nullptr) << component.errorString().toStdString();
+        stack->setParentItem(window.contentItem());
+        window.resize(1000, 700);
+        stack->setSize(window.size());
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        // A page below whatever the tab opens, so that can be popped.
+        ASSERT_NE(root().push(QString::fromLatin1(routes::kPlaceholderTab), {{QStringLiteral("title"), QStringLiteral("base")}}),
+                  nullptr);
         tab = std::make_unique<TvHistoryScreenState>();
         tab->setServices(services.get());
         tab->setRepository(m_playback.get());
-        QObject::connect(tab.get(), &TvHistoryScreenState::deleteConfirmationRequested, tab.get(),
-                         [this](const QVariantMap &question, PendingAnswer *answer) {
-                             questions.append(question);
-                             answer->finish(deleteChoice);
-                         });
-        QObject::connect(tab.get(), &TvHistoryScreenState::actionChoiceRequested, tab.get(),
-                         [this](const QString &title, PendingAnswer *answer) {
-                             actionTitles.append(title);
-                             answer->finish(actionChoice);
-                         });
-        QObject::connect(tab.get(), &TvHistoryScreenState::detailRequested, tab.get(),
-                         [this](const QString &id) { details.append(id); });
-        QObject::connect(tab.get(), &TvHistoryScreenState::playerRequested, tab.get(),
-                         [this](const QVariant &stream, const QString &id, PendingAnswer *closed) {
-                             playerStreams.append(stream.value<PlayerStream>());
-                             playerIds.append(id);
-                             player = closed;
-                         });
+    }
+
+    void TearDown() override
+    {
+        tab.reset();
+        stack.reset();
+    }
+
+    [[nodiscard]] Navigator &root() const { return *services->rootNavigator(); }
+
+    // Waits for a dialog of the root navigator and answers it with `choice` as its buttons do; the
+    // dialog's own properties are what it shows.
+    QObject *answerDialog(const QString &choice)
+    {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !root().openDialogs().isEmpty(); })) << "a dialog opens";
+        if (root().openDialogs().isEmpty())
+            return nullptr;
+        QObject *dialog = root().openDialogs().constLast();
+        dialogs.append(dialog->objectName());
+        if (dialog->objectName() == QLatin1String("historyDeleteDialog"))
+            questions.append(dialog->property("question").toMap());
+        else
+            actionTitles.append(dialog->property("title").toString());
+        QMetaObject::invokeMethod(qmlAttachedPropertiesObject<Navigator>(dialog, false), "done",
+                                  Q_ARG(QVariant, QVariant(choice)));
+        return dialog;
+    }
+
+    // Runs the removal of the entry, answering its question with `choice`.
+    void removeAnswering(const QString &identity, const QString &choice)
+    {
+        QCoro::Task<void> removing = tab->deleteItem(*tab->items()->at(rowOf(identity)));
+        answerDialog(choice);
+        await(std::move(removing));
+    }
+
+    [[nodiscard]] QString currentPage() const
+    {
+        return root().currentPage() ? root().currentPage()->objectName() : QString();
     }
 
     // A session, two feeds and the local rows, merged by the repository into five entries.
@@ -84,15 +136,13 @@ protected:
 
     platform::PlatformRegistry registry;
     std::unique_ptr<AppServices> services;
+    QQmlEngine engine;
+    QQuickWindow window;
+    std::unique_ptr<QQuickItem> stack;
     std::unique_ptr<TvHistoryScreenState> tab;
-    QString deleteChoice;
-    QString actionChoice;
+    QStringList dialogs;
     QList<QVariantMap> questions;
     QStringList actionTitles;
-    QStringList details;
-    QList<PlayerStream> playerStreams;
-    QStringList playerIds;
-    QPointer<PendingAnswer> player;
 };
 
 TEST_F(HistoryTab, ShowsTheMergedHistoryInTheRepositorysOrder)
@@ -160,10 +210,9 @@ TEST_F(HistoryTab, RemovalAsksThenRemovesTheMatchingEntriesAndReloads)
         answerJson("DELETE", kItem, c.status, c.reply);
         const size_t removals = requests("DELETE", kItem).size();
         const size_t loads = requests("GET", kContinue).size();
-        deleteChoice = QString::fromLatin1(c.choice);
         QSignalSpy changes(tab.get(), &TvHistoryScreenState::itemsChanged);
 
-        await(tab->deleteItem(*tab->items()->at(rowOf(QString::fromLatin1(c.entry)))));
+        removeAnswering(QString::fromLatin1(c.entry), QString::fromLatin1(c.choice));
 
         EXPECT_EQ(shown(), c.left) << "on screen at once, before the reload answers";
         EXPECT_EQ(message(), c.message);
@@ -185,7 +234,7 @@ TEST_F(HistoryTab, TheRemovalQuestionNamesTheEntry)
 {
     serveHistory();
     for (const char *entry : {"600:0:0", "512:1:3"})
-        await(tab->deleteItem(*tab->items()->at(rowOf(QString::fromLatin1(entry)))));
+        removeAnswering(QString::fromLatin1(entry), QString());
     ASSERT_EQ(questions.size(), 2);
     EXPECT_EQ(questions[0]["text"].toString(), QStringLiteral("«Film» از ادامه تماشا حذف شود؟"));
     EXPECT_FALSE(questions[0]["episode"].toBool()) << "a film's dialog has no remove-all button";
@@ -193,32 +242,6 @@ TEST_F(HistoryTab, TheRemovalQuestionNamesTheEntry)
     EXPECT_EQ(questions[1]["text"].toString(), QStringLiteral("«Dark» — فصل 1 قسمت 3 از ادامه تماشا حذف شود؟"));
     EXPECT_TRUE(questions[1]["episode"].toBool());
     EXPECT_EQ(questions[1]["confirmLabel"].toString(), QStringLiteral("حذف این قسمت"));
-}
-
-TEST_F(HistoryTab, ResumeOpensThePlayerOnceAndStaysBusyUntilItCloses)
-{
-    serveHistory();
-    answerJson("GET", kPlay, 200,
-               R"({"success": true, "data": {"title": "Dark", "stream_url": "https://c.test/s.m3u8", "season": 1, "episode": 3}})");
-    tab->resume(rowOf(QStringLiteral("512:1:3")));
-    EXPECT_TRUE(tab->busy());
-    tab->resume(rowOf(QStringLiteral("600:0:0"))); // a second selection while the first one runs
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !player.isNull(); }));
-
-    EXPECT_EQ(playerIds, QStringList{QStringLiteral("512")});
-    EXPECT_EQ(playerStreams[0].streamUrl(), QStringLiteral("https://c.test/s.m3u8"));
-    ASSERT_EQ(requests("GET", kPlay).size(), 1u);
-    EXPECT_EQ(requests("GET", kPlay)[0]["raw_query"], "post_id=512&season=1&episode=3");
-    EXPECT_TRUE(tab->busy()) << "while the player is open";
-    tab->resume(0);
-
-    // The page the player was pushed as is popped and destroyed.
-    auto *page = new QObject;
-    player->finishWhenGone(page);
-    delete page;
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !tab->busy(); })) << "free again once the player has closed";
-    EXPECT_EQ(message(), QString());
-    EXPECT_EQ(requests("GET", kPlay).size(), 1u);
 }
 
 TEST_F(HistoryTab, APlayLinkFailureShowsItsOwnTextAnyOtherErrorTheFixedOne)
@@ -244,7 +267,7 @@ TEST_F(HistoryTab, APlayLinkFailureShowsItsOwnTextAnyOtherErrorTheFixedOne)
         await(tab->resumeItem(*tab->items()->at(0)));
         EXPECT_EQ(message(), c.message);
         EXPECT_FALSE(tab->busy()) << "the row can be selected again";
-        EXPECT_TRUE(playerIds.isEmpty());
+        EXPECT_EQ(root().depth(), 1) << "no player";
     }
 }
 
@@ -253,43 +276,43 @@ TEST_F(HistoryTab, AWideCardOpensTheTitlePageOrAsksToRemove)
     serveHistory();
     struct Case {
         const char *choice;
-        QStringList details;
-        int questions;
+        QString page;
+        QStringList dialogs;
     };
+    const QString base = QStringLiteral("placeholderTab");
     const std::vector<Case> cases = {
-        {"continue", {QStringLiteral("600")}, 0},
-        {"delete", {}, 1},
-        {"", {}, 0},
+        {"continue", QStringLiteral("tvDetailScreen"), {QStringLiteral("historyActionDialog")}},
+        {"delete", base, {QStringLiteral("historyActionDialog"), QStringLiteral("historyDeleteDialog")}},
+        {"", base, {QStringLiteral("historyActionDialog")}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.choice);
-        details.clear();
-        questions.clear();
-        actionChoice = QString::fromLatin1(c.choice);
-        deleteChoice.clear();
-        await(tab->openItem(*tab->items()->at(rowOf(QStringLiteral("600:0:0")))));
+        dialogs.clear();
+        QCoro::Task<void> opening = tab->openItem(*tab->items()->at(rowOf(QStringLiteral("600:0:0"))));
+        answerDialog(QString::fromLatin1(c.choice));
+        if (c.dialogs.size() > 1)
+            answerDialog(QString()); // the removal's question, cancelled
+        await(std::move(opening));
         EXPECT_EQ(actionTitles.back(), QStringLiteral("Film"));
-        EXPECT_EQ(details, c.details);
-        EXPECT_EQ(questions.size(), c.questions);
+        EXPECT_EQ(dialogs, c.dialogs);
+        EXPECT_EQ(currentPage(), c.page);
+        if (c.page != base) {
+            EXPECT_EQ(root().currentPage()->property("titleId").toString(), QStringLiteral("600"));
+            root().pop();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return currentPage() == base; }));
+        }
     }
 }
 
 TEST_F(HistoryTab, AnAnswerAfterTheTabIsGoneDoesNothing)
 {
     serveHistory();
-    auto silent = std::make_unique<TvHistoryScreenState>();
-    silent->setRepository(m_playback.get());
-    QPointer<PendingAnswer> pending;
-    bool opened = false;
-    QObject::connect(silent.get(), &TvHistoryScreenState::actionChoiceRequested, silent.get(),
-                     [&](const QString &, PendingAnswer *answer) { pending = answer; });
-    QObject::connect(silent.get(), &TvHistoryScreenState::detailRequested, silent.get(), [&] { opened = true; });
-    await(silent->reload());
-    silent->open(0);
-    ASSERT_FALSE(pending.isNull());
-    silent.reset();
-    pending->finish(history::kChoiceContinue);
-    EXPECT_FALSE(opened);
+    QCoro::Task<void> opening = tab->openItem(*tab->items()->at(0));
+    ASSERT_EQ(root().openDialogs().size(), 1);
+    tab.reset();
+    answerDialog(history::kChoiceContinue);
+    await(std::move(opening));
+    EXPECT_EQ(currentPage(), QStringLiteral("placeholderTab")) << "no title page";
 }
 
 } // namespace

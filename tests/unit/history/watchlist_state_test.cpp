@@ -39,20 +39,18 @@ TEST_F(WatchlistTab, WithoutASessionTheListIsEmptyUnasked)
     EXPECT_TRUE(requests("GET", kWatchlist).empty());
 }
 
-TEST_F(WatchlistTab, ShowsTheBookmarksAndLoadsAgainWhenTheTitlePageCloses)
+TEST_F(WatchlistTab, ShowsTheBookmarksAndLoadsAgainWhenATitlePageCouldNotOpen)
 {
     storeSession(QStringLiteral("ali"), QStringLiteral("ap"));
     answerJson("GET", kWatchlist, 200, R"({"data": [{"post_id": 101, "title": "One"}, {"post_id": 102, "title": "Two"}]})");
     await(tab->reload());
     EXPECT_EQ(titles(), (QStringList{"101 One", "102 Two"}));
 
-    // The title left the watchlist on its page.
-    auto *page = new QObject;
-    tab->reloadWhenGone(page);
+    // No navigator holds the tab: the list loads again at once, as after a title page. The page itself
+    // is the view test's.
     clearScripts();
     answerJson("GET", kWatchlist, 200, R"({"data": [{"post_id": 102, "title": "Two"}]})");
-    EXPECT_EQ(requests("GET", kWatchlist).size(), 1u) << "nothing while the page is open";
-    delete page;
+    tab->openTitle(QStringLiteral("101"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return titles() == QStringList{"102 Two"}; }));
     EXPECT_EQ(requests("GET", kWatchlist).size(), 2u);
 }

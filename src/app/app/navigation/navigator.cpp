@@ -267,6 +267,9 @@ QCoro::Task<QVariant> Navigator::showDialogAndWait(QString route, QVariantMap ar
 
 void Navigator::endDialog(QObject *dialog, const QVariant &result)
 {
+    // The first end counts: a click on a dialog that is fading out, done or dismissed, changes nothing.
+    if (m_results.contains(dialog) || dialog->property("closing").toBool())
+        return;
     m_results.insert(dialog, result);
     dialog->setProperty("visible", false);
 }

@@ -4,7 +4,7 @@ import Tessaro
 
 // The downloads tab: the header with the summary and the download folder, the filters, and one card per
 // task of the filter (or the empty view), in one column at most 965 wide. DesktopDownloadsScreenState
-// decides; this file lays out and shows its dialogs on the root navigator.
+// decides and shows its dialogs; this file lays out.
 FocusScope {
     id: screen
     objectName: "desktopDownloadsScreen"
@@ -16,17 +16,9 @@ FocusScope {
     DesktopDownloadsScreenState {
         id: pageState
         services: AppServices
-
-        onDeleteConfirmationRequested: (text, answer) => screen.showDialog("downloadDeleteDialog", {text: text, answer: answer})
-        onFolderDialogRequested: (path, answer) => screen.showDialog("downloadFolderDialog", {path: path, answer: answer})
     }
 
     Component.onCompleted: pageState.start()
-
-    function showDialog(route, properties) {
-        if (!AppServices.rootNavigator.showDialog(route, properties))
-            properties.answer.finish("")
-    }
 
     Rectangle {
         anchors.fill: parent

@@ -7,15 +7,10 @@ ShellDialog {
     objectName: "downloadDeleteDialog"
 
     property string text
-    property var answer: null
-    property string choice: ""
 
     function choose(value) {
-        choice = value
-        close()
+        dialog.Navigator.done(value)
     }
-
-    onAboutToHide: if (answer) answer.finish(choice)
 
     Rectangle {
         width: 400

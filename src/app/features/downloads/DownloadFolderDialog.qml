@@ -8,15 +8,11 @@ ShellDialog {
     objectName: "downloadFolderDialog"
 
     property string path
-    property var answer: null
-    property string choice: ""
 
     function choose(value) {
-        choice = value
-        close()
+        dialog.Navigator.done(value)
     }
 
-    onAboutToHide: if (answer) answer.finish(choice)
     onOpened: field.forceActiveFocus()
 
     Rectangle {

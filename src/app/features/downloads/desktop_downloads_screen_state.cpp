@@ -1,10 +1,10 @@
 #include "desktop_downloads_screen_state.h"
 
 #include "app/app_services.h"
+#include "app/navigation/route_table.h"
 #include "core/debug/failure_trace.h"
 #include "core/services/downloads/download_manager_service.h"
 #include "core/utils/text_rules.h"
-#include "features/history/pending_answer.h"
 #include "platform/file_opener.h"
 #include "platform/platform_registry.h"
 
@@ -151,10 +151,10 @@ void DesktopDownloadsScreenState::askRemove(const QString &id)
 QCoro::Task<void> DesktopDownloadsScreenState::confirmRemove(QString id, QString title)
 {
     QPointer<DesktopDownloadsScreenState> self(this);
-    const PendingAnswer::Pointer answer = PendingAnswer::make();
-    emit deleteConfirmationRequested(u'«' + title + QStringLiteral("» از فهرست دانلودها حذف شود؟"), answer.get());
-    const QString choice = co_await answer->result();
-    if (!self || choice != u"yes")
+    const QString question = u'«' + title + QStringLiteral("» از فهرست دانلودها حذف شود؟");
+    QCoro::Task<QVariant> asking = askDialog(routes::kDownloadDeleteDialog, {{QStringLiteral("text"), question}});
+    const QVariant choice = co_await std::move(asking);
+    if (!self || choice.toString() != u"yes")
         co_return;
     if (DownloadManagerService *downloads = manager())
         co_await downloads->remove(id);
@@ -168,9 +168,9 @@ void DesktopDownloadsScreenState::changeFolder()
 QCoro::Task<void> DesktopDownloadsScreenState::askFolder()
 {
     QPointer<DesktopDownloadsScreenState> self(this);
-    const PendingAnswer::Pointer answer = PendingAnswer::make();
-    emit folderDialogRequested(m_folderPath, answer.get());
-    const QString path = trimWs(co_await answer->result());
+    QCoro::Task<QVariant> asking = askDialog(routes::kDownloadFolderDialog, {{QStringLiteral("path"), m_folderPath}});
+    const QVariant answer = co_await std::move(asking);
+    const QString path = trimWs(answer.toString());
     if (!self || path.isEmpty())
         co_return;
     bool failed = false;

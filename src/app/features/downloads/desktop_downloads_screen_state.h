@@ -2,7 +2,6 @@
 
 #include "app/screen_state.h"
 #include "download_card_model.h"
-#include "features/history/pending_answer.h"
 
 #include <QCoroTask>
 #include <QPointer>
@@ -14,7 +13,8 @@ namespace tessaro {
 class DownloadManagerService;
 
 // The downloads page: a summary over all tasks, the download folder, a filter and one card per visible
-// task. It reads the manager and changes tasks only through it; leaving the page stops nothing.
+// task. It reads the manager and changes tasks only through it; leaving the page stops nothing. Its
+// dialogs open on the root navigator.
 class DesktopDownloadsScreenState : public ScreenState {
     Q_OBJECT
     QML_ELEMENT
@@ -48,9 +48,6 @@ public:
 
 signals:
     void changed();
-    // The view shows the dialog and finishes the answer with "yes", a folder path, or nothing.
-    void deleteConfirmationRequested(const QString &text, tessaro::PendingAnswer *answer);
-    void folderDialogRequested(const QString &path, tessaro::PendingAnswer *answer);
 
 private:
     [[nodiscard]] DownloadManagerService *manager() const;

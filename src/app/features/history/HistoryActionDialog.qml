@@ -8,16 +8,10 @@ ShellDialog {
     objectName: "historyActionDialog"
 
     property string title
-    // The PendingAnswer the state waits on.
-    property var answer: null
-    property string choice: ""
 
     function choose(value) {
-        choice = value
-        close()
+        dialog.Navigator.done(value)
     }
-
-    onAboutToHide: if (answer) answer.finish(choice)
 
     Rectangle {
         width: 360

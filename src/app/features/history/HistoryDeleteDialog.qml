@@ -9,15 +9,10 @@ ShellDialog {
 
     // {text, episode, confirmLabel}, from the state.
     property var question: ({})
-    property var answer: null
-    property string choice: ""
 
     function choose(value) {
-        choice = value
-        close()
+        dialog.Navigator.done(value)
     }
-
-    onAboutToHide: if (answer) answer.finish(choice)
 
     Rectangle {
         width: 380

@@ -3,8 +3,8 @@ import QtQuick.Controls
 import Tessaro
 
 // The watch-history tab: below 900 px of window width a heading and a list of rows that resume at
-// once; from 900 px a grid of picture cards that ask what to do. TvHistoryScreenState decides; this
-// file lays out and carries out its requests on the root navigator.
+// once; from 900 px a grid of picture cards that ask what to do. TvHistoryScreenState decides and opens
+// the player, the title page and the dialogs; this file lays out.
 FocusScope {
     id: screen
     objectName: "tvHistoryScreen"
@@ -18,15 +18,6 @@ FocusScope {
     TvHistoryScreenState {
         id: historyState
         services: AppServices
-
-        onPlayerRequested: (stream, contentId, closed) => {
-            closed.finishWhenGone(AppServices.rootNavigator.push("player", {stream: stream, contentId: contentId}))
-        }
-        onDetailRequested: titleId => AppServices.rootNavigator.push("title", {titleId: titleId})
-        onActionChoiceRequested: (title, answer) => screen.showDialog("historyActionDialog",
-                                                                        {title: title, answer: answer})
-        onDeleteConfirmationRequested: (question, answer) => screen.showDialog("historyDeleteDialog",
-                                                                                 {question: question, answer: answer})
     }
 
     Component.onCompleted: historyState.load()
@@ -150,11 +141,5 @@ FocusScope {
                 }
             }
         }
-    }
-
-    // Opens one of this tab's dialogs above every route; a dialog that cannot open answers nothing.
-    function showDialog(route, properties) {
-        if (!AppServices.rootNavigator.showDialog(route, properties))
-            properties.answer.finish("")
     }
 }

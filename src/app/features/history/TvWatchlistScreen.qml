@@ -18,6 +18,7 @@ FocusScope {
     TvWatchlistScreenState {
         id: watchlistState
         services: AppServices
+        navigator: screen.Navigator.navigator
     }
 
     Component.onCompleted: watchlistState.load()
@@ -113,7 +114,7 @@ FocusScope {
                         width: parent.width
                         title: cell.title
                         posterUrl: cell.posterUrl
-                        onOpenRequested: screen.openTitle(cell.titleId)
+                        onOpenRequested: watchlistState.openTitle(cell.titleId)
                     }
                 }
             }
@@ -127,11 +128,5 @@ FocusScope {
             stroke: 2.5
             color: Theme.gold
         }
-    }
-
-    // The title page on the navigator holding the tab; the list loads again once it has closed.
-    function openTitle(titleId) {
-        const navigator = screen.Navigator.navigator
-        watchlistState.reloadWhenGone(navigator ? navigator.push("title", {titleId: titleId}) : null)
     }
 }

@@ -1,15 +1,15 @@
 #include "tv_history_screen_state.h"
 
 #include "app/app_services.h"
+#include "app/navigation/navigator.h"
 #include "core/debug/failure_trace.h"
 #include "core/models/playback/playback_exception.h"
 #include "core/models/playback/player_stream.h"
 #include "core/repositories/content_repository.h"
 #include "core/repositories/lumora_repository.h"
 #include "core/widgets/message_bar/message_bars.h"
+#include "features/detail/title_play.h"
 #include "history_texts.h"
-
-#include <QMetaMethod>
 
 namespace tessaro {
 
@@ -75,14 +75,6 @@ QCoro::Task<void> TvHistoryScreenState::reload()
     emit itemsChanged();
 }
 
-QCoro::Task<QString> TvHistoryScreenState::ask(PendingAnswer *answer, bool heard)
-{
-    if (!heard)
-        answer->finish();
-    QCoro::Task<QString> waiting = answer->result();
-    co_return co_await std::move(waiting);
-}
-
 QCoro::Task<void> TvHistoryScreenState::resumeItem(WatchHistoryItem item)
 {
     if (m_busy)
@@ -93,11 +85,10 @@ QCoro::Task<void> TvHistoryScreenState::resumeItem(WatchHistoryItem item)
     try {
         QCoro::Task<PlayerStream> request = repository()->playStream(item.postId(), item.season(), item.episode());
         const PlayerStream stream = co_await std::move(request);
-        if (self) {
-            const PendingAnswer::Pointer closed = PendingAnswer::make();
-            emit playerRequested(QVariant::fromValue(stream), item.postId(), closed.get());
-            const bool heard = isSignalConnected(QMetaMethod::fromSignal(&TvHistoryScreenState::playerRequested));
-            QCoro::Task<QString> playing = ask(closed.get(), heard);
+        Navigator *root = self ? rootNavigator() : nullptr;
+        if (root) {
+            QCoro::Task<QVariant> playing = root->pushAndWait(QString::fromLatin1(routes::kPlayer),
+                                                              title_page::playerArguments(stream, item.postId(), false));
             co_await std::move(playing);
         }
     } catch (const PlaybackException &error) {
@@ -116,15 +107,13 @@ QCoro::Task<void> TvHistoryScreenState::resumeItem(WatchHistoryItem item)
 QCoro::Task<void> TvHistoryScreenState::openItem(WatchHistoryItem item)
 {
     QPointer<TvHistoryScreenState> self(this);
-    const PendingAnswer::Pointer answer = PendingAnswer::make();
-    emit actionChoiceRequested(item.title(), answer.get());
-    const bool heard = isSignalConnected(QMetaMethod::fromSignal(&TvHistoryScreenState::actionChoiceRequested));
-    QCoro::Task<QString> asking = ask(answer.get(), heard);
-    const QString choice = co_await std::move(asking);
+    QCoro::Task<QVariant> asking = askDialog(routes::kHistoryActionDialog, {{QStringLiteral("title"), item.title()}});
+    const QString choice = (co_await std::move(asking)).toString();
     if (!self)
         co_return;
     if (choice == history::kChoiceContinue) {
-        emit detailRequested(item.postId());
+        if (Navigator *root = rootNavigator())
+            root->push(QString::fromLatin1(routes::kTitle), {{QStringLiteral("titleId"), item.postId()}});
     } else if (choice == history::kChoiceDelete) {
         QCoro::Task<void> removing = deleteItem(item);
         co_await std::move(removing);
@@ -140,12 +129,8 @@ QCoro::Task<void> TvHistoryScreenState::deleteItem(WatchHistoryItem item)
     question.insert(QStringLiteral("episode"), episode);
     question.insert(QStringLiteral("confirmLabel"), episode ? history::kDeleteEpisode : history::kDelete);
 
-    const PendingAnswer::Pointer answer = PendingAnswer::make();
-    emit deleteConfirmationRequested(question, answer.get());
-    const bool heard =
-        isSignalConnected(QMetaMethod::fromSignal(&TvHistoryScreenState::deleteConfirmationRequested));
-    QCoro::Task<QString> asking = ask(answer.get(), heard);
-    const QString choice = co_await std::move(asking);
+    QCoro::Task<QVariant> asking = askDialog(routes::kHistoryDeleteDialog, {{QStringLiteral("question"), question}});
+    const QString choice = (co_await std::move(asking)).toString();
     if (!self)
         co_return;
     const bool all = choice == history::kChoiceAll && episode;

@@ -2,7 +2,6 @@
 
 #include "app/screen_state.h"
 #include "core/models/playback/watch_history_item.h"
-#include "pending_answer.h"
 #include "watch_history_model.h"
 
 #include <QCoroTask>
@@ -17,9 +16,8 @@ namespace tessaro {
 class ContentRepository;
 
 // The watch-history tab: the repository's merged history (service feeds, then local rows), resuming an
-// entry in the player, opening its title page and removing it. The view carries out the requests
-// below and answers through the PendingAnswer each one holds; message bars are shown only while the
-// state exists.
+// entry in the player, opening its title page and removing it. The player, the title page and the
+// dialogs open on the root navigator; message bars are shown only while the state exists.
 class TvHistoryScreenState : public ScreenState {
     Q_OBJECT
     QML_ELEMENT
@@ -27,7 +25,7 @@ class TvHistoryScreenState : public ScreenState {
     Q_PROPERTY(bool loaded READ loaded NOTIFY itemsChanged)
     Q_PROPERTY(bool empty READ empty NOTIFY itemsChanged)
     Q_PROPERTY(tessaro::WatchHistoryModel *items READ items CONSTANT)
-    // Set from a resume's play-link request until the player has closed; the view draws nothing of it.
+    // Set from a resume's play-link request until the player has left; the view draws nothing of it.
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
 
 public:
@@ -56,23 +54,11 @@ public:
 signals:
     void itemsChanged();
     void busyChanged();
-    // Push the player (stream: a PlayerStream) as a full-screen page on the root navigator, then
-    // closed.finishWhenGone(page).
-    void playerRequested(const QVariant &stream, const QString &contentId, tessaro::PendingAnswer *closed);
-    // Push the title page on the root navigator; nothing waits for it.
-    void detailRequested(const QString &titleId);
-    // The wide card's choice: answer "continue", "delete", or empty when dismissed.
-    void actionChoiceRequested(const QString &title, tessaro::PendingAnswer *answer);
-    // The removal dialog: question {text, episode (bool), confirmLabel}; answer "one", "all" (episodes
-    // only), or empty for none.
-    void deleteConfirmationRequested(const QVariantMap &question, tessaro::PendingAnswer *answer);
 
 private:
     // On the window's message bars of the services.
     void showMessage(const QString &text) const;
     void setBusy(bool busy);
-    // Emits a request and waits for its answer; an answer nobody was asked for is empty.
-    QCoro::Task<QString> ask(PendingAnswer *answer, bool heard);
 
     WatchHistoryModel m_items;
     bool m_loaded = false;

@@ -1,6 +1,7 @@
 #include "tv_watchlist_screen_state.h"
 
 #include "app/app_services.h"
+#include "app/navigation/navigator.h"
 #include "core/debug/failure_trace.h"
 #include "core/repositories/content_repository.h"
 #include "core/repositories/lumora_repository.h"
@@ -22,13 +23,22 @@ void TvWatchlistScreenState::refresh()
     refreshItems();
 }
 
-void TvWatchlistScreenState::reloadWhenGone(QObject *page)
+void TvWatchlistScreenState::openTitle(const QString &titleId)
 {
-    if (!page) {
-        load();
-        return;
+    openTitleAndReload(titleId); // runs on by itself
+}
+
+QCoro::Task<void> TvWatchlistScreenState::openTitleAndReload(QString titleId)
+{
+    QPointer<TvWatchlistScreenState> self(this);
+    if (Navigator *target = navigator()) {
+        QCoro::Task<QVariant> shown =
+            target->pushAndWait(QString::fromLatin1(routes::kTitle), {{QStringLiteral("titleId"), titleId}});
+        co_await std::move(shown);
     }
-    connect(page, &QObject::destroyed, this, &TvWatchlistScreenState::load);
+    // The title may have left the watchlist on its page.
+    if (self)
+        load();
 }
 
 QCoro::Task<void> TvWatchlistScreenState::reload()

@@ -6,6 +6,7 @@
 #include <QCoroTask>
 #include <QObject>
 #include <QPointer>
+#include <QString>
 #include <qqmlregistration.h>
 
 namespace tessaro {
@@ -34,12 +35,14 @@ public:
 
     Q_INVOKABLE void load();
     Q_INVOKABLE void refresh();
-    // A card's title page: loads again once `page` is destroyed (popped); at once for none.
-    Q_INVOKABLE void reloadWhenGone(QObject *page);
+    // A card's title page on the screen's navigator; the list loads again once that page has left (at
+    // once when it did not open).
+    Q_INVOKABLE void openTitle(const QString &titleId);
 
     // Ends without effect once the state is gone.
     QCoro::Task<void> reload();
     QCoro::Task<void> refreshItems();
+    QCoro::Task<void> openTitleAndReload(QString titleId);
 
 signals:
     void itemsChanged();
