@@ -4,6 +4,7 @@
 // "<reply to first frame with rows, ms> <mean frame ms while scrolling to the end> <resident KiB>". For
 // the comments the first figure is that of the last page, appended to the 1,990 held.
 //   lists_bench payments|comments [--bare]
+#include "app/app_services.h"
 #include "bench_client.h"
 #include "bench_probes.h"
 #include "fake_server.h"
@@ -19,6 +20,7 @@
 #include <QTest>
 #include <QVariant>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>

@@ -23,7 +23,7 @@ AppServices *makeBenchServices(LumoraRepository &repository, platform::PlatformR
 
 } // namespace
 
-BenchClient::BenchClient(const QUrl &baseUrl, QQmlEngine &engine)
+BenchClient::BenchClient(const QString &baseUrl, QQmlEngine &engine)
     : m_auth(m_store)
     , m_api(m_auth, baseUrl)
     , m_repository(m_api, m_auth)

@@ -6,7 +6,7 @@
 #include "platform/platform_registry.h"
 #include "support/fakes/fake_platform.h"
 
-#include <QUrl>
+#include <QString>
 
 class QQmlEngine;
 
@@ -20,7 +20,7 @@ namespace tessaro::bench {
 // does, without the image cache; pages made in `engine` then run as they do in the application.
 class BenchClient {
 public:
-    BenchClient(const QUrl &baseUrl, QQmlEngine &engine);
+    BenchClient(const QString &baseUrl, QQmlEngine &engine);
 
     [[nodiscard]] AuthStorage &auth() { return m_auth; }
     [[nodiscard]] LumoraRepository &repository() { return m_repository; }
