@@ -86,12 +86,12 @@ bool DesktopAccountDataScreenState::canAddNew() const
 
 QVariantList DesktopAccountDataScreenState::rowsValue() const
 {
-    QVariantList rows;
+    QVariantList values;
     for (const AccountRow &row : rows())
-        rows.append(QVariantMap{{QStringLiteral("title"), row.title},
+        values.append(QVariantMap{{QStringLiteral("title"), row.title},
                                 {QStringLiteral("subtitle"), row.subtitle},
                                 {QStringLiteral("action"), row.ticket.has_value()}});
-    return rows;
+    return values;
 }
 
 QVariant DesktopAccountDataScreenState::profileValue() const
