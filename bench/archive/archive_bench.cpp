@@ -2,14 +2,9 @@
 // with --bare, a bare GridView over the same titles as plain boxes. Prints "<mean frame ms while
 // scrolling> <resident KiB>".
 //   archive_bench [--bare]
-#include "app/app_services.h"
-#include "app/zelvano_desktop_app.h"
-#include "core/api/api_client.h"
-#include "core/api/auth_storage.h"
-#include "core/repositories/lumora_repository.h"
+#include "bench_client.h"
+#include "bench_probes.h"
 #include "fake_server.h"
-#include "platform/platform_registry.h"
-#include "support/fakes/fake_platform.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -22,14 +17,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
-
-void qml_register_types_Tessaro();
 
 namespace {
 
 using namespace tessaro;
+using bench::findNamed;
 
 constexpr int kPages = 40;
 constexpr int kPerPage = 24;
@@ -50,53 +45,6 @@ fake::Json page(int number)
     return {{"items", items}};
 }
 
-qint64 residentKiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLongLong();
-    }
-    return -1;
-}
-
-QQuickItem *findNamed(QQuickItem *from, const char *name)
-{
-    if (from->objectName() == QLatin1String(name))
-        return from;
-    for (QQuickItem *child : from->childItems()) {
-        if (QQuickItem *found = findNamed(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
-// Scrolls the view from top to bottom in steps of a third of its height, one frame each; answers the
-// mean time per frame.
-double scrollThrough(QQuickWindow &window, QQuickItem *view)
-{
-    int frames = 0;
-    QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [&] { ++frames; });
-    QQmlProperty::write(view, QStringLiteral("contentY"), 0);
-    QElapsedTimer clock;
-    clock.start();
-    int steps = 0;
-    for (double y = 0;; y += view->height() / 3) {
-        const double end = QQmlProperty::read(view, QStringLiteral("contentHeight")).toDouble() - view->height();
-        QQmlProperty::write(view, QStringLiteral("contentY"), std::min(y, end));
-        const int before = frames;
-        window.update();
-        if (!QTest::qWaitFor([&] { return frames > before; }, 5000))
-            return -1;
-        ++steps;
-        if (y >= end)
-            break;
-    }
-    return double(clock.elapsed()) / steps;
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -110,12 +58,8 @@ int main(int argc, char *argv[])
     if (!QTest::qWaitForWindowExposed(&window))
         return 1;
     QQmlEngine engine;
-    // Declared before the page, which uses them to its end.
-    fakes::InMemorySecureStore store;
-    std::unique_ptr<AuthStorage> auth;
-    std::unique_ptr<ApiClient> api;
-    std::unique_ptr<LumoraRepository> repository;
-    platform::PlatformRegistry registry;
+    // Declared before the page, which uses it to its end.
+    std::unique_ptr<bench::BenchClient> client;
     std::unique_ptr<QQuickItem> root;
     QQuickItem *view = nullptr;
 
@@ -167,17 +111,7 @@ GridView {
         root->setParentItem(window.contentItem());
         view = root.get();
     } else {
-        qml_register_types_Tessaro();
-        ZelvanoDesktopApp::applyFrame();
-        auth = std::make_unique<AuthStorage>(store);
-        api = std::make_unique<ApiClient>(*auth, server.baseUrl());
-        repository = std::make_unique<LumoraRepository>(*api, *auth);
-        AppServices::Options rootOptions;
-        rootOptions.imageCache = false;
-        // Outlives the engine, which keeps pointers to it until the process ends.
-        auto *services = new AppServices(*repository, registry, rootOptions);
-        services->attach(engine);
-        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        client = std::make_unique<bench::BenchClient>(server.baseUrl(), engine);
         QQmlComponent component(&engine);
         component.setData("import QtQuick\nimport Tessaro\nDesktopArchiveScreen { anchors.fill: parent }", QUrl());
         root.reset(qobject_cast<QQuickItem *>(component.create()));
@@ -200,9 +134,9 @@ GridView {
             return 1;
     }
     QTest::qWait(500);
-    const double frameMs = scrollThrough(window, view);
+    const double frameMs = bench::scrollThrough(window, view);
     QTest::qWait(500);
-    std::printf("%.2f %lld\n", frameMs, static_cast<long long>(residentKiB()));
+    std::printf("%.2f %lld\n", frameMs, static_cast<long long>(bench::residentKiB()));
     root.reset();
     return frameMs < 0 ? 1 : 0;
 }

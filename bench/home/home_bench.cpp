@@ -2,14 +2,10 @@
 // and the resident memory once it has settled; or, with --bare, a bare Qt Quick window that shows the
 // same titles as plain rows of boxes, for comparison. Prints "<milliseconds> <resident KiB>".
 //   home_bench [--bare]
-#include "app/app_services.h"
-#include "app/zelvano_desktop_app.h"
-#include "core/api/api_client.h"
-#include "core/api/auth_storage.h"
+#include "bench_client.h"
+#include "bench_probes.h"
 #include "core/repositories/lumora_repository.h"
 #include "fake_server.h"
-#include "platform/platform_registry.h"
-#include "support/fakes/fake_platform.h"
 
 #include <QCoroTask>
 #include <QElapsedTimer>
@@ -25,11 +21,12 @@
 #include <cstdio>
 #include <memory>
 
-void qml_register_types_Tessaro();
-
 namespace {
 
 using namespace tessaro;
+using bench::findNamed;
+using bench::firstFrame;
+using bench::residentKiB;
 
 constexpr int kRows = 20;
 constexpr int kPosters = 20;
@@ -52,43 +49,9 @@ fake::Json homePage()
     return {{"home_widgets", widgets}};
 }
 
-qint64 residentKiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLongLong();
-    }
-    return -1;
-}
-
 QCoro::Task<void> warm(LumoraRepository &repository)
 {
     co_await repository.homePage();
-}
-
-// Shows the scene and answers the milliseconds from `started` to the first frame after `ready` holds.
-qint64 firstFrame(QQuickWindow &window, const QElapsedTimer &started, const std::function<bool()> &ready)
-{
-    qint64 at = -1;
-    QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [&] {
-        if (at < 0 && ready())
-            at = started.elapsed();
-    });
-    return QTest::qWaitFor([&] { return at >= 0; }, 30000) ? at : -1;
-}
-
-QQuickItem *findNamed(QQuickItem *from, const char *name)
-{
-    if (from->objectName() == QLatin1String(name))
-        return from;
-    for (QQuickItem *child : from->childItems()) {
-        if (QQuickItem *found = findNamed(child, name))
-            return found;
-    }
-    return nullptr;
 }
 
 } // namespace
@@ -147,8 +110,6 @@ ListView {
         root->setParentItem(window.contentItem());
         ms = firstFrame(window, started, [] { return true; });
     } else {
-        qml_register_types_Tessaro();
-        ZelvanoDesktopApp::applyFrame();
         QTemporaryDir fixtures;
         QFile routes(fixtures.filePath(QStringLiteral("routes.json")));
         QFile home(fixtures.filePath(QStringLiteral("home.json")));
@@ -164,20 +125,11 @@ ListView {
         QString error;
         if (!server.start(&error))
             return 1;
-        fakes::InMemorySecureStore store;
-        AuthStorage auth(store);
-        ApiClient api(auth, server.baseUrl());
-        LumoraRepository repository(api, auth);
-        platform::PlatformRegistry registry;
-        AppServices::Options rootOptions;
-        rootOptions.imageCache = false;
-        // Outlives the engine, which keeps pointers to it until the process ends.
-        auto *services = new AppServices(repository, registry, rootOptions);
-        services->attach(engine);
+        bench::BenchClient client(server.baseUrl(), engine);
+        LumoraRepository &repository = client.repository();
 
         // The reply has come and is mapped; the clock starts as the tab is built around it.
         QCoro::waitFor(warm(repository));
-        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
         started.start();
         QQmlComponent component(&engine);
         component.setData("import QtQuick\nimport Tessaro\nTvHomeScreen { anchors.fill: parent }", QUrl());

@@ -1,20 +1,16 @@
-// A long list of the service's inside its page: the account data page with 10,000 payments, or the
-// title page's comments tab with 2,000 comments; or, with --bare, a bare Qt Quick ListView of the same
-// texts. Prints "<reply to first frame with rows, ms> <mean frame ms while scrolling to the end>
-// <resident KiB>".
+// A long list of the service's inside its page: the account data page with 10,000 payments in one
+// reply, or the title page's comments tab with 2,000 comments, which the service answers ten a page and
+// the tab appends page by page; or, with --bare, a bare Qt Quick ListView of the same texts. Prints
+// "<reply to first frame with rows, ms> <mean frame ms while scrolling to the end> <resident KiB>". For
+// the comments the first figure is that of the last page, appended to the 1,990 held.
 //   lists_bench payments|comments [--bare]
 #include "app/app_services.h"
-#include "app/zelvano_desktop_app.h"
-#include "core/api/api_client.h"
-#include "core/api/auth_storage.h"
-#include "core/repositories/lumora_repository.h"
+#include "bench_client.h"
+#include "bench_probes.h"
 #include "fake_server.h"
-#include "platform/platform_registry.h"
-#include "support/fakes/fake_platform.h"
 
 #include <QCoroTask>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -22,21 +18,24 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+#include <QVariant>
 
 #include <algorithm>
 #include <cstdio>
-#include <functional>
 #include <memory>
 #include <string>
-
-void qml_register_types_Tessaro();
 
 namespace {
 
 using namespace tessaro;
+using bench::findNamed;
 
 constexpr int kPayments = 10000;
 constexpr int kComments = 2000;
+// As many as the service puts on a page.
+constexpr int kCommentsPerPage = 10;
+constexpr int kCommentPages = kComments / kCommentsPerPage;
+constexpr const char *kCommentedTitle = "201";
 
 fake::Json payments()
 {
@@ -51,10 +50,10 @@ fake::Json payments()
     return {{"success", true}, {"data", rows}};
 }
 
-fake::Json comments()
+fake::Json commentPage(int page)
 {
     fake::Json items = fake::Json::array();
-    for (int i = 0; i < kComments; ++i) {
+    for (int i = (page - 1) * kCommentsPerPage; i < page * kCommentsPerPage; ++i) {
         std::string content = "دیدگاه شماره " + std::to_string(i) + " دربارهٔ این فیلم.";
         // Uneven lengths, so the cards are of uneven heights.
         for (int more = 0; more < i % 4; ++more)
@@ -69,95 +68,116 @@ fake::Json comments()
                          {"user_vote", ""}});
     }
     return {{"success", true},
-            {"data", {{"items", items}, {"total", kComments}, {"page", 1}, {"total_pages", 1}}}};
+            {"data", {{"items", items}, {"total", kComments}, {"page", page}, {"total_pages", kCommentPages}}}};
 }
 
-qint64 residentKiB()
+// The texts a bare list shows for a reply, read from its text as the client reads it: two lines a row.
+QVariantList bareRows(const std::string &replyText, bool ofComments)
 {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLongLong();
-    }
-    return -1;
-}
-
-QQuickItem *findNamed(QQuickItem *from, const char *name)
-{
-    if (from->objectName() == QLatin1String(name))
-        return from;
-    for (QQuickItem *child : from->childItems()) {
-        if (QQuickItem *found = findNamed(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
-// Answers the milliseconds from `started` to the first frame after `ready` holds.
-qint64 firstFrame(QQuickWindow &window, const QElapsedTimer &started, const std::function<bool()> &ready)
-{
-    qint64 at = -1;
-    auto link = QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [&] {
-        if (at < 0 && ready())
-            at = started.elapsed();
-    });
-    const bool shown = QTest::qWaitFor(
-        [&] {
-            window.update();
-            return at >= 0;
-        },
-        60000);
-    QObject::disconnect(link);
-    return shown ? at : -1;
-}
-
-// Scrolls the view from top to bottom in steps of a third of its height (or in 300 even steps when
-// that is more), one frame each; answers the mean time per frame.
-double scrollThrough(QQuickWindow &window, QQuickItem *view)
-{
-    int frames = 0;
-    auto link = QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [&] { ++frames; });
-    QQmlProperty::write(view, QStringLiteral("contentY"), 0);
-    QElapsedTimer clock;
-    clock.start();
-    int steps = 0;
-    const double length = QQmlProperty::read(view, QStringLiteral("contentHeight")).toDouble();
-    const double step = std::max(view->height() / 3, length / 300);
-    for (double y = 0;; y += step) {
-        const double end = QQmlProperty::read(view, QStringLiteral("contentHeight")).toDouble() - view->height();
-        QQmlProperty::write(view, QStringLiteral("contentY"), std::min(y, end));
-        const int before = frames;
-        window.update();
-        if (!QTest::qWaitFor([&] { return frames > before; }, 5000))
-            return -1;
-        ++steps;
-        if (y >= end)
-            break;
-    }
-    QObject::disconnect(link);
-    return double(clock.elapsed()) / steps;
-}
-
-// The texts a bare list shows for the reply: two lines a row.
-QVariantList bareRows(const fake::Json &reply, bool ofComments)
-{
+    const fake::Json reply = fake::Json::parse(replyText);
     QVariantList rows;
     const fake::Json &list = ofComments ? reply["data"]["items"] : reply["data"];
     for (const fake::Json &row : list) {
+        QString title;
+        QString subtitle;
         if (ofComments) {
-            rows.append(QVariantMap{{QStringLiteral("title"), QString::fromStdString(row["author"].get<std::string>())},
-                                    {QStringLiteral("subtitle"), QString::fromStdString(row["content"].get<std::string>())}});
+            title = QString::fromStdString(row["author"].get<std::string>());
+            subtitle = QString::fromStdString(row["content"].get<std::string>());
         } else {
-            rows.append(QVariantMap{
-                {QStringLiteral("title"), QString::fromStdString(row["order_label"].get<std::string>())},
-                {QStringLiteral("subtitle"), QString::fromStdString(row["date"].get<std::string>() + " · "
-                                                                    + std::to_string(row["amount"].get<int>()) + " · "
-                                                                    + row["status_label"].get<std::string>())}});
+            title = QString::fromStdString(row["order_label"].get<std::string>());
+            subtitle = QString::fromStdString(row["date"].get<std::string>() + " · "
+                                              + std::to_string(row["amount"].get<int>()) + " · "
+                                              + row["status_label"].get<std::string>());
         }
+        rows.append(QVariantMap{{QStringLiteral("title"), title}, {QStringLiteral("subtitle"), subtitle}});
     }
     return rows;
+}
+
+// The bare list takes its rows as the page's lists do: all at once, or appended a page at a time,
+// with room below them for the button that asks for more.
+constexpr const char *kBareList = R"(
+import QtQuick
+ListView {
+    anchors.fill: parent
+    spacing: 10
+    model: ListModel { id: rows }
+    function add(more) { rows.append(more) }
+    footer: Item { width: ListView.view.width; height: 60 }
+    delegate: Rectangle {
+        required property string title
+        required property string subtitle
+        width: ListView.view.width; height: texts.implicitHeight + 32
+        radius: 12; color: "#1A1B20"; border.width: 1; border.color: "#33FFFFFF"
+        Column {
+            id: texts
+            x: 16; y: 16; width: parent.width - 32; spacing: 6
+            Text { width: parent.width; text: title; color: "white"; wrapMode: Text.Wrap
+                   font.pixelSize: 16; font.bold: true }
+            Text { width: parent.width; text: subtitle; color: "#A6FFFFFF"; wrapMode: Text.Wrap
+                   font.pixelSize: 13 }
+        }
+    }
+}
+)";
+
+void scrollToEnd(QQuickWindow &window, QQuickItem *view)
+{
+    const double end = QQmlProperty::read(view, QStringLiteral("contentHeight")).toDouble() - view->height();
+    QQmlProperty::write(view, QStringLiteral("contentY"), std::max(0.0, end));
+    // Twice: the page's length settles as the rows near its end are made.
+    for (int pass = 0; pass < 2; ++pass) {
+        QElapsedTimer now;
+        now.start();
+        bench::firstFrame(window, now, [] { return true; });
+        const double settled = QQmlProperty::read(view, QStringLiteral("contentHeight")).toDouble() - view->height();
+        QQmlProperty::write(view, QStringLiteral("contentY"), std::max(0.0, settled));
+    }
+}
+
+QQuickItem *rowAt(QQuickItem *list, int index)
+{
+    QQuickItem *row = nullptr;
+    QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, row), Q_ARG(int, index));
+    return row;
+}
+
+struct Figures {
+    qint64 firstMs = -1;
+    QQuickItem *scroller = nullptr;
+};
+
+Figures bareList(QQmlEngine &engine, QQuickWindow &window, std::unique_ptr<QQuickItem> &root, bool ofComments)
+{
+    Figures figures;
+    QQmlComponent component(&engine);
+    component.setData(kBareList, QUrl());
+    QElapsedTimer started;
+    if (!ofComments) {
+        started.start();
+        const QVariantList rows = bareRows(payments().dump(), false);
+        root.reset(qobject_cast<QQuickItem *>(component.create()));
+        if (!root)
+            return figures;
+        QMetaObject::invokeMethod(root.get(), "add", Q_ARG(QVariant, QVariant(rows)));
+    } else {
+        root.reset(qobject_cast<QQuickItem *>(component.create()));
+        if (!root)
+            return figures;
+        root->setParentItem(window.contentItem());
+        for (int page = 1; page < kCommentPages; ++page)
+            QMetaObject::invokeMethod(root.get(), "add", Q_ARG(QVariant, QVariant(bareRows(commentPage(page).dump(), true))));
+        scrollToEnd(window, root.get());
+        const std::string last = commentPage(kCommentPages).dump();
+        started.start();
+        QMetaObject::invokeMethod(root.get(), "add", Q_ARG(QVariant, QVariant(bareRows(last, true))));
+    }
+    root->setParentItem(window.contentItem());
+    QQuickItem *list = root.get();
+    const int first = ofComments ? kComments - kCommentsPerPage : 0;
+    figures.firstMs = bench::firstFrame(window, started, [list, first] { return rowAt(list, first) != nullptr; });
+    figures.scroller = list;
+    return figures;
 }
 
 QCoro::Task<void> signIn(AuthStorage &auth)
@@ -165,90 +185,8 @@ QCoro::Task<void> signIn(AuthStorage &auth)
     co_await auth.saveSession(QStringLiteral("ap"), QStringLiteral("n"), 42, QStringLiteral("demo"));
 }
 
-} // namespace
-
-int main(int argc, char *argv[])
-{
-    QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
-    QGuiApplication application(argc, argv);
-    const QStringList arguments = application.arguments();
-    const bool bare = arguments.contains(QStringLiteral("--bare"));
-    const bool ofComments = arguments.contains(QStringLiteral("comments"));
-    QQuickWindow window;
-    window.resize(1440, 900);
-    window.show();
-    if (!QTest::qWaitForWindowExposed(&window))
-        return 1;
-    QQmlEngine engine;
-    std::unique_ptr<QQuickItem> root;
-    QQuickItem *view = nullptr;
-    qint64 ms = -1;
-    const fake::Json reply = ofComments ? comments() : payments();
-
-    // Declared before the page, which uses them to its end.
-    fake::ServiceOptions options;
-    options.fixturesDir = QStringLiteral(TESSARO_SAMPLE_SERVICE);
-    options.requestLogPath = qEnvironmentVariable("LISTS_BENCH_LOG");
-    fake::FakeServer server(options);
-    fakes::InMemorySecureStore store;
-    AuthStorage auth(store);
-    std::unique_ptr<ApiClient> api;
-    std::unique_ptr<LumoraRepository> repository;
-    platform::PlatformRegistry registry;
-
-    if (bare) {
-        QElapsedTimer started;
-        started.start();
-        // The bare list reads the same reply from its text, as the client does.
-        const QVariantList rows = bareRows(fake::Json::parse(reply.dump()), ofComments);
-        QQmlComponent component(&engine);
-        component.setData(R"(
-import QtQuick
-ListView {
-    anchors.fill: parent
-    spacing: 10
-    delegate: Rectangle {
-        required property var modelData
-        width: ListView.view.width; height: texts.implicitHeight + 32
-        radius: 12; color: "#1A1B20"; border.width: 1; border.color: "#33FFFFFF"
-        Column {
-            id: texts
-            x: 16; y: 16; width: parent.width - 32; spacing: 6
-            Text { width: parent.width; text: modelData.title; color: "white"; wrapMode: Text.Wrap
-                   font.pixelSize: 16; font.bold: true }
-            Text { width: parent.width; text: modelData.subtitle; color: "#A6FFFFFF"; wrapMode: Text.Wrap
-                   font.pixelSize: 13 }
-        }
-    }
-}
-)",
-                          QUrl());
-        root.reset(qobject_cast<QQuickItem *>(component.createWithInitialProperties({{QStringLiteral("model"), rows}})));
-        if (!root)
-            return 1;
-        root->setParentItem(window.contentItem());
-        view = root.get();
-        ms = firstFrame(window, started, [] { return true; });
-    } else {
-        const char *route = ofComments ? "/wp-json/lumora/v1/comments" : "/wp-json/lumora/v1/account/transactions";
-        server.scripts().add(fake::Json{{"path", route}, {"action", "respond"}, {"status", 200}, {"body", reply}});
-        QString error;
-        if (!server.start(&error))
-            return 1;
-        // The client learns the service's address once it listens.
-        api = std::make_unique<ApiClient>(auth, server.baseUrl());
-        repository = std::make_unique<LumoraRepository>(*api, auth);
-        qml_register_types_Tessaro();
-        ZelvanoDesktopApp::applyFrame();
-        QCoro::waitFor(signIn(auth));
-        AppServices::Options rootOptions;
-        rootOptions.imageCache = false;
-        // Outlives the engine, which keeps pointers to it until the process ends.
-        auto *services = new AppServices(*repository, registry, rootOptions);
-        services->attach(engine);
-        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-        QQmlComponent component(&engine);
-        component.setData(R"(
+// The shell's two stacks, so that pages open through the navigators as they do in the application.
+constexpr const char *kShell = R"(
 import QtQuick
 import QtQuick.Controls
 import Tessaro
@@ -267,54 +205,142 @@ Item {
         Component.onCompleted: AppServices.rootNavigator.stack = full
     }
 }
-)",
-                          QUrl());
+)";
+
+Figures paymentsPage(AppServices &services, QQuickWindow &window)
+{
+    Figures figures;
+    QElapsedTimer started;
+    started.start();
+    QQuickItem *page = services.rootNavigator()->push(QStringLiteral("accountData"),
+                                                      {{QStringLiteral("route"), QStringLiteral("/account/transactions")}});
+    if (!page)
+        return figures;
+    figures.firstMs = bench::firstFrame(window, started, [page] { return findNamed(page, "accountDataRow0") != nullptr; });
+    if (figures.firstMs < 0) {
+        QObject *pageState = page->property("pageState").value<QObject *>();
+        std::fprintf(stderr, "no rows: loading %d, error '%s', rows %d\n", pageState->property("loading").toBool(),
+                     qPrintable(pageState->property("error").toString()),
+                     int(pageState->property("rows").toList().size()));
+    }
+    figures.scroller = findNamed(page, "accountPageFlick");
+    return figures;
+}
+
+// Waits for the comments the tab asked for; false when they do not come.
+bool commentsCame(QObject *wide, int count)
+{
+    QObject *list = wide->property("commentList").value<QObject *>();
+    return QTest::qWaitFor(
+        [&] { return !wide->property("commentsLoading").toBool() && list->property("count").toInt() >= count; }, 30000);
+}
+
+Figures commentsTab(AppServices &services, QQuickWindow &window)
+{
+    Figures figures;
+    QQuickItem *page = services.contentNavigator()->replaceAll(
+        QStringLiteral("title"), {{QStringLiteral("titleId"), QString::fromLatin1(kCommentedTitle)}}, true);
+    QObject *pageState = page ? page->property("screenState").value<QObject *>() : nullptr;
+    if (!pageState || !QTest::qWaitFor([&] { return !pageState->property("loading").toBool(); }, 30000))
+        return figures;
+    QObject *wide = page->property("wideState").value<QObject *>();
+    if (!wide)
+        return figures;
+    // The tab asks for the first page as it opens; "بارگذاری بیشتر" asks for each further one.
+    QMetaObject::invokeMethod(wide, "selectTab", Q_ARG(int, 4));
+    for (int page = 1; page < kCommentPages; ++page) {
+        if (page > 1)
+            QMetaObject::invokeMethod(wide, "loadMoreComments");
+        if (!commentsCame(wide, page * kCommentsPerPage)) {
+            std::fprintf(stderr, "page %d of the comments did not come\n", page);
+            return figures;
+        }
+    }
+    QQuickItem *scroller = findNamed(page, "detailScroll");
+    QQuickItem *cards = findNamed(page, "commentCards");
+    QQuickItem *list = cards ? cards->property("list").value<QQuickItem *>() : nullptr;
+    if (!scroller || !list) {
+        std::fprintf(stderr, "no comment cards\n");
+        return figures;
+    }
+    // As a user reaches the button at the end of the 1,990 comments held and presses it.
+    scrollToEnd(window, scroller);
+    QElapsedTimer started;
+    started.start();
+    QMetaObject::invokeMethod(wide, "loadMoreComments");
+    constexpr int first = kComments - kCommentsPerPage;
+    figures.firstMs = bench::firstFrame(window, started, [list] { return rowAt(list, first) != nullptr; });
+    if (figures.firstMs < 0)
+        std::fprintf(stderr, "the last page's cards were not made\n");
+    figures.scroller = scroller;
+    return figures;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
+    QGuiApplication application(argc, argv);
+    const QStringList arguments = application.arguments();
+    const bool bare = arguments.contains(QStringLiteral("--bare"));
+    const bool ofComments = arguments.contains(QStringLiteral("comments"));
+    QQuickWindow window;
+    window.resize(1440, 900);
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return 1;
+    QQmlEngine engine;
+
+    // Declared before the page, which uses them to its end.
+    fake::ServiceOptions options;
+    options.fixturesDir = QStringLiteral(TESSARO_SAMPLE_SERVICE);
+    options.requestLogPath = qEnvironmentVariable("LISTS_BENCH_LOG");
+    fake::FakeServer server(options);
+    std::unique_ptr<bench::BenchClient> client;
+    std::unique_ptr<QQuickItem> root;
+    Figures figures;
+
+    if (bare) {
+        figures = bareList(engine, window, root, ofComments);
+    } else {
+        if (ofComments) {
+            for (int page = 1; page <= kCommentPages; ++page) {
+                server.scripts().add(fake::Json{{"path", "/wp-json/lumora/v1/comments"},
+                                                {"query", {{"post_id", kCommentedTitle}, {"page", std::to_string(page)}}},
+                                                {"action", "respond"},
+                                                {"status", 200},
+                                                {"body", commentPage(page)}});
+            }
+        } else {
+            server.scripts().add(fake::Json{{"path", "/wp-json/lumora/v1/account/transactions"},
+                                            {"action", "respond"},
+                                            {"status", 200},
+                                            {"body", payments()}});
+        }
+        QString error;
+        if (!server.start(&error))
+            return 1;
+        // The client learns the service's address once it listens.
+        client = std::make_unique<bench::BenchClient>(server.baseUrl(), engine);
+        QCoro::waitFor(signIn(client->auth()));
+        QQmlComponent component(&engine);
+        component.setData(kShell, QUrl());
         root.reset(qobject_cast<QQuickItem *>(component.create()));
         if (!root)
             return 1;
         root->setParentItem(window.contentItem());
-        QElapsedTimer started;
-        if (ofComments) {
-            QQuickItem *page = services->contentNavigator()->replaceAll(
-                QStringLiteral("title"), {{QStringLiteral("titleId"), QStringLiteral("201")}}, true);
-            QObject *pageState = page ? page->property("screenState").value<QObject *>() : nullptr;
-            if (!pageState || !QTest::qWaitFor([&] { return !pageState->property("loading").toBool(); }, 30000))
-                return 1;
-            QObject *wide = page->property("wideState").value<QObject *>();
-            if (!wide)
-                return 1;
-            QTest::qWait(500);
-            // The tab asks for the comments as it opens.
-            started.start();
-            QMetaObject::invokeMethod(wide, "selectTab", Q_ARG(int, 4));
-            ms = firstFrame(window, started, [page] { return findNamed(page, "commentCard") != nullptr; });
-            view = findNamed(root.get(), "detailScroll");
-            if (ms < 0)
-                std::fprintf(stderr, "no comment card\n");
-        } else {
-            started.start();
-            QQuickItem *page = services->rootNavigator()->push(
-                QStringLiteral("accountData"), {{QStringLiteral("route"), QStringLiteral("/account/transactions")}});
-            if (!page)
-                return 1;
-            ms = firstFrame(window, started, [page] { return findNamed(page, "accountDataRow0") != nullptr; });
-            if (ms < 0) {
-                QObject *pageState = page->property("pageState").value<QObject *>();
-                std::fprintf(stderr, "no rows: loading %d, error '%s', rows %d\n", pageState->property("loading").toBool(),
-                             qPrintable(pageState->property("error").toString()),
-                             int(pageState->property("rows").toList().size()));
-            }
-            view = findNamed(page, "accountPageFlick");
-        }
-        if (!view) {
-            std::fprintf(stderr, "no page scroll\n");
-            return 1;
-        }
+        figures = ofComments ? commentsTab(client->services(), window) : paymentsPage(client->services(), window);
+    }
+    if (!figures.scroller) {
+        std::fprintf(stderr, "no list to scroll\n");
+        return 1;
     }
     QTest::qWait(1000);
-    const double frameMs = scrollThrough(window, view);
+    const double frameMs = bench::scrollThrough(window, figures.scroller, 300);
     QTest::qWait(500);
-    std::printf("%lld %.2f %lld\n", static_cast<long long>(ms), frameMs, static_cast<long long>(residentKiB()));
+    std::printf("%lld %.2f %lld\n", static_cast<long long>(figures.firstMs), frameMs,
+                static_cast<long long>(bench::residentKiB()));
     root.reset();
-    return ms < 0 || frameMs < 0 ? 1 : 0;
+    return figures.firstMs < 0 || frameMs < 0 ? 1 : 0;
 }

@@ -12,7 +12,7 @@ FocusScope {
     readonly property string shown: !pageState ? "" : pageState.loading ? "loading"
                                    : pageState.error.length > 0 ? "error"
                                    : pageState.form === "edit" ? "edit"
-                                   : pageState.rows.length === 0 ? "empty" : "rows"
+                                   : pageState.rowList.count === 0 ? "empty" : "rows"
 
     implicitHeight: column.implicitHeight
 
@@ -108,19 +108,21 @@ FocusScope {
             spacing: 10
             visible: view.shown === "rows"
             focus: visible
-            model: view.shown === "rows" ? view.pageState.rows : []
+            model: view.pageState ? view.pageState.rowList : null
 
             delegate: TvFocusable {
                 id: row
                 objectName: "accountDataRow" + index
-                required property var modelData
+                required property string title
+                required property string subtitle
+                required property bool action
                 required property int index
                 width: ListView.view.width
                 height: card.height
                 focus: index === 0
                 ensureVisible: true
-                activeFocusOnTab: modelData.action
-                selectHandler: modelData.action ? (() => view.pageState.activateRow(index)) : null
+                activeFocusOnTab: action
+                selectHandler: action ? (() => view.pageState.activateRow(index)) : null
 
                 Rectangle {
                     id: card
@@ -128,8 +130,8 @@ FocusScope {
                     height: texts.implicitHeight + 32
                     radius: Theme.radiusLarge
                     color: Theme.cardFill
-                    border.width: row.active && row.modelData.action ? 2 : 1
-                    border.color: row.active && row.modelData.action ? Theme.gold : Theme.outline
+                    border.width: row.active && row.action ? 2 : 1
+                    border.color: row.active && row.action ? Theme.gold : Theme.outline
 
                     Column {
                         id: texts
@@ -140,7 +142,7 @@ FocusScope {
 
                         Text {
                             width: parent.width
-                            text: row.modelData.title
+                            text: row.title
                             textFormat: Text.PlainText
                             horizontalAlignment: Text.AlignLeft
                             wrapMode: Text.Wrap
@@ -152,8 +154,8 @@ FocusScope {
                         Text {
                             objectName: "accountDataRowSubtitle"
                             width: parent.width
-                            visible: row.modelData.subtitle.length > 0
-                            text: row.modelData.subtitle
+                            visible: row.subtitle.length > 0
+                            text: row.subtitle
                             textFormat: Text.PlainText
                             horizontalAlignment: Text.AlignLeft
                             wrapMode: Text.Wrap

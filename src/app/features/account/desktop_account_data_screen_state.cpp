@@ -11,6 +11,8 @@
 
 #include <QPointer>
 
+#include <utility>
+
 namespace tessaro {
 
 namespace {
@@ -34,6 +36,7 @@ QString requestSubtitle(const ContentRequestItem &request)
 
 DesktopAccountDataScreenState::DesktopAccountDataScreenState(QObject *parent)
     : ScreenState(parent)
+    , m_rowList(new AccountRowModel(this))
 {
 }
 
@@ -83,12 +86,12 @@ bool DesktopAccountDataScreenState::canAddNew() const
 
 QVariantList DesktopAccountDataScreenState::rowsValue() const
 {
-    QVariantList rows;
-    for (const AccountRow &row : m_rows)
-        rows.append(QVariantMap{{QStringLiteral("title"), row.title},
+    QVariantList values;
+    for (const AccountRow &row : rows())
+        values.append(QVariantMap{{QStringLiteral("title"), row.title},
                                 {QStringLiteral("subtitle"), row.subtitle},
                                 {QStringLiteral("action"), row.ticket.has_value()}});
-    return rows;
+    return values;
 }
 
 QVariant DesktopAccountDataScreenState::profileValue() const
@@ -180,16 +183,16 @@ QCoro::Task<void> DesktopAccountDataScreenState::loadTask()
     // must not show one kind under the other's heading.
     if (!self || generation != m_loadGeneration)
         co_return;
-    m_rows = rows;
+    m_rowList->assign(std::move(rows));
     m_loading = false;
     emit changed();
 }
 
 void DesktopAccountDataScreenState::activateRow(int index)
 {
-    if (index < 0 || index >= m_rows.size() || !m_rows.at(index).ticket)
+    if (index < 0 || index >= rows().size() || !rows().at(index).ticket)
         return;
-    openTicket(*m_rows.at(index).ticket);
+    openTicket(*rows().at(index).ticket);
 }
 
 QCoro::Task<void> DesktopAccountDataScreenState::openTicket(SupportTicket ticket)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "account_row_model.h"
 #include "account_text_field.h"
 #include "app/screen_state.h"
 #include "core/models/account/support_ticket.h"
@@ -21,14 +22,6 @@ namespace tessaro {
 
 class ContentRepository;
 
-// One row of the generic layout: a bold title, a grey subtitle shown when non-empty, and for a ticket
-// row the ticket it opens.
-struct AccountRow {
-    QString title;
-    QString subtitle;
-    std::optional<SupportTicket> ticket;
-};
-
 // One part of the logged-in user's account, chosen by a route: payments, content requests, own
 // comments, tickets, the profile form, the list manager or the playback settings; embedded in the
 // dashboard or a page of its own. Every visit loads afresh.
@@ -43,8 +36,9 @@ class DesktopAccountDataScreenState : public ScreenState {
     // The generic layout's "افزودن جدید" button.
     Q_PROPERTY(bool canAddNew READ canAddNew NOTIFY routeChanged)
 
-    // [{title, subtitle, action}] of the generic layout.
+    // [{title, subtitle, action}] of the generic layout; the view reads them from rowList.
     Q_PROPERTY(QVariantList rows READ rowsValue NOTIFY changed)
+    Q_PROPERTY(tessaro::AccountRowModel *rowList READ rowList CONSTANT)
     Q_PROPERTY(bool loading READ loading NOTIFY changed)
     // The load-failure text; empty while the last load did not fail.
     Q_PROPERTY(QString error READ error NOTIFY changed)
@@ -93,7 +87,8 @@ public:
     [[nodiscard]] QString form() const;
     [[nodiscard]] bool canAddNew() const;
 
-    [[nodiscard]] const QList<AccountRow> &rows() const { return m_rows; }
+    [[nodiscard]] const QList<AccountRow> &rows() const { return m_rowList->rows(); }
+    [[nodiscard]] AccountRowModel *rowList() const { return m_rowList; }
     [[nodiscard]] QVariantList rowsValue() const;
     [[nodiscard]] bool loading() const { return m_loading; }
     [[nodiscard]] const QString &error() const { return m_error; }
@@ -206,7 +201,7 @@ private:
     bool m_embedded = false;
     bool m_started = false;
 
-    QList<AccountRow> m_rows;
+    AccountRowModel *m_rowList;
     bool m_loading = true;
     QString m_error;
     // Each load takes the next number; only the newest one's answer is applied.
