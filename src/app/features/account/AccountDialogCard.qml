@@ -3,40 +3,19 @@ import Tessaro
 
 // The card of the account data dialogs: a bold title over a column of content, on the dialog fill.
 FocusScope {
-    id: card
+    id: scope
 
-    property string title
-    default property alias content: column.data
+    property alias title: card.title
+    default property alias content: card.content
 
-    implicitHeight: column.implicitHeight + 48
+    implicitHeight: card.implicitHeight
     height: implicitHeight
 
-    Rectangle {
-        anchors.fill: parent
-        radius: Theme.radiusDeleteDialog
-        color: Theme.deleteDialogFill
+    DialogCard {
+        id: card
+        width: scope.width
+        titleName: "dialogTitle"
+        titleSize: 18
         border.color: Theme.historyDialogBorder
-    }
-
-    Column {
-        id: column
-        x: 24
-        y: 24
-        width: parent.width - 48
-        spacing: 14
-
-        Text {
-            objectName: "dialogTitle"
-            width: parent.width
-            visible: card.title.length > 0
-            text: card.title
-            textFormat: Text.PlainText
-            horizontalAlignment: Text.AlignLeft
-            wrapMode: Text.Wrap
-            color: Theme.white
-            font.family: Theme.fontFamily
-            font.pixelSize: 18
-            font.weight: Font.Bold
-        }
     }
 }

@@ -29,26 +29,12 @@ ShellDialog {
             height: closeIcon.height
             visible: dialog.creating
             // The close icon at the top-left corner.
-            TvFocusable {
+            AccountDialogCross {
                 id: closeIcon
                 objectName: "listDialogClose"
                 LayoutMirroring.enabled: false
                 x: 0
-                width: 32
-                height: 32
-                selectHandler: () => dialog.close()
-                Rectangle {
-                    anchors.fill: parent
-                    radius: 16
-                    color: closeIcon.active ? Theme.goldWash : "transparent"
-                    border.color: closeIcon.active ? Theme.gold : "transparent"
-                }
-                SvgIcon {
-                    anchors.centerIn: parent
-                    asset: "features/account/icons/ic_close.svg"
-                    size: 18
-                    color: Theme.white
-                }
+                onPressed: dialog.close()
             }
         }
 

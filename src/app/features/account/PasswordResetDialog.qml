@@ -29,119 +29,101 @@ ShellDialog {
             newPasswordField.forceActiveFocus()
     }
 
-    Rectangle {
+    DialogCard {
         width: 420 + 48
-        height: column.height + 48
         radius: Theme.radiusLarge
         color: Theme.cardFill
         border.width: 1
         border.color: Theme.historyDialogBorder
+        title: dialog.resetState ? dialog.resetState.title : ""
+        titleName: "resetTitle"
 
-        Column {
-            id: column
-            x: 24
-            y: 24
-            width: 420
-            spacing: 14
+        AccountField {
+            id: emailField
+            objectName: "resetEmailField"
+            width: parent.width
+            visible: dialog.step === 0
+            icon: "ic_mail.svg"
+            hint: AccountTexts.resetEmailHint
+            text: dialog.resetState ? dialog.resetState.email : ""
+            onEdited: value => dialog.resetState.email = value
+            input.onAccepted: primary.clicked()
+        }
+        Text {
+            objectName: "resetSentTo"
+            width: parent.width
+            visible: dialog.step === 1
+            text: dialog.resetState ? dialog.resetState.sentTo : ""
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            horizontalAlignment: Text.AlignLeft
+            color: Theme.textSecondary
+            font.family: Theme.fontFamily
+            font.pixelSize: 14
+        }
+        AccountField {
+            id: codeField
+            objectName: "resetCodeField"
+            width: parent.width
+            visible: dialog.step === 1
+            icon: "ic_key.svg"
+            hint: AccountTexts.resetCodeHint
+            maximumLength: 5
+            onEdited: value => dialog.resetState.code = value
+            input.onAccepted: primary.clicked()
+        }
+        AccountField {
+            id: newPasswordField
+            objectName: "newPasswordField"
+            width: parent.width
+            visible: dialog.step === 2
+            icon: "ic_key.svg"
+            hint: AccountTexts.newPasswordHint
+            secret: true
+            onEdited: value => dialog.resetState.newPassword = value
+            input.onAccepted: primary.clicked()
+        }
+        AccountField {
+            objectName: "repeatPasswordField"
+            width: parent.width
+            visible: dialog.step === 2
+            icon: "ic_key.svg"
+            hint: AccountTexts.repeatHint
+            secret: true
+            onEdited: value => dialog.resetState.repeat = value
+            input.onAccepted: primary.clicked()
+        }
+        Text {
+            objectName: "resetMessage"
+            width: parent.width
+            visible: text.length > 0
+            text: dialog.resetState ? dialog.resetState.message : ""
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            horizontalAlignment: Text.AlignLeft
+            color: Theme.errorText
+            font.family: Theme.fontFamily
+            font.pixelSize: 13
+        }
+        Row {
+            width: parent.width
+            spacing: 8
 
-            Text {
-                objectName: "resetTitle"
-                width: parent.width
-                text: dialog.resetState ? dialog.resetState.title : ""
-                textFormat: Text.PlainText
-                horizontalAlignment: Text.AlignLeft
-                color: Theme.white
-                font.family: Theme.fontFamily
-                font.pixelSize: 19
-                font.weight: Font.Bold
+            AccountButton {
+                id: primary
+                objectName: "resetPrimary"
+                width: (parent.width - 8) / 2
+                filled: true
+                enabled: dialog.resetState && !dialog.resetState.busy
+                spinning: dialog.resetState ? dialog.resetState.busy : false
+                text: dialog.resetState ? dialog.resetState.primaryLabel : ""
+                onClicked: dialog.resetState.submit()
             }
-            AccountField {
-                id: emailField
-                objectName: "resetEmailField"
-                width: parent.width
-                visible: dialog.step === 0
-                icon: "ic_mail.svg"
-                hint: AccountTexts.resetEmailHint
-                text: dialog.resetState ? dialog.resetState.email : ""
-                onEdited: value => dialog.resetState.email = value
-                input.onAccepted: primary.clicked()
-            }
-            Text {
-                objectName: "resetSentTo"
-                width: parent.width
-                visible: dialog.step === 1
-                text: dialog.resetState ? dialog.resetState.sentTo : ""
-                textFormat: Text.PlainText
-                wrapMode: Text.Wrap
-                horizontalAlignment: Text.AlignLeft
-                color: Theme.textSecondary
-                font.family: Theme.fontFamily
-                font.pixelSize: 14
-            }
-            AccountField {
-                id: codeField
-                objectName: "resetCodeField"
-                width: parent.width
-                visible: dialog.step === 1
-                icon: "ic_key.svg"
-                hint: AccountTexts.resetCodeHint
-                maximumLength: 5
-                onEdited: value => dialog.resetState.code = value
-                input.onAccepted: primary.clicked()
-            }
-            AccountField {
-                id: newPasswordField
-                objectName: "newPasswordField"
-                width: parent.width
-                visible: dialog.step === 2
-                icon: "ic_key.svg"
-                hint: AccountTexts.newPasswordHint
-                secret: true
-                onEdited: value => dialog.resetState.newPassword = value
-                input.onAccepted: primary.clicked()
-            }
-            AccountField {
-                objectName: "repeatPasswordField"
-                width: parent.width
-                visible: dialog.step === 2
-                icon: "ic_key.svg"
-                hint: AccountTexts.repeatHint
-                secret: true
-                onEdited: value => dialog.resetState.repeat = value
-                input.onAccepted: primary.clicked()
-            }
-            Text {
-                objectName: "resetMessage"
-                width: parent.width
-                visible: text.length > 0
-                text: dialog.resetState ? dialog.resetState.message : ""
-                textFormat: Text.PlainText
-                wrapMode: Text.Wrap
-                horizontalAlignment: Text.AlignLeft
-                color: Theme.errorText
-                font.family: Theme.fontFamily
-                font.pixelSize: 13
-            }
-            Row {
-                width: parent.width
-                spacing: 8
-
-                AccountButton {
-                    id: primary
-                    objectName: "resetPrimary"
-                    width: (parent.width - 8) / 2
-                    filled: true
-                    enabled: dialog.resetState && !dialog.resetState.busy
-                    spinning: dialog.resetState ? dialog.resetState.busy : false
-                    text: dialog.resetState ? dialog.resetState.primaryLabel : ""
-                    onClicked: dialog.resetState.submit()
-                }
-                AccountButton {
-                    objectName: "resetClose"
-                    width: (parent.width - 8) / 2
-                    text: AccountTexts.close
-                    onClicked: dialog.close()
-                }
+            AccountButton {
+                objectName: "resetClose"
+                width: (parent.width - 8) / 2
+                text: AccountTexts.close
+                onClicked: dialog.close()
             }
         }
     }

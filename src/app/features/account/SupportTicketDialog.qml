@@ -22,26 +22,12 @@ ShellDialog {
             width: parent.width
             height: 32
             // The cross at the left.
-            TvFocusable {
+            AccountDialogCross {
                 id: closeIcon
                 objectName: "supportDialogClose"
                 LayoutMirroring.enabled: false
                 x: 0
-                width: 32
-                height: 32
-                selectHandler: () => dialog.close()
-                Rectangle {
-                    anchors.fill: parent
-                    radius: 16
-                    color: closeIcon.active ? Theme.goldWash : "transparent"
-                    border.color: closeIcon.active ? Theme.gold : "transparent"
-                }
-                SvgIcon {
-                    anchors.centerIn: parent
-                    asset: "features/account/icons/ic_close.svg"
-                    size: 18
-                    color: Theme.white
-                }
+                onPressed: dialog.close()
             }
         }
         AccountDataField {

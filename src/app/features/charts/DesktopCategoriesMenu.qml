@@ -225,8 +225,8 @@ ShellDialog {
                                 delegate: ChartOutlinedButton {
                                     required property var modelData
                                     objectName: "categoriesFooter-" + modelData.action
-                                    text: modelData.label
-                                    onTap: menu.act(modelData.action)
+                                    label: modelData.label
+                                    onPressed: menu.act(modelData.action)
                                 }
                             }
                         }

@@ -45,8 +45,8 @@ FocusScope {
             anchors.left: parent.left
             LayoutMirroring.enabled: false
             icon: "assets/icons/ic_header_back.svg"
-            text: PeopleTexts.back
-            onTap: if (screen.Navigator.navigator) screen.Navigator.navigator.pop()
+            label: PeopleTexts.back
+            onPressed: if (screen.Navigator.navigator) screen.Navigator.navigator.pop()
         }
     }
 

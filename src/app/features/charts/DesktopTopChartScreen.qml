@@ -156,8 +156,8 @@ FocusScope {
                 objectName: "chartMore"
                 visible: !chart.loading && chart.error === "" && chart.hasMore
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: ChartsTexts.showMore
-                onTap: chart.load()
+                label: ChartsTexts.showMore
+                onPressed: chart.load()
             }
         }
     }

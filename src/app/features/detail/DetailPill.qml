@@ -3,22 +3,20 @@ import Tessaro
 
 // A rounded pill of the wide title page: the text and an optional icon before it, in the accent colour
 // when highlighted; it takes clicks only when it is clickable.
-Rectangle {
+KeyButton {
     id: pill
 
     property string text
     property bool highlighted: false
     property string icon
-    property bool clickable: false
-    signal clicked()
 
+    clickable: false
     implicitWidth: row.implicitWidth + 24
     implicitHeight: 32
     radius: Theme.radiusPill
     color: Theme.heroPillFill
     border.width: activeFocus ? 2 : 1
     border.color: activeFocus ? Theme.white : highlighted ? Theme.gold : Theme.heroPillBorder
-    activeFocusOnTab: clickable
 
     Row {
         id: row
@@ -40,21 +38,6 @@ Rectangle {
             color: pill.highlighted ? Theme.gold : Theme.white
             font.family: Theme.fontFamily
             font.pixelSize: 13
-        }
-    }
-
-    TapHandler {
-        enabled: pill.clickable
-        onTapped: pill.clicked()
-    }
-    HoverHandler {
-        enabled: pill.clickable
-        cursorShape: Qt.PointingHandCursor
-    }
-    Keys.onPressed: event => {
-        if (pill.clickable && (event.key === Qt.Key_Return || event.key === Qt.Key_Enter || event.key === Qt.Key_Space)) {
-            pill.clicked()
-            event.accepted = true
         }
     }
 }

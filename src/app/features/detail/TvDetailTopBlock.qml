@@ -159,27 +159,27 @@ Item {
                 icon: "qrc:/assets/tv/ic_player_play.svg"
                 primary: true
                 autofocus: true
-                onTap: () => band.topState.play()
+                onPressed: band.topState.play()
             }
             TvDetailButton {
                 objectName: "tvTrailerButton"
                 visible: band.hasTrailer
                 label: "تریلر"
                 icon: "qrc:/assets/tv/ic_player_play.svg"
-                onTap: () => band.topState.playTrailer()
+                onPressed: band.topState.playTrailer()
             }
             TvDetailButton {
                 objectName: "tvEpisodesButton"
                 visible: band.series
                 label: "قسمت‌ها"
                 icon: "qrc:/assets/tv/ic_categories.svg"
-                onTap: () => band.topState.openEpisodes()
+                onPressed: band.topState.openEpisodes()
             }
             TvDetailButton {
                 objectName: "tvBookmarkButton"
                 label: band.viewState.bookmarked ? "نشان‌شده ✓" : "نشان‌کردن"
                 icon: band.viewState.bookmarked ? "qrc:/assets/tv/ic_watchlist_on.svg" : "qrc:/assets/tv/ic_watchlist_off.svg"
-                onTap: () => band.topState.toggleWatchlist()
+                onPressed: band.topState.toggleWatchlist()
             }
         }
     }

@@ -15,66 +15,55 @@ ShellDialog {
 
     onOpened: field.forceActiveFocus()
 
-    Rectangle {
+    DialogCard {
         width: 568
-        height: column.implicitHeight + 48
-        radius: Theme.radiusDeleteDialog
-        color: Theme.deleteDialogFill
 
-        Column {
-            id: column
-            x: 24
-            y: 24
-            width: parent.width - 48
-            spacing: 14
-
-            Text {
-                text: "تغییر مسیر دانلود"
-                textFormat: Text.PlainText
-                color: Theme.white
-                font.family: Theme.fontFamily
-                font.pixelSize: 19
-                font.weight: Font.Bold
+        Text {
+            text: "تغییر مسیر دانلود"
+            textFormat: Text.PlainText
+            color: Theme.white
+            font.family: Theme.fontFamily
+            font.pixelSize: 19
+            font.weight: Font.Bold
+        }
+        Text {
+            text: "مسیر پوشه"
+            textFormat: Text.PlainText
+            color: Theme.textSecondary
+            font.family: Theme.fontFamily
+            font.pixelSize: 12
+        }
+        TextField {
+            id: field
+            objectName: "downloadFolderField"
+            width: 520
+            text: dialog.path
+            LayoutMirroring.enabled: false
+            horizontalAlignment: TextInput.AlignLeft
+            color: Theme.white
+            font.family: Theme.fontFamily
+            font.pixelSize: 14
+            background: Rectangle {
+                radius: Theme.radiusMedium
+                color: Theme.surface
+                border.width: field.activeFocus ? 2 : 1
+                border.color: field.activeFocus ? Theme.gold : Theme.dialogButtonBorder
             }
-            Text {
-                text: "مسیر پوشه"
-                textFormat: Text.PlainText
-                color: Theme.textSecondary
-                font.family: Theme.fontFamily
-                font.pixelSize: 12
+            Keys.onReturnPressed: dialog.choose(field.text)
+            Keys.onEnterPressed: dialog.choose(field.text)
+        }
+        Row {
+            spacing: 8
+            DownloadOutlinedButton {
+                objectName: "downloadFolderCancel"
+                label: "انصراف"
+                onPressed: dialog.choose("")
             }
-            TextField {
-                id: field
-                objectName: "downloadFolderField"
-                width: 520
-                text: dialog.path
-                LayoutMirroring.enabled: false
-                horizontalAlignment: TextInput.AlignLeft
-                color: Theme.white
-                font.family: Theme.fontFamily
-                font.pixelSize: 14
-                background: Rectangle {
-                    radius: Theme.radiusMedium
-                    color: Theme.surface
-                    border.width: field.activeFocus ? 2 : 1
-                    border.color: field.activeFocus ? Theme.gold : Theme.dialogButtonBorder
-                }
-                Keys.onReturnPressed: dialog.choose(field.text)
-                Keys.onEnterPressed: dialog.choose(field.text)
-            }
-            Row {
-                spacing: 8
-                DownloadOutlinedButton {
-                    objectName: "downloadFolderCancel"
-                    label: "انصراف"
-                    onPressed: dialog.choose("")
-                }
-                DownloadOutlinedButton {
-                    objectName: "downloadFolderSave"
-                    label: "ذخیره"
-                    selected: true
-                    onPressed: dialog.choose(field.text)
-                }
+            DownloadOutlinedButton {
+                objectName: "downloadFolderSave"
+                label: "ذخیره"
+                selected: true
+                onPressed: dialog.choose(field.text)
             }
         }
     }

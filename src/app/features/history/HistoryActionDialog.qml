@@ -13,48 +13,34 @@ ShellDialog {
         dialog.Navigator.done(value)
     }
 
-    Rectangle {
+    DialogCard {
         width: 360
-        height: column.implicitHeight + 40
+        inset: 20
+        spacing: 0
         radius: Theme.radiusLarge
         color: Theme.historyDialogFill
         border.width: 1
         border.color: Theme.historyDialogBorder
+        title: dialog.title
+        titleName: "historyActionTitle"
+        titleSize: 18
+        titleAlignment: Text.AlignHCenter
 
-        Column {
-            id: column
-            x: 20
-            y: 20
-            width: parent.width - 40
-
-            Text {
-                objectName: "historyActionTitle"
-                width: parent.width
-                text: dialog.title
-                textFormat: Text.PlainText
-                horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.Wrap
-                color: Theme.white
-                font.family: Theme.fontFamily
-                font.pixelSize: 18
-                font.weight: Font.Bold
-            }
-            Item { width: 1; height: 18 }
-            HistoryDialogButton {
-                objectName: "historyActionContinue"
-                width: parent.width
-                label: HistoryTexts.continueWatching
-                autofocus: true
-                onPressed: dialog.choose("continue")
-            }
-            Item { width: 1; height: 9 }
-            HistoryDialogButton {
-                objectName: "historyActionDelete"
-                width: parent.width
-                destructive: true
-                label: HistoryTexts.removeFromHistory
-                onPressed: dialog.choose("delete")
-            }
+        Item { width: 1; height: 18 }
+        HistoryDialogButton {
+            objectName: "historyActionContinue"
+            width: parent.width
+            label: HistoryTexts.continueWatching
+            autofocus: true
+            onPressed: dialog.choose("continue")
+        }
+        Item { width: 1; height: 9 }
+        HistoryDialogButton {
+            objectName: "historyActionDelete"
+            width: parent.width
+            destructive: true
+            label: HistoryTexts.removeFromHistory
+            onPressed: dialog.choose("delete")
         }
     }
 }

@@ -54,13 +54,13 @@ FocusScope {
             spacing: 12
             PeopleTextButton {
                 objectName: "artistRetry"
-                text: PeopleTexts.tryAgain
-                onTap: artist.load()
+                label: PeopleTexts.tryAgain
+                onPressed: artist.load()
             }
             PeopleTextButton {
                 objectName: "artistNoProfileArchive"
-                text: PeopleTexts.showWorksArchive
-                onTap: artist.openArchive()
+                label: PeopleTexts.showWorksArchive
+                onPressed: artist.openArchive()
             }
         }
     }
@@ -92,8 +92,8 @@ FocusScope {
                     x: 0
                     outlined: true
                     icon: "assets/icons/ic_header_back.svg"
-                    text: PeopleTexts.back
-                    onTap: if (screen.Navigator.navigator) screen.Navigator.navigator.pop()
+                    label: PeopleTexts.back
+                    onPressed: if (screen.Navigator.navigator) screen.Navigator.navigator.pop()
                 }
             }
 
@@ -211,8 +211,8 @@ FocusScope {
                     objectName: "artistArchive"
                     anchors.verticalCenter: parent.verticalCenter
                     anchors.right: parent.right
-                    text: PeopleTexts.showArchive
-                    onTap: artist.openArchive()
+                    label: PeopleTexts.showArchive
+                    onPressed: artist.openArchive()
                 }
             }
 

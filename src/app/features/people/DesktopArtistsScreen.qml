@@ -46,13 +46,13 @@ FocusScope {
             ArtistFilterButton {
                 objectName: "genderFilter"
                 label: artists.genderLabel
-                onTap: artists.showFilter("gender")
+                onPressed: artists.showFilter("gender")
             }
             Rectangle { width: 1; height: parent.height - 20; y: 10; color: Theme.outline }
             ArtistFilterButton {
                 objectName: "careerFilter"
                 label: artists.careerLabel
-                onTap: artists.showFilter("career")
+                onPressed: artists.showFilter("career")
             }
             Rectangle { width: 1; height: parent.height - 20; y: 10; color: Theme.outline }
             TextField {

@@ -19,77 +19,59 @@ ShellDialog {
         function onFinished() { dialog.close() }
     }
 
-    Rectangle {
+    DialogCard {
         width: 420 + 48
-        height: column.height + 48
         radius: Theme.radiusLarge
         color: Theme.cardFill
         border.width: 1
         border.color: Theme.historyDialogBorder
+        title: dialog.dialogState ? dialog.dialogState.title : ""
 
-        Column {
-            id: column
-            x: 24
-            y: 24
-            width: 420
-            spacing: 14
-
-            Text {
-                width: parent.width
-                text: dialog.dialogState ? dialog.dialogState.title : ""
-                textFormat: Text.PlainText
-                horizontalAlignment: Text.AlignLeft
-                color: Theme.white
-                font.family: Theme.fontFamily
-                font.pixelSize: 19
-                font.weight: Font.Bold
+        AccountField {
+            id: codeField
+            objectName: "discountField"
+            width: parent.width
+            hint: PurchaseTexts.discountLabel
+            icon: "ic_key.svg"
+            text: dialog.dialogState ? dialog.dialogState.input : ""
+            onEdited: text => { if (dialog.dialogState) dialog.dialogState.input = text }
+        }
+        Text {
+            objectName: "discountMessage"
+            width: parent.width
+            visible: text !== ""
+            text: dialog.dialogState ? dialog.dialogState.message : ""
+            textFormat: Text.PlainText
+            horizontalAlignment: Text.AlignLeft
+            wrapMode: Text.Wrap
+            color: dialog.dialogState && dialog.dialogState.acceptedCode !== "" ? Theme.gold : Theme.errorText
+            font.family: Theme.fontFamily
+            font.pixelSize: 13
+        }
+        Row {
+            spacing: 10
+            AccountButton {
+                objectName: "discountCancel"
+                width: 120
+                text: PurchaseTexts.cancel
+                enabled: dialog.dialogState ? dialog.dialogState.canCancel : false
+                onClicked: dialog.dialogState.cancel()
             }
-            AccountField {
-                id: codeField
-                objectName: "discountField"
-                width: parent.width
-                hint: PurchaseTexts.discountLabel
-                icon: "ic_key.svg"
-                text: dialog.dialogState ? dialog.dialogState.input : ""
-                onEdited: text => { if (dialog.dialogState) dialog.dialogState.input = text }
+            AccountButton {
+                objectName: "discountCheck"
+                width: 130
+                text: PurchaseTexts.checkCode
+                spinning: dialog.dialogState ? dialog.dialogState.busy : false
+                enabled: dialog.dialogState ? dialog.dialogState.canCheck : false
+                onClicked: dialog.dialogState.check()
             }
-            Text {
-                objectName: "discountMessage"
-                width: parent.width
-                visible: text !== ""
-                text: dialog.dialogState ? dialog.dialogState.message : ""
-                textFormat: Text.PlainText
-                horizontalAlignment: Text.AlignLeft
-                wrapMode: Text.Wrap
-                color: dialog.dialogState && dialog.dialogState.acceptedCode !== "" ? Theme.gold : Theme.errorText
-                font.family: Theme.fontFamily
-                font.pixelSize: 13
-            }
-            Row {
-                spacing: 10
-                AccountButton {
-                    objectName: "discountCancel"
-                    width: 120
-                    text: PurchaseTexts.cancel
-                    enabled: dialog.dialogState ? dialog.dialogState.canCancel : false
-                    onClicked: dialog.dialogState.cancel()
-                }
-                AccountButton {
-                    objectName: "discountCheck"
-                    width: 130
-                    text: PurchaseTexts.checkCode
-                    spinning: dialog.dialogState ? dialog.dialogState.busy : false
-                    enabled: dialog.dialogState ? dialog.dialogState.canCheck : false
-                    onClicked: dialog.dialogState.check()
-                }
-                AccountButton {
-                    objectName: "discountContinue"
-                    width: 150
-                    filled: true
-                    text: PurchaseTexts.continueText
-                    enabled: dialog.dialogState ? dialog.dialogState.canContinue : false
-                    onClicked: dialog.dialogState.proceed()
-                }
+            AccountButton {
+                objectName: "discountContinue"
+                width: 150
+                filled: true
+                text: PurchaseTexts.continueText
+                enabled: dialog.dialogState ? dialog.dialogState.canContinue : false
+                onClicked: dialog.dialogState.proceed()
             }
         }
     }

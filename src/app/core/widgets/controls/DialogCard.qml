@@ -1,0 +1,43 @@
+import QtQuick
+import Tessaro
+
+// The card of a dialog: an optional bold title over a column of content, `inset` inside its edge. It
+// takes the height of what it holds.
+Rectangle {
+    id: card
+
+    property string title
+    property string titleName
+    property real titleSize: 19
+    property int titleAlignment: Text.AlignLeft
+    property real inset: 24
+    property alias spacing: column.spacing
+    default property alias content: column.data
+
+    implicitHeight: column.implicitHeight + 2 * inset
+    height: implicitHeight
+    radius: Theme.radiusDeleteDialog
+    color: Theme.deleteDialogFill
+
+    Column {
+        id: column
+        x: card.inset
+        y: card.inset
+        width: card.width - 2 * card.inset
+        spacing: 14
+
+        Text {
+            objectName: card.titleName
+            width: parent.width
+            visible: card.title.length > 0
+            text: card.title
+            textFormat: Text.PlainText
+            horizontalAlignment: card.titleAlignment
+            wrapMode: Text.Wrap
+            color: Theme.white
+            font.family: Theme.fontFamily
+            font.pixelSize: card.titleSize
+            font.weight: Font.Bold
+        }
+    }
+}

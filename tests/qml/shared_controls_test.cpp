@@ -1,0 +1,94 @@
+#include "tv_qml_fixture.h"
+
+#include <QKeyEvent>
+
+namespace {
+
+using tessaro::testing::TvQmlFixture;
+
+// A clickable key button, one that is only drawn, and a focus button whose face sits inside its edge;
+// every click counted, and every key that no button took.
+const QByteArray kButtons = R"(
+Item {
+    id: scene
+    width: 800; height: 600
+    property int clicks: 0
+    property int drawnClicks: 0
+    property int presses: 0
+    property int passedUp: 0
+    Keys.onPressed: (event) => scene.passedUp++
+
+    KeyButton {
+        objectName: "clickable"
+        x: 40; y: 40; width: 120; height: 40
+        onClicked: scene.clicks++
+    }
+    KeyButton {
+        objectName: "drawn"
+        clickable: false
+        x: 200; y: 40; width: 120; height: 40
+        onClicked: scene.drawnClicks++
+    }
+    FocusButton {
+        objectName: "inset"
+        x: 40; y: 200; width: 108; height: 50
+        inset: 4
+        label: "x"
+        onPressed: scene.presses++
+    }
+}
+)";
+
+class SharedControlsTest : public TvQmlFixture {
+protected:
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(load(kButtons)); }
+
+    int count(const char *name) const { return root->property(name).toInt(); }
+
+    void key(int code)
+    {
+        const QString text = code == Qt::Key_Space ? QStringLiteral(" ") : QString();
+        QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier, text);
+        QCoreApplication::sendEvent(&window, &press);
+        QKeyEvent release(QEvent::KeyRelease, code, Qt::NoModifier, text);
+        QCoreApplication::sendEvent(&window, &release);
+    }
+};
+
+TEST_F(SharedControlsTest, ActivationKeysClickAndOtherKeysPassUp)
+{
+    struct Case {
+        int key;
+        int clicks;
+    };
+    const Case cases[] = {{Qt::Key_Return, 1}, {Qt::Key_Enter, 1}, {Qt::Key_Space, 1}, {Qt::Key_A, 0}, {Qt::Key_Escape, 0}};
+    item(QStringLiteral("clickable"))->forceActiveFocus();
+    for (const Case &c : cases) {
+        const int before = count("clicks");
+        const int passedBefore = count("passedUp");
+        key(c.key);
+        EXPECT_EQ(count("clicks") - before, c.clicks) << c.key;
+        EXPECT_EQ(count("passedUp") - passedBefore, 1 - c.clicks) << c.key;
+    }
+}
+
+TEST_F(SharedControlsTest, ADrawnButtonTakesNoTabStopClickOrKey)
+{
+    QQuickItem *drawn = item(QStringLiteral("drawn"));
+    EXPECT_FALSE(drawn->activeFocusOnTab());
+    QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, centreOf(drawn));
+    drawn->forceActiveFocus();
+    key(Qt::Key_Return);
+    EXPECT_EQ(count("drawnClicks"), 0);
+    EXPECT_EQ(count("passedUp"), 1);
+}
+
+TEST_F(SharedControlsTest, TheMarginAroundAnInsetFaceStillTakesTheClick)
+{
+    QQuickItem *inset = item(QStringLiteral("inset"));
+    // Two pixels in from the corner: outside the face, inside the button.
+    QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, inset->mapToScene(QPointF(2, 2)).toPoint());
+    EXPECT_EQ(count("presses"), 1);
+}
+
+} // namespace
