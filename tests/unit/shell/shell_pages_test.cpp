@@ -1,5 +1,5 @@
 #include "app/navigation/route_table.h"
-#include "features/detail/title_route.h"
+#include "app/navigation/title_route.h"
 #include "shell_pages.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "download_card.h"
-#include "features/history/record_list_model.h"
+#include "core/models/record_list_model.h"
 
 #include <qqmlregistration.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/models/playback/watch_history_item.h"
-#include "record_list_model.h"
+#include "core/models/record_list_model.h"
 
 #include <qqmlregistration.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/models/catalog/media_item.h"
-#include "record_list_model.h"
+#include "core/models/record_list_model.h"
 
 #include <qqmlregistration.h>
 

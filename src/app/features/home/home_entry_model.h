@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/models/catalog/home_page.h"
-#include "features/history/record_list_model.h"
+#include "core/models/record_list_model.h"
 
 #include <QList>
 #include <qqmlregistration.h>

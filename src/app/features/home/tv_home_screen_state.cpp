@@ -4,7 +4,7 @@
 #include "app/navigation/navigator.h"
 #include "app/navigation/route_table.h"
 #include "core/debug/failure_trace.h"
-#include "features/detail/title_route.h"
+#include "app/navigation/title_route.h"
 #include "features/shell/shell_host.h"
 #include "core/repositories/content_repository.h"
 #include "core/repositories/lumora_repository.h"

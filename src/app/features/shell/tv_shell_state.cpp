@@ -7,7 +7,7 @@
 #include "core/tv/content_focus_tracker.h"
 #include "core/tv/tv_focus_traversal.h"
 #include "features/account/tv_account_screen_state.h"
-#include "features/detail/title_route.h"
+#include "app/navigation/title_route.h"
 #include "shell_pages.h"
 #include "shell_update_services.h"
 #include "update_dialog_state.h"

@@ -1,4 +1,4 @@
-#include "title_route.h"
+#include "app/navigation/title_route.h"
 
 #include "core/models/catalog/media_item.h"
 
