@@ -1,6 +1,7 @@
 #include "core/services/downloads/download_manager_service.h"
 
 #include "core/debug/diagnostics_log.h"
+#include "core/debug/failure_trace.h"
 #include "core/services/downloads/download_files.h"
 #include "core/services/downloads/download_texts.h"
 #include "core/utils/web_url.h"
@@ -612,6 +613,8 @@ void DownloadManagerService::applyFailure(DownloadTask &task, const CancelToken 
         task.status = DownloadStatus::failed;
         task.error = download_texts::fileErrorText(error.osError());
     } catch (...) {
+        // The task's end: whatever else went wrong fails this task, not the manager, and leaves a line.
+        traceBoundaryFailure(QString::fromLatin1(kLogTag), QStringLiteral("transfer"));
         task.status = DownloadStatus::failed;
         task.error = QString::fromUtf16(download_texts::kFailed);
     }
