@@ -1,5 +1,7 @@
 #include "ensure_visible.h"
 
+#include "quick_properties.h"
+
 #include <QPropertyAnimation>
 #include <QQuickItem>
 
@@ -23,11 +25,6 @@ struct Axis {
 constexpr Axis kHorizontal{"contentX", "originX", "contentWidth", "leftMargin", "rightMargin"};
 constexpr Axis kVertical{"contentY", "originY", "contentHeight", "topMargin", "bottomMargin"};
 
-double real(const QObject *object, const char *name)
-{
-    return object->property(name).toDouble();
-}
-
 bool isRightToLeft(const QQuickItem *flickable)
 {
     // Only the item views mirror their content; a plain Flickable has no such property.
@@ -40,11 +37,11 @@ bool isRightToLeft(const QQuickItem *flickable)
 double targetPosition(const QQuickItem *flickable, const Axis &axis, double viewport, double start, double extent,
                       double alignment, bool fromEnd)
 {
-    double contentSize = real(flickable, axis.contentSize);
+    double contentSize = numberProperty(flickable, axis.contentSize);
     if (contentSize < 0) // -1: the Flickable's own size
         contentSize = viewport;
-    const double low = real(flickable, axis.origin) - real(flickable, axis.leadingMargin);
-    const double high = real(flickable, axis.origin) + contentSize + real(flickable, axis.trailingMargin) - viewport;
+    const double low = numberProperty(flickable, axis.origin) - numberProperty(flickable, axis.leadingMargin);
+    const double high = numberProperty(flickable, axis.origin) + contentSize + numberProperty(flickable, axis.trailingMargin) - viewport;
     if (high < low)
         return fromEnd ? high : low;
     return std::clamp(start - (viewport - extent) * alignment, low, high);
@@ -59,7 +56,7 @@ void animateTo(QQuickItem *flickable, const char *property, double target, int d
             delete running;
         }
     }
-    const double current = real(flickable, property);
+    const double current = numberProperty(flickable, property);
     if (std::abs(target - current) < 1e-6)
         return;
     auto *animation = new QPropertyAnimation(flickable, property, flickable);
@@ -81,7 +78,7 @@ void ensureVisible(QQuickItem *item, double alignment, int durationMs)
     QPointF pendingShift;
     for (QQuickItem *ancestor = item->parentItem(); ancestor; ancestor = ancestor->parentItem()) {
         // A view that does not scroll itself (a long list inside a page) follows the page around it.
-        if (!ancestor->inherits("QQuickFlickable") || !ancestor->property("interactive").toBool())
+        if (!isFlickable(ancestor) || !ancestor->property("interactive").toBool())
             continue;
         auto *content = ancestor->property("contentItem").value<QQuickItem *>();
         if (!content)
@@ -96,7 +93,7 @@ void ensureVisible(QQuickItem *item, double alignment, int durationMs)
                                         horizontalAlignment, rightToLeft);
         const double y = targetPosition(ancestor, kVertical, ancestor->height(), rect.y(), rect.height(), alignment,
                                         false);
-        pendingShift -= QPointF(x - real(ancestor, kHorizontal.position), y - real(ancestor, kVertical.position));
+        pendingShift -= QPointF(x - numberProperty(ancestor, kHorizontal.position), y - numberProperty(ancestor, kVertical.position));
         animateTo(ancestor, kHorizontal.position, x, durationMs);
         animateTo(ancestor, kVertical.position, y, durationMs);
     }

@@ -1,5 +1,6 @@
 #include "page_list_frame.h"
 
+#include "quick_properties.h"
 #include "tv_focus_traversal.h"
 
 #include <QAbstractItemModel>
@@ -18,16 +19,6 @@ namespace tessaro {
 namespace {
 
 constexpr double kTolerance = 0.5;
-
-double numberProperty(const QObject *object, const char *name)
-{
-    return object->property(name).toDouble();
-}
-
-bool isPageFlickable(const QQuickItem *item)
-{
-    return item->inherits("QQuickFlickable");
-}
 
 QMetaMethod signalOf(const QObject *object, const char *signature)
 {
@@ -231,7 +222,7 @@ std::pair<double, double> PageListFrame::shownSpan() const
     double top = -std::numeric_limits<double>::infinity();
     double bottom = std::numeric_limits<double>::infinity();
     for (QQuickItem *ancestor = parentItem(); ancestor; ancestor = ancestor->parentItem()) {
-        if (!isPageFlickable(ancestor) && !ancestor->clip() && ancestor->parentItem())
+        if (!isFlickable(ancestor) && !ancestor->clip() && ancestor->parentItem())
             continue;
         const QRectF shown = ancestor->mapRectToItem(this, QRectF(0, 0, ancestor->width(), ancestor->height()));
         top = std::max(top, shown.top());
@@ -250,7 +241,7 @@ std::pair<double, double> PageListFrame::shownSpan() const
 QQuickItem *PageListFrame::scroller() const
 {
     for (QQuickItem *ancestor = parentItem(); ancestor; ancestor = ancestor->parentItem()) {
-        if (isPageFlickable(ancestor) && ancestor->property("interactive").toBool()
+        if (isFlickable(ancestor) && ancestor->property("interactive").toBool()
             && numberProperty(ancestor, "contentHeight") > ancestor->height() + kTolerance)
             return ancestor;
     }

@@ -1,5 +1,7 @@
 #include "list_scroll.h"
 
+#include "core/tv/quick_properties.h"
+
 #include <QQuickItem>
 
 #include <algorithm>
@@ -7,16 +9,6 @@
 namespace tessaro::home {
 
 namespace {
-
-double real(const QQuickItem *item, const char *name)
-{
-    return item->property(name).toDouble();
-}
-
-bool isFlickable(const QQuickItem *item)
-{
-    return item && item->inherits("QQuickFlickable");
-}
 
 bool isRightToLeft(const QQuickItem *list)
 {
@@ -29,12 +21,12 @@ bool isRightToLeft(const QQuickItem *list)
 // of the view.
 void bounds(const QQuickItem *list, double &start, double &maxOffset)
 {
-    const double leftMargin = real(list, "leftMargin");
-    const double rightMargin = real(list, "rightMargin");
-    const double content = real(list, "contentWidth");
+    const double leftMargin = numberProperty(list, "leftMargin");
+    const double rightMargin = numberProperty(list, "rightMargin");
+    const double content = numberProperty(list, "contentWidth");
     maxOffset = std::max(0.0, content + leftMargin + rightMargin - list->width());
-    start = isRightToLeft(list) ? real(list, "originX") + content + rightMargin - list->width()
-                                : real(list, "originX") - leftMargin;
+    start = isRightToLeft(list) ? numberProperty(list, "originX") + content + rightMargin - list->width()
+                                : numberProperty(list, "originX") - leftMargin;
 }
 
 } // namespace
@@ -45,7 +37,7 @@ bool readListScroll(const QQuickItem *list, ListScroll &scroll)
         return false;
     double start = 0;
     bounds(list, start, scroll.maxOffset);
-    const double x = real(list, "contentX");
+    const double x = numberProperty(list, "contentX");
     scroll.offset = isRightToLeft(list) ? start - x : x - start;
     scroll.extent = list->width();
     return true;
