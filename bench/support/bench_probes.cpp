@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QLatin1String>
 #include <QObject>
@@ -9,7 +10,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QString>
-#include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -38,30 +39,52 @@ QQuickItem *findNamed(QQuickItem *from, const char *name)
     return nullptr;
 }
 
+namespace {
+
+// Runs the event loop until `done` holds after a swapped frame, or for `timeoutMs`; false on the
+// timeout. It wakes on the frame itself: a poll with sleeps between would round every wait up to
+// the poll's period, and the figures with it.
+bool waitForFrame(QQuickWindow &window, const std::function<bool()> &done, int timeoutMs)
+{
+    QEventLoop loop;
+    bool met = false;
+    QTimer timeout;
+    timeout.setSingleShot(true);
+    QObject::connect(&timeout, &QTimer::timeout, &loop, &QEventLoop::quit);
+    const QMetaObject::Connection link = QObject::connect(&window, &QQuickWindow::frameSwapped, &loop, [&] {
+        met = done();
+        if (met)
+            loop.quit();
+        else
+            // A scene that has nothing new to draw swaps no frame; asking for one keeps the probe going.
+            window.update();
+    });
+    timeout.start(timeoutMs);
+    window.update();
+    loop.exec();
+    QObject::disconnect(link);
+    return met;
+}
+
+} // namespace
+
 qint64 firstFrame(QQuickWindow &window, const QElapsedTimer &started, const std::function<bool()> &ready,
                   int timeoutMs)
 {
     qint64 at = -1;
-    const QMetaObject::Connection link = QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [&] {
-        if (at < 0 && ready())
-            at = started.elapsed();
-    });
-    // A scene that has nothing new to draw swaps no frame; asking for one keeps the probe going.
-    const bool shown = QTest::qWaitFor(
+    waitForFrame(
+        window,
         [&] {
-            window.update();
+            if (ready())
+                at = started.elapsed();
             return at >= 0;
         },
         timeoutMs);
-    QObject::disconnect(link);
-    return shown ? at : -1;
+    return at;
 }
 
 double scrollThrough(QQuickWindow &window, QQuickItem *view, int maxSteps)
 {
-    int frames = 0;
-    const QMetaObject::Connection link =
-        QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [&] { ++frames; });
     const auto contentHeight = [view] { return QQmlProperty::read(view, QStringLiteral("contentHeight")).toDouble(); };
     QQmlProperty::write(view, QStringLiteral("contentY"), 0);
     QElapsedTimer clock;
@@ -75,9 +98,7 @@ double scrollThrough(QQuickWindow &window, QQuickItem *view, int maxSteps)
         // The content grows and shrinks as rows are made, so the end is read again at each step.
         const double end = contentHeight() - view->height();
         QQmlProperty::write(view, QStringLiteral("contentY"), std::min(y, end));
-        const int before = frames;
-        window.update();
-        if (!QTest::qWaitFor([&] { return frames > before; }, 5000))
+        if (!waitForFrame(window, [] { return true; }, 5000))
             break;
         ++steps;
         if (y >= end) {
@@ -85,7 +106,6 @@ double scrollThrough(QQuickWindow &window, QQuickItem *view, int maxSteps)
             break;
         }
     }
-    QObject::disconnect(link);
     return mean;
 }
 
