@@ -2,7 +2,9 @@
 
 #include "platform/engine_player.h"
 
+#include <QObject>
 #include <QString>
+#include <qqmlregistration.h>
 
 #include <array>
 
@@ -10,6 +12,20 @@ namespace tessaro::player {
 
 // The speeds the controls offer, slowest first.
 inline constexpr std::array<double, 6> kSpeeds{0.5, 0.75, 1.0, 1.25, 1.5, 2.0};
+
+// The fixed texts of the controls and the failed view.
+inline const QString kBack = QStringLiteral("بازگشت");
+inline const QString kRewind = QStringLiteral("۱۰ ثانیه عقب");
+inline const QString kPlayPause = QStringLiteral("پخش / مکث");
+inline const QString kForward = QStringLiteral("۱۰ ثانیه جلو");
+inline const QString kSpeed = QStringLiteral("سرعت پخش");
+inline const QString kQuality = QStringLiteral("کیفیت");
+inline const QString kSubtitle = QStringLiteral("زیرنویس");
+inline const QString kPictureSize = QStringLiteral("اندازهٔ تصویر");
+inline const QString kFullScreen = QStringLiteral("تمام صفحه");
+inline const QString kPreparing = QStringLiteral("در حال آماده‌سازی پخش...");
+inline const QString kTryAgain = QStringLiteral("تلاش دوباره");
+inline const QString kOpenInBrowser = QStringLiteral("باز کردن لینک در مرورگر");
 
 // A playback time: "05:07" under an hour, "1:02:03" from one hour on; parts of a second are dropped.
 [[nodiscard]] QString clockText(double seconds);
@@ -23,3 +39,43 @@ inline constexpr std::array<double, 6> kSpeeds{0.5, 0.75, 1.0, 1.25, 1.5, 2.0};
 [[nodiscard]] QString embeddedSubtitleLabel(const platform::EngineTrack &track);
 
 } // namespace tessaro::player
+
+namespace tessaro {
+
+// The player's fixed texts as QML reads them.
+class PlayerTexts : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(QString back MEMBER m_back CONSTANT)
+    Q_PROPERTY(QString rewind MEMBER m_rewind CONSTANT)
+    Q_PROPERTY(QString playPause MEMBER m_playPause CONSTANT)
+    Q_PROPERTY(QString forward MEMBER m_forward CONSTANT)
+    Q_PROPERTY(QString speed MEMBER m_speed CONSTANT)
+    Q_PROPERTY(QString quality MEMBER m_quality CONSTANT)
+    Q_PROPERTY(QString subtitle MEMBER m_subtitle CONSTANT)
+    Q_PROPERTY(QString pictureSize MEMBER m_pictureSize CONSTANT)
+    Q_PROPERTY(QString fullScreen MEMBER m_fullScreen CONSTANT)
+    Q_PROPERTY(QString preparing MEMBER m_preparing CONSTANT)
+    Q_PROPERTY(QString tryAgain MEMBER m_tryAgain CONSTANT)
+    Q_PROPERTY(QString openInBrowser MEMBER m_openInBrowser CONSTANT)
+
+public:
+    using QObject::QObject;
+
+private:
+    QString m_back = player::kBack;
+    QString m_rewind = player::kRewind;
+    QString m_playPause = player::kPlayPause;
+    QString m_forward = player::kForward;
+    QString m_speed = player::kSpeed;
+    QString m_quality = player::kQuality;
+    QString m_subtitle = player::kSubtitle;
+    QString m_pictureSize = player::kPictureSize;
+    QString m_fullScreen = player::kFullScreen;
+    QString m_preparing = player::kPreparing;
+    QString m_tryAgain = player::kTryAgain;
+    QString m_openInBrowser = player::kOpenInBrowser;
+};
+
+} // namespace tessaro
