@@ -1,6 +1,6 @@
 #include "qml/tv_qml_fixture.h"
 
-#include "account_data_texts_ui.h"
+#include "account_texts.h"
 #include "core/theme/theme_tokens.h"
 #include "desktop_account_data_screen_state.h"
 #include "fake_server.h"

@@ -1,6 +1,6 @@
 #include "unit/account/account_data_fixture.h"
 
-#include "account_data_texts_ui.h"
+#include "account_texts.h"
 #include "account_item_dialog_state.h"
 #include "core/repositories/account_data_texts.h"
 #include "playset_options.h"

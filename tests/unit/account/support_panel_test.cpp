@@ -1,6 +1,6 @@
 #include "unit/account/account_data_fixture.h"
 
-#include "account_data_texts_ui.h"
+#include "account_texts.h"
 #include "core/repositories/account_data_texts.h"
 #include "support/heard_programming_errors.h"
 #include "support/log_folder.h"

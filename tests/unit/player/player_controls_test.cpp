@@ -1,7 +1,7 @@
 #include "unit/player/player_state_fixture.h"
 
 #include "core/tv/tv_focusable_state.h"
-#include "features/player/player_control_texts.h"
+#include "features/player/player_texts.h"
 #include "support/await_task.h"
 
 #include <QSignalSpy>

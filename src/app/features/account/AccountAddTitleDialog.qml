@@ -1,7 +1,7 @@
 import QtQuick
 import Tessaro
 
-// "افزودن اثر به لیست": the title id in the page's addItemIdField; answers true for "افزودن".
+// Adding a title to a list: the title id in the page's addItemIdField; answers true for add.
 ShellDialog {
     id: dialog
     objectName: "accountAddTitleDialog"

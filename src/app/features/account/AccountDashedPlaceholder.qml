@@ -1,7 +1,7 @@
 import QtQuick
 import Tessaro
 
-// A placeholder of the list manager: a text and a "ساخت لیست جدید" button in a box with a dashed outline.
+// A placeholder of the list manager: a text and a new list button in a box with a dashed outline.
 Item {
     id: box
 

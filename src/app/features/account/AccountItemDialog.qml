@@ -2,8 +2,8 @@ import QtQuick
 import QtQuick.Controls
 import Tessaro
 
-// "درخواست جدید" (a content request, with the IMDb search) or "تیکت جدید": the title and description in
-// the page's newItemTitleField and newItemBodyField. "ارسال" checks and sends while the dialog stays
+// A new content request (with the IMDb search) or a new ticket: the title and description in
+// the page's newItemTitleField and newItemBodyField. Send checks and sends while the dialog stays
 // open; it closes once the item was filed.
 ShellDialog {
     id: dialog

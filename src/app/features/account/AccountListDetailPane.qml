@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import Tessaro
 
-// The chosen list: its title and description, edit, archive or restore and delete, "افزودن اثر", and one
+// The chosen list: its title and description, edit, archive or restore and delete, add a title, and one
 // row per title with its remove button. It scrolls when the titles outgrow the pane.
 Rectangle {
     id: pane

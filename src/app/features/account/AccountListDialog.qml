@@ -2,9 +2,9 @@ import QtQuick
 import QtQuick.Controls
 import Tessaro
 
-// The list dialogs of the list manager. "create": title, description and kind tiles; "ساخت لیست" answers
-// {kind} only once the title is not blank. "edit" ("ویرایش لیست"): title, description and a kind
-// drop-down; "ذخیره" answers {kind} whatever was typed. Cancel and dismissal answer nothing.
+// The list dialogs of the list manager. "create": title, description and kind tiles; its make button answers
+// {kind} only once the title is not blank. "edit": title, description and a kind
+// drop-down; save answers {kind} whatever was typed. Cancel and dismissal answer nothing.
 ShellDialog {
     id: dialog
     objectName: "accountListDialog"
@@ -59,7 +59,7 @@ ShellDialog {
             visible: dialog.creating
             text: AccountDataTexts.t.listKind
         }
-        // Right to left: "فیلم" at the right.
+        // Right to left: film at the right.
         Row {
             id: kindTiles
             visible: dialog.creating

@@ -150,7 +150,7 @@ FocusScope {
                         LayoutMirroring.enabled: false
                         LayoutMirroring.childrenInherit: true
 
-                        // From the right edge: "فراموشی رمز عبور" on the right, "ورود آسان (QR)" on the
+                        // From the right edge: the forgotten password link on the right, the QR login on the
                         // left, and Tab in reading order.
                         Row {
                             anchors.fill: parent

@@ -1,8 +1,8 @@
 import QtQuick
 import Tessaro
 
-// The two-part switch of the form, laid out left to right whatever the mirroring: "عضویت" on the left,
-// "ورود" on the right; the part of the current mode is filled with the accent.
+// The two-part switch of the form, laid out left to right whatever the mirroring: register on the left,
+// login on the right; the part of the current mode is filled with the accent.
 Item {
     id: modeSwitch
 
@@ -16,7 +16,7 @@ Item {
     Row {
         anchors.fill: parent
         spacing: 8
-        // Right to left from the right edge, so Tab reaches "ورود" first, in reading order.
+        // Right to left from the right edge, so Tab reaches login first, in reading order.
         layoutDirection: Qt.RightToLeft
 
         AccountButton {

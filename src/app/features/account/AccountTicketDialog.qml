@@ -3,7 +3,7 @@ import QtQuick.Controls
 import Tessaro
 
 // A ticket's conversation, read afresh: its subject, its first message and each reply in grey, and
-// "بستن".
+// the close button.
 ShellDialog {
     id: dialog
     objectName: "accountTicketDialog"

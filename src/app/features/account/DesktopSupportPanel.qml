@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import Tessaro
 
-// The support desk: "ثبت تیکت جدید", then a row laid out left to right whatever the mirroring: the
+// The support desk: the new ticket button, then a row laid out left to right whatever the mirroring: the
 // 360-wide ticket list at the left and the chosen ticket's conversation in the rest.
 FocusScope {
     id: panel

@@ -3,7 +3,7 @@ import Tessaro
 
 // The password reset dialog: e-mail, five-digit code, new password, each step with its title and
 // primary button. PasswordResetDialogState decides; a click outside the card, the back action and
-// "بستن" close it, and its state goes with it.
+// the close button close it, and its state goes with it.
 ShellDialog {
     id: dialog
     objectName: "passwordResetDialog"

@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import Tessaro
 
-// The support desk's new ticket: subject, department and message. "ارسال تیکت" checks and sends while
+// The support desk's new ticket: subject, department and message. Send checks and sends while
 // the dialog stays open, and closes it once the ticket was filed.
 ShellDialog {
     id: dialog

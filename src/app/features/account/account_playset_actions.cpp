@@ -1,6 +1,6 @@
 #include "desktop_account_data_screen_state.h"
 
-#include "account_data_texts_ui.h"
+#include "account_texts.h"
 #include "core/api/message_error.h"
 #include "core/debug/failure_trace.h"
 #include "core/repositories/content_repository.h"

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QVariantMap>
 #include <qqmlregistration.h>
 
 #include <optional>
@@ -130,6 +131,152 @@ private:
     QString m_scanHint = account::kScanHint;
     QString m_addressCaption = account::kAddressCaption;
     QString m_codeCaption = account::kCodeCaption;
+};
+
+} // namespace tessaro
+
+// The fixed texts of the account data pages: the generic rows, the profile form, the list manager, the
+// new-item dialog, the playback settings and the support desk.
+namespace tessaro::account_data {
+
+// Rows and the page around them.
+inline const QString kAddNew = QStringLiteral("افزودن جدید");
+inline const QString kLoadFailed = QStringLiteral("اطلاعات دریافت نشد. دوباره تلاش کنید.");
+inline const QString kRetry = QStringLiteral("تلاش دوباره");
+inline const QString kNothing = QStringLiteral("موردی وجود ندارد");
+inline const QString kToman = QStringLiteral(" تومان  •  ");
+inline const QString kDot = QStringLiteral("  •  ");
+inline const QString kClose = QStringLiteral("بستن");
+inline const QString kTicketNotReceived = QStringLiteral("تیکت دریافت نشد");
+inline const QString kPlaysetTitle = QStringLiteral("تنظیمات پخش");
+
+// The profile and password form.
+inline const QString kDisplayName = QStringLiteral("نام نمایشی");
+inline const QString kEmail = QStringLiteral("ایمیل");
+inline const QString kMobile = QStringLiteral("موبایل");
+inline const QString kSaveProfile = QStringLiteral("ذخیرهٔ اطلاعات");
+inline const QString kChangePasswordHeading = QStringLiteral("تغییر رمز عبور");
+inline const QString kNewPassword = QStringLiteral("رمز عبور جدید");
+inline const QString kRepeatPassword = QStringLiteral("تکرار رمز عبور جدید");
+inline const QString kChangePassword = QStringLiteral("تغییر رمز");
+inline const QString kProfileSaved = QStringLiteral("اطلاعات ذخیره شد");
+inline const QString kPasswordTooShort = QStringLiteral("رمز جدید باید حداقل ۸ نویسه باشد");
+inline const QString kPasswordsDiffer = QStringLiteral("تکرار رمز عبور یکسان نیست");
+inline const QString kPasswordChanged = QStringLiteral("رمز عبور تغییر کرد");
+inline const QString kPasswordChangeFailed = QStringLiteral("تغییر رمز انجام نشد؛ دوباره تلاش کنید");
+
+// The list manager.
+inline const QString kNewList = QStringLiteral("ساخت لیست جدید");
+inline const QString kListsArchive = QStringLiteral("بایگانی لیست‌ها");
+inline const QString kActiveLists = QStringLiteral("لیست‌های فعال");
+inline const QString kYourLists = QStringLiteral("لیست‌های شما");
+inline const QString kArchivedLists = QStringLiteral("لیست‌های بایگانی‌شده");
+inline const QString kListsBadge = QStringLiteral(" لیست");
+inline const QString kNoLists = QStringLiteral("هنوز لیستی برای این حساب ساخته نشده است.");
+inline const QString kNoArchivedLists = QStringLiteral("لیست بایگانی‌شده‌ای وجود ندارد.");
+inline const QString kSeries = QStringLiteral("سریال");
+inline const QString kFilm = QStringLiteral("فیلم");
+inline const QString kFirstListHint = QStringLiteral("با ساخت اولین لیست، بخش مدیریت آیتم‌ها همین‌جا فعال می‌شود.");
+inline const QString kEdit = QStringLiteral("ویرایش");
+inline const QString kRestore = QStringLiteral("بازگرداندن");
+inline const QString kArchive = QStringLiteral("بایگانی");
+inline const QString kDeleteList = QStringLiteral("حذف لیست");
+inline const QString kAddTitle = QStringLiteral("افزودن اثر");
+inline const QString kRemoveFromList = QStringLiteral("حذف از لیست");
+inline const QString kNoTitles = QStringLiteral("هنوز اثری به این لیست اضافه نشده است.");
+inline const QString kListDetailFailed = QStringLiteral("جزئیات لیست دریافت نشد");
+inline const QString kListTitleHint = QStringLiteral("عنوان لیست");
+inline const QString kListDescriptionHint = QStringLiteral("توضیح لیست");
+inline const QString kListKind = QStringLiteral("نوع لیست");
+inline const QString kMakeList = QStringLiteral("ساخت لیست");
+inline const QString kCancel = QStringLiteral("انصراف");
+inline const QString kListMade = QStringLiteral("لیست ساخته شد");
+inline const QString kEditList = QStringLiteral("ویرایش لیست");
+inline const QString kSave = QStringLiteral("ذخیره");
+inline const QString kEnterListTitle = QStringLiteral("عنوان لیست را وارد کنید");
+inline const QString kListEdited = QStringLiteral("لیست ویرایش شد");
+inline const QString kListEditFailed = QStringLiteral("ویرایش لیست ناموفق بود");
+inline const QString kListRestored = QStringLiteral("لیست بازگردانده شد");
+inline const QString kListArchived = QStringLiteral("لیست بایگانی شد");
+inline const QString kArchiveFailed = QStringLiteral("تغییر وضعیت بایگانی ناموفق بود");
+inline const QString kDeleteListTitle = QStringLiteral("حذف دائمی لیست");
+inline const QString kDeleteListBefore = QStringLiteral("لیست «");
+inline const QString kDeleteListAfter = QStringLiteral("» و آیتم‌های آن حذف شود؟");
+inline const QString kListDeleted = QStringLiteral("لیست حذف شد");
+inline const QString kListDeleteFailed = QStringLiteral("حذف لیست ناموفق بود");
+inline const QString kAddTitleToList = QStringLiteral("افزودن اثر به لیست");
+inline const QString kTitleIdHint = QStringLiteral("شناسه اثر");
+inline const QString kAdd = QStringLiteral("افزودن");
+inline const QString kAddTitleFailed = QStringLiteral("افزودن اثر ناموفق بود");
+inline const QString kRemoveTitleTitle = QStringLiteral("حذف اثر از لیست");
+inline const QString kRemoveTitleQuestion = QStringLiteral("این اثر از لیست حذف شود؟");
+inline const QString kRemoveTitle = QStringLiteral("حذف اثر");
+inline const QString kRemoveTitleFailed = QStringLiteral("حذف اثر از لیست ناموفق بود");
+
+// The new ticket and content request dialog.
+inline const QString kNewRequest = QStringLiteral("درخواست جدید");
+inline const QString kNewTicket = QStringLiteral("تیکت جدید");
+inline const QString kItemTitle = QStringLiteral("عنوان");
+inline const QString kImdbSearch = QStringLiteral("جست‌وجو در IMDb");
+inline const QString kImdbSearching = QStringLiteral("در حال جست‌وجو…");
+inline const QString kChosen = QStringLiteral("انتخاب شد: ");
+inline const QString kItemBody = QStringLiteral("توضیحات");
+inline const QString kSend = QStringLiteral("ارسال");
+inline const QString kTicketSubjectShort = QStringLiteral("عنوان تیکت باید حداقل ۳ کاراکتر باشد.");
+inline const QString kEnterRequestTitle = QStringLiteral("عنوان درخواست را وارد کنید.");
+inline const QString kTicketMessageShort = QStringLiteral("متن پیام را کمی کامل‌تر بنویسید.");
+inline const QString kTicketFiled = QStringLiteral("تیکت شما ثبت شد.");
+inline const QString kRequestFiled = QStringLiteral("درخواست شما ثبت شد و در صف بررسی قرار گرفت.");
+inline const QString kSendFailed = QStringLiteral("ارسال ناموفق بود. دوباره تلاش کنید.");
+inline const QString kImdbNoResult = QStringLiteral("نتیجه‌ای در IMDb پیدا نشد.");
+
+// The playback settings.
+inline const QString kPlaysetAutoSave = QStringLiteral("هر تغییر به‌صورت خودکار ذخیره می‌شود.");
+inline const QString kPlaysetSaveFailed = QStringLiteral("ذخیرهٔ تنظیمات ناموفق بود");
+inline const QString kChosenMark = QStringLiteral("✓ ");
+
+// The support desk.
+inline const QString kOpen = QStringLiteral("باز");
+inline const QString kClosed = QStringLiteral("بسته");
+inline const QString kTechnical = QStringLiteral("پشتیبانی فنی");
+inline const QString kFinancial = QStringLiteral("مالی");
+inline const QString kOther = QStringLiteral("سایر");
+inline const QString kYourTickets = QStringLiteral("تیکت‌های شما");
+inline const QString kTicketsBadge = QStringLiteral(" تیکت");
+inline const QString kNoTickets = QStringLiteral("هنوز تیکتی ثبت نشده است.");
+inline const QString kFileTicket = QStringLiteral("ثبت تیکت جدید");
+inline const QString kPickTicket = QStringLiteral("یک تیکت را انتخاب کنید تا مکالمهٔ آن نمایش داده شود.");
+inline const QString kTicketNumber = QStringLiteral("شماره #");
+inline const QString kSendReply = QStringLiteral("ارسال پاسخ");
+inline const QString kReplyHint = QStringLiteral("پاسخ شما");
+inline const QString kTicketClosedText = QStringLiteral("این تیکت بسته شده و امکان پاسخگویی ندارد.");
+inline const QString kTicketDetailFailed = QStringLiteral("جزئیات تیکت دریافت نشد.");
+inline const QString kReplyFailed = QStringLiteral("پاسخ ارسال نشد؛ دوباره تلاش کنید.");
+inline const QString kTicketMade = QStringLiteral("تیکت ثبت شد.");
+inline const QString kTicketSubjectHint = QStringLiteral("عنوان تیکت");
+inline const QString kDepartment = QStringLiteral("دپارتمان");
+inline const QString kTicketMessageHint = QStringLiteral("متن پیام");
+inline const QString kSendTicket = QStringLiteral("ارسال تیکت");
+inline const QString kEnterSubjectAndMessage = QStringLiteral("عنوان و متن پیام را وارد کنید.");
+
+// Every text above by a short name, for the views.
+[[nodiscard]] QVariantMap viewTexts();
+
+} // namespace tessaro::account_data
+
+namespace tessaro {
+
+// The account data pages' texts for QML: AccountDataTexts.t.<name>.
+class AccountDataTexts : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(QVariantMap t READ texts CONSTANT)
+
+public:
+    using QObject::QObject;
+
+    [[nodiscard]] QVariantMap texts() const { return account_data::viewTexts(); }
 };
 
 } // namespace tessaro

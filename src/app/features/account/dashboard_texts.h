@@ -18,6 +18,9 @@ inline const QString kExpiryPrefix = QStringLiteral("تاریخ انقضا: ");
 inline const QString kUnlimited = QStringLiteral("نامحدود");
 inline const QString kTelegram = QStringLiteral("Zelvano در تلگرام");
 inline const QString kInstagram = QStringLiteral("Zelvano در اینستاگرام");
+// The subscription badge's own words when the service gives no label.
+inline const QString kSubscriptionActive = QStringLiteral("اشتراک شما فعال است");
+inline const QString kSubscriptionInactive = QStringLiteral("اشتراک شما غیرفعال است");
 
 } // namespace tessaro::dashboard
 
@@ -32,6 +35,8 @@ class DashboardTexts : public QObject {
     Q_PROPERTY(QString viewAll MEMBER m_viewAll CONSTANT)
     Q_PROPERTY(QString telegram MEMBER m_telegram CONSTANT)
     Q_PROPERTY(QString instagram MEMBER m_instagram CONSTANT)
+    Q_PROPERTY(QString subscriptionActive MEMBER m_subscriptionActive CONSTANT)
+    Q_PROPERTY(QString subscriptionInactive MEMBER m_subscriptionInactive CONSTANT)
 
 public:
     using QObject::QObject;
@@ -41,6 +46,8 @@ private:
     QString m_viewAll = dashboard::kViewAll;
     QString m_telegram = dashboard::kTelegram;
     QString m_instagram = dashboard::kInstagram;
+    QString m_subscriptionActive = dashboard::kSubscriptionActive;
+    QString m_subscriptionInactive = dashboard::kSubscriptionInactive;
 };
 
 } // namespace tessaro

@@ -2,7 +2,7 @@
 
 #include "account_data_routes.h"
 #include "account_item_dialog_state.h"
-#include "account_data_texts_ui.h"
+#include "account_texts.h"
 #include "app/app_services.h"
 #include "app/navigation/navigator.h"
 #include "core/debug/failure_trace.h"

@@ -1,6 +1,6 @@
 #include "desktop_support_panel_state.h"
 
-#include "account_data_texts_ui.h"
+#include "account_texts.h"
 #include "app/app_services.h"
 #include "app/navigation/navigator.h"
 #include "core/debug/failure_trace.h"

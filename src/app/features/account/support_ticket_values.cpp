@@ -1,6 +1,6 @@
 #include "support_ticket_values.h"
 
-#include "account_data_texts_ui.h"
+#include "account_texts.h"
 #include "core/utils/jalali_date.h"
 
 #include <QDateTime>

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
+#include <qqmlregistration.h>
 
 namespace tessaro::charts {
 
@@ -25,3 +27,31 @@ inline const QString kNoQuestions = QStringLiteral("سوالی برای نمای
 inline const QString kFaqFailed = QStringLiteral("ارتباط با سرور برقرار نشد. دوباره تلاش کنید.");
 
 } // namespace tessaro::charts
+
+namespace tessaro {
+
+// The texts of the charts, the categories dialog and the FAQ page for the views.
+class ChartsTexts : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(QString chartEmpty MEMBER m_chartEmpty CONSTANT)
+    Q_PROPERTY(QString showMore MEMBER m_showMore CONSTANT)
+    Q_PROPERTY(QString optionsFailed MEMBER m_optionsFailed CONSTANT)
+    Q_PROPERTY(QString faqTitle MEMBER m_faqTitle CONSTANT)
+    Q_PROPERTY(QString noQuestions MEMBER m_noQuestions CONSTANT)
+    Q_PROPERTY(QString faqFailed MEMBER m_faqFailed CONSTANT)
+
+public:
+    using QObject::QObject;
+
+private:
+    QString m_chartEmpty = charts::kChartEmpty;
+    QString m_showMore = charts::kShowMore;
+    QString m_optionsFailed = charts::kOptionsFailed;
+    QString m_faqTitle = charts::kFaqTitle;
+    QString m_noQuestions = charts::kNoQuestions;
+    QString m_faqFailed = charts::kFaqFailed;
+};
+
+} // namespace tessaro

@@ -52,7 +52,7 @@ Rectangle {
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
                 implicitHeight: 32
-                label: "↩ پاسخ"
+                label: DetailTexts.reply
                 fontSize: 13
                 onClicked: card.reply()
             }

@@ -10,8 +10,8 @@ Column {
 
     required property DesktopDetailViewState viewState
     readonly property alias box: box
-    readonly property var sorts: [{key: "new", label: "جدیدترین"}, {key: "old", label: "قدیمی ترین"},
-                                  {key: "helpful", label: "مفیدترین"}]
+    readonly property var sorts: [{key: "new", label: DetailTexts.sortNewest}, {key: "old", label: DetailTexts.sortOldest},
+                                  {key: "helpful", label: DetailTexts.sortHelpful}]
 
     spacing: 14
 
@@ -24,7 +24,7 @@ Column {
         textFormat: TextEdit.PlainText
         // Mirrored: aligned to the right edge.
         horizontalAlignment: TextEdit.AlignLeft
-        placeholderText: "دیدگاه خودتان را در این کادر بنویسید."
+        placeholderText: DetailTexts.commentHint
         placeholderTextColor: Theme.placeholderText
         color: Theme.white
         font.family: Theme.fontFamily
@@ -49,7 +49,7 @@ Column {
     DetailTextButton {
         objectName: "sendComment"
         anchors.horizontalCenter: parent.horizontalCenter
-        label: "ارسال دیدگاه"
+        label: DetailTexts.sendComment
         fill: Theme.gold
         labelColor: Theme.onGoldRail
         onClicked: tab.viewState.sendComment()
@@ -81,7 +81,7 @@ Column {
 
         Text {
             anchors.verticalCenter: parent.verticalCenter
-            text: "دیدگاه ها"
+            text: DetailTexts.comments
             textFormat: Text.PlainText
             color: Theme.white
             font.family: Theme.fontFamily
@@ -96,7 +96,7 @@ Column {
         }
         Text {
             anchors.verticalCenter: parent.verticalCenter
-            text: "مرتب سازی:"
+            text: DetailTexts.sortBy
             textFormat: Text.PlainText
             color: Theme.textSecondary
             font.family: Theme.fontFamily
@@ -158,14 +158,14 @@ Column {
 
     DetailEmptyText {
         visible: tab.viewState.commentsHeld && tab.viewState.commentList.count === 0 && !tab.viewState.commentsLoading
-        text: "هنوز دیدگاهی ثبت نشده است."
+        text: DetailTexts.noComments
     }
 
     DetailTextButton {
         objectName: "loadMoreComments"
         visible: tab.viewState.canLoadMoreComments
         anchors.horizontalCenter: parent.horizontalCenter
-        label: "بارگذاری بیشتر"
+        label: DetailTexts.loadMore
         onClicked: tab.viewState.loadMoreComments()
     }
 }

@@ -16,7 +16,7 @@ Column {
 
     DetailEmptyText {
         visible: box.rows.length === 0 && box.seasons.length === 0
-        text: "لینک دانلودی برای این عنوان ثبت نشده است."
+        text: DetailTexts.noDownloadLinks
     }
 
     Repeater {
@@ -44,20 +44,20 @@ Column {
                 width: parent.width - directButton.width - 48
                 spacing: 18
 
-                DetailDownloadField { label: "نسخه:"; value: box.viewState.filmVersionLabel(film.modelData); tone: film.tone }
-                DetailDownloadField { label: "کیفیت:"; value: film.modelData.quality; tone: film.tone }
+                DetailDownloadField { label: DetailTexts.version; value: box.viewState.filmVersionLabel(film.modelData); tone: film.tone }
+                DetailDownloadField { label: DetailTexts.quality; value: film.modelData.quality; tone: film.tone }
                 DetailDownloadField {
                     visible: film.modelData.size !== ""
-                    label: "حجم:"; value: film.modelData.size; tone: film.tone
+                    label: DetailTexts.size; value: film.modelData.size; tone: film.tone
                 }
                 DetailDownloadField {
                     visible: film.modelData.encoder !== ""
-                    label: "انکود:"; value: film.modelData.encoder; tone: film.tone
+                    label: DetailTexts.encoder; value: film.modelData.encoder; tone: film.tone
                 }
                 DetailDownloadField {
                     readonly property string subtitle: box.viewState.subtitleLabel(film.modelData.subtitleType)
                     visible: subtitle !== ""
-                    label: "نوع زیرنویس:"; value: subtitle; tone: film.tone
+                    label: DetailTexts.subtitleKind; value: subtitle; tone: film.tone
                 }
             }
 
@@ -68,7 +68,7 @@ Column {
                 anchors.right: parent.right
                 anchors.rightMargin: 16
                 anchors.verticalCenter: parent.verticalCenter
-                label: "دانلود با لینک مستقیم"
+                label: DetailTexts.directDownload
                 fill: film.tone
                 labelColor: box.viewState.lightLabelOn(film.tone) ? Theme.white : Theme.onGoldRail
                 onClicked: box.viewState.openDownload(film.modelData)
@@ -105,7 +105,7 @@ Column {
                         anchors.left: parent.left
                         anchors.leftMargin: 16
                         anchors.verticalCenter: parent.verticalCenter
-                        text: "فصل " + seasonCard.modelData.season
+                        text: DetailTexts.seasonPrefix + seasonCard.modelData.season
                         textFormat: Text.PlainText
                         color: Theme.white
                         font.family: Theme.fontFamily

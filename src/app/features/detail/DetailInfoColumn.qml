@@ -56,7 +56,7 @@ Column {
             visible: info.item !== null && info.item.imdbRating !== null && info.item.imdbRating !== undefined
             highlighted: true
             text: visible ? "IMDb  " + info.viewState.formatRating(info.item.imdbRating)
-                            + (info.item.imdbVotes ? "  (" + info.item.imdbVotes + " رای)" : "") : ""
+                            + (info.item.imdbVotes ? "  (" + info.item.imdbVotes + DetailTexts.votesSuffix : "") : ""
         }
         DetailPill {
             visible: text !== ""
@@ -80,7 +80,7 @@ Column {
     Text {
         objectName: "detailPlot"
         width: info.width
-        text: info.item && info.item.plot && info.item.plot.trim() !== "" ? info.item.plot : "خلاصه داستان این عنوان هنوز ثبت نشده است."
+        text: info.item && info.item.plot && info.item.plot.trim() !== "" ? info.item.plot : DetailTexts.noPlot
         textFormat: Text.PlainText
         wrapMode: Text.WordWrap
         maximumLineCount: 3
@@ -98,7 +98,7 @@ Column {
         objectName: "detailLimitedNote"
         visible: info.limited
         width: info.width
-        text: "جزئیات کامل این عنوان در پنل موجود نیست."
+        text: DetailTexts.noPanelDetails
         textFormat: Text.PlainText
         horizontalAlignment: Text.AlignLeft
         color: Theme.textSecondary
@@ -110,7 +110,7 @@ Column {
         objectName: "detailCastRow"
         visible: info.detail !== null && info.detail.cast.length > 0
         width: info.width
-        label: "ستارگان:"
+        label: DetailTexts.stars
         names: info.detail ? info.detail.cast.slice(0, 4).map(member => member.name) : []
         onPicked: index => {
             const member = info.detail.cast[index]
@@ -122,7 +122,7 @@ Column {
         objectName: "detailDirectorRow"
         visible: info.director.trim() !== ""
         width: info.width
-        label: "کارگردان:"
+        label: DetailTexts.director
         names: info.viewState.peopleNames(info.director)
         onPicked: index => info.viewState.openArchive("director", names[index])
     }
@@ -131,7 +131,7 @@ Column {
         objectName: "detailWriterRow"
         visible: info.writer.trim() !== ""
         width: info.width
-        label: "نویسنده:"
+        label: DetailTexts.writer
         names: info.viewState.peopleNames(info.writer)
         onPicked: index => info.viewState.openArchive("writer", names[index])
     }
@@ -140,7 +140,7 @@ Column {
         objectName: "detailCountryRow"
         visible: info.country !== ""
         width: info.width
-        label: "کشور:"
+        label: DetailTexts.country
         // The text as sent, untrimmed.
         names: [info.country]
         onPicked: info.viewState.openArchive("country", info.country)
@@ -164,14 +164,14 @@ Column {
 
         DetailAction {
             objectName: "detailPlayAction"
-            label: info.viewState.series ? "پخش آخرین قسمت" : "پخش فیلم"
+            label: info.viewState.series ? DetailTexts.playLastEpisode : DetailTexts.playFilm
             icon: "qrc:/assets/icons/ic_player_play.svg"
             primary: true
             onClicked: info.viewState.series ? info.viewState.playLatestEpisode() : info.viewState.playFilm()
         }
         DetailAction {
             objectName: "detailDownloadAction"
-            label: "دانلود"
+            label: DetailTexts.download
             icon: "qrc:/assets/icons/ic_bottom_download.svg"
             accentBlue: true
             onClicked: info.viewState.showDownloads()
@@ -179,14 +179,14 @@ Column {
         DetailAction {
             objectName: "detailTrailerAction"
             visible: info.detail !== null && info.detail.trailerPlayUrl !== ""
-            label: "پخش تریلر"
+            label: DetailTexts.playTrailer
             icon: "qrc:/features/detail/icons/ic_video.svg"
             onClicked: info.viewState.playTrailer()
         }
         DetailAction {
             objectName: "detailEpisodesAction"
             visible: info.viewState.series
-            label: "نمایش قسمت\u200cها"
+            label: DetailTexts.showEpisodes
             icon: "qrc:/assets/icons/ic_panel_lists.svg"
             onClicked: info.viewState.showEpisodes()
         }

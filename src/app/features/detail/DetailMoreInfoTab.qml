@@ -16,7 +16,7 @@ Column {
 
     DetailEmptyText {
         visible: tab.rows.length === 0 && tab.cast.length === 0
-        text: "اطلاعات بیشتری برای این عنوان ثبت نشده است"
+        text: DetailTexts.noMoreInfo
     }
 
     Column {
@@ -66,7 +66,7 @@ Column {
                             objectName: "genreLink" + index
                             required property int index
                             required property string modelData
-                            text: modelData + (index < tab.genres.length - 1 ? "، " : "")
+                            text: modelData + (index < tab.genres.length - 1 ? DetailTexts.listSeparator : "")
                             textFormat: Text.PlainText
                             color: Theme.gold
                             font.family: Theme.fontFamily
@@ -117,7 +117,7 @@ Column {
         width: parent.width
         horizontalAlignment: Text.AlignLeft
         topPadding: 16
-        text: "لیست بازیگران"
+        text: DetailTexts.castList
         textFormat: Text.PlainText
         color: Theme.white
         font.family: Theme.fontFamily

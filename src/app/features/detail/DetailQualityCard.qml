@@ -37,17 +37,17 @@ Rectangle {
                 width: parent.width - 72
                 spacing: 18
 
-                DetailDownloadField { label: "نسخه:"; value: card.viewState.groupVersionLabel(card.group); tone: card.tone }
-                DetailDownloadField { label: "کیفیت:"; value: card.group.quality; tone: card.tone }
+                DetailDownloadField { label: DetailTexts.version; value: card.viewState.groupVersionLabel(card.group); tone: card.tone }
+                DetailDownloadField { label: DetailTexts.quality; value: card.group.quality; tone: card.tone }
                 DetailDownloadField {
                     visible: card.group.size !== ""
-                    label: "میانگین حجم:"; value: card.group.size; tone: card.tone
+                    label: DetailTexts.averageSize; value: card.group.size; tone: card.tone
                 }
                 DetailDownloadField {
                     visible: card.group.encoder !== ""
-                    label: "انکود:"; value: card.group.encoder; tone: card.tone
+                    label: DetailTexts.encoder; value: card.group.encoder; tone: card.tone
                 }
-                DetailDownloadField { label: "تعداد قسمت:"; value: String(card.group.episodeCount); tone: card.tone }
+                DetailDownloadField { label: DetailTexts.episodeCount; value: String(card.group.episodeCount); tone: card.tone }
             }
             DetailAccordionIcon {
                 anchors.right: parent.right
@@ -108,14 +108,14 @@ Rectangle {
 
                 DetailTextButton {
                     objectName: "downloadAllLinks"
-                    label: "دانلود تمامی لینک‌ها"
+                    label: DetailTexts.downloadAllLinks
                     fill: Theme.gold
                     labelColor: Theme.onGoldRail
                     onClicked: card.viewState.downloadGroup(card.group)
                 }
                 DetailTextButton {
                     objectName: "copyAllLinks"
-                    label: "کپی تمامی لینک‌ها"
+                    label: DetailTexts.copyAllLinks
                     onClicked: card.viewState.copyGroup(card.group)
                 }
             }

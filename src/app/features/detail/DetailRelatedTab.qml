@@ -14,7 +14,7 @@ Item {
     DetailEmptyText {
         id: empty
         visible: tab.related.length === 0
-        text: "مطلب مرتبطی یافت نشد"
+        text: DetailTexts.noRelated
     }
 
     ListView {

@@ -9,7 +9,7 @@ Item {
     property int selected: 0
     signal picked(int index)
 
-    readonly property var labels: ["باکس دانلود", "مطالب مرتبط", "اطلاعات بیشتر", "لیست های کاربران", "نظرات"]
+    readonly property var labels: DetailTexts.tabs
 
     implicitHeight: 52
 

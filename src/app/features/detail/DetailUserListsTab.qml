@@ -15,7 +15,7 @@ Item {
     DetailEmptyText {
         id: empty
         visible: tab.lists.length === 0
-        text: "لیستی برای این عنوان ثبت نشده است"
+        text: DetailTexts.noUserLists
     }
 
     ListView {

@@ -13,7 +13,7 @@ Row {
 
     DetailPill {
         objectName: "detailLikePill"
-        text: row.viewState.likesText + "  پسندیدم"
+        text: row.viewState.likesText + DetailTexts.liked
         icon: row.viewState.myVote === "like" ? "qrc:/features/detail/icons/ic_thumb_up_filled.svg"
                                               : "qrc:/features/detail/icons/ic_thumb_up.svg"
         highlighted: row.viewState.myVote === "like"
@@ -23,7 +23,7 @@ Row {
 
     DetailPill {
         objectName: "detailDislikePill"
-        text: row.viewState.dislikesText + "  نپسندیدم"
+        text: row.viewState.dislikesText + DetailTexts.disliked
         icon: row.viewState.myVote === "dislike" ? "qrc:/features/detail/icons/ic_thumb_down_filled.svg"
                                                  : "qrc:/features/detail/icons/ic_thumb_down.svg"
         highlighted: row.viewState.myVote === "dislike"

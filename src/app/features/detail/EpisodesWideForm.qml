@@ -76,7 +76,7 @@ Rectangle {
         spacing: 10
 
         Text {
-            text: "فصل\u200cها"
+            text: DetailTexts.seasons
             textFormat: Text.PlainText
             color: Theme.white
             font.family: Theme.fontFamily
@@ -113,7 +113,7 @@ Rectangle {
                         font.weight: Font.Medium
                     }
                     Text {
-                        text: form.pickerState.episodeCount(seasonCard.index) + " قسمت"
+                        text: form.pickerState.episodeCount(seasonCard.index) + DetailTexts.episodesSuffix
                         textFormat: Text.PlainText
                         color: Theme.textSecondary
                         font.family: Theme.fontFamily
@@ -156,7 +156,7 @@ Rectangle {
             anchors.left: parent.left
             anchors.top: seasonHeading.bottom
             anchors.topMargin: 4
-            text: form.pickerState.currentEpisodes.length + " قسمت آماده پخش"
+            text: form.pickerState.currentEpisodes.length + DetailTexts.readyEpisodesSuffix
             textFormat: Text.PlainText
             color: Theme.textSecondary
             font.family: Theme.fontFamily
@@ -239,7 +239,7 @@ Rectangle {
                         anchors.right: parent.right
                         anchors.bottom: bar.top
                         anchors.margins: 12
-                        text: "◉  آماده پخش"
+                        text: DetailTexts.ready
                         textFormat: Text.PlainText
                         color: Theme.gold
                         font.family: Theme.fontFamily
@@ -250,7 +250,7 @@ Rectangle {
                         anchors.left: parent.left
                         anchors.bottom: bar.top
                         anchors.margins: 12
-                        text: "هنوز پخش نشده"
+                        text: DetailTexts.notYetAired
                         textFormat: Text.PlainText
                         color: Theme.textSecondary
                         font.family: Theme.fontFamily

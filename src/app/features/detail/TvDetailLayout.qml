@@ -3,7 +3,7 @@ import Tessaro
 
 // The title page below 900 px of window, for remote-style use: the header band with its buttons, the
 // people rows, the plot, the cast, one strip per users' list and the related titles, in one column.
-// Focus starts on "پخش"; the arrow keys move through the buttons and the strips.
+// Focus starts on the play button; the arrow keys move through the buttons and the strips.
 FocusScope {
     id: layout
     objectName: "tvDetailLayout"
@@ -21,10 +21,10 @@ FocusScope {
         if (!extra)
             return rows
         const add = (label, value) => { if (value !== null && value !== undefined && value !== "") rows.push({label, value}) }
-        add("کارگردان:", extra.director)
-        add("نویسنده:", extra.writer)
-        add("زبان:", extra.language)
-        add("محصول:", extra.release)
+        add(DetailTexts.director, extra.director)
+        add(DetailTexts.writer, extra.writer)
+        add(DetailTexts.language, extra.language)
+        add(DetailTexts.release, extra.release)
         return rows
     }
 
@@ -106,7 +106,7 @@ FocusScope {
                 Text {
                     width: parent.width
                     horizontalAlignment: Text.AlignLeft
-                    text: "بازیگران"
+                    text: DetailTexts.cast
                     textFormat: Text.PlainText
                     color: Theme.white
                     font.family: Theme.fontFamily
@@ -153,7 +153,7 @@ FocusScope {
                 readonly property var titles: layout.detail ? layout.detail.related : []
                 x: 32
                 width: column.width - 64
-                title: "آثار مرتبط"
+                title: DetailTexts.relatedTitles
                 posters: titles.map(title => title.posterUrl)
                 tileWidth: layout.dims.posterWidth
                 tileHeight: layout.dims.posterHeight

@@ -50,7 +50,7 @@ Page {
         id: loadingView
         BrandedLoading {
             objectName: "detailLoading"
-            label: "در حال دریافت اطلاعات..."
+            label: DetailTexts.loading
         }
     }
 

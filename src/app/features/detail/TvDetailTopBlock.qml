@@ -155,7 +155,7 @@ Item {
 
             TvDetailButton {
                 objectName: "tvPlayButton"
-                label: "پخش"
+                label: DetailTexts.play
                 icon: "qrc:/assets/tv/ic_player_play.svg"
                 primary: true
                 autofocus: true
@@ -164,20 +164,20 @@ Item {
             TvDetailButton {
                 objectName: "tvTrailerButton"
                 visible: band.hasTrailer
-                label: "تریلر"
+                label: DetailTexts.trailer
                 icon: "qrc:/assets/tv/ic_player_play.svg"
                 onPressed: band.topState.playTrailer()
             }
             TvDetailButton {
                 objectName: "tvEpisodesButton"
                 visible: band.series
-                label: "قسمت‌ها"
+                label: DetailTexts.episodes
                 icon: "qrc:/assets/tv/ic_categories.svg"
                 onPressed: band.topState.openEpisodes()
             }
             TvDetailButton {
                 objectName: "tvBookmarkButton"
-                label: band.viewState.bookmarked ? "نشان‌شده ✓" : "نشان‌کردن"
+                label: band.viewState.bookmarked ? DetailTexts.bookmarked : DetailTexts.bookmark
                 icon: band.viewState.bookmarked ? "qrc:/assets/tv/ic_watchlist_on.svg" : "qrc:/assets/tv/ic_watchlist_off.svg"
                 onPressed: band.topState.toggleWatchlist()
             }

@@ -2,18 +2,12 @@
 
 #include "core/models/catalog/download_links.h"
 #include "core/services/downloads/download_job_item.h"
+#include "features/detail/detail_texts.h"
 
 #include <QList>
 #include <QString>
 
 namespace tessaro::title_page {
-
-// The download box's texts.
-inline const QString kNoDownloadLinks = QStringLiteral("لینک دانلودی برای این عنوان ثبت نشده است.");
-inline const QString kLinkMissing = QStringLiteral("لینک دانلود از سرور دریافت نشد؛ وضعیت ورود و اشتراک را بررسی کنید.");
-inline const QString kNeedsSubscription = QStringLiteral("برای دانلود، اشتراک فعال لازم است");
-inline const QString kGroupLinksMissing = QStringLiteral("لینک\u200Cهای دانلود از سرور دریافت نشدند.");
-inline const QString kLinksCopied = QStringLiteral("لینک\u200Cها کپی شدند");
 
 // The red of hard-subtitled links: the one tone whose button label is white.
 inline constexpr quint32 kHardSubtitleTone = 0xFFE93232;

@@ -64,7 +64,7 @@ FocusScope {
                         Text {
                             id: heading
                             anchors.right: parent.right
-                            text: "دانلودها"
+                            text: DownloadsTexts.heading
                             textFormat: Text.PlainText
                             color: Theme.white
                             font.family: Theme.fontFamily
@@ -103,7 +103,7 @@ FocusScope {
                             spacing: 4
                             Text {
                                 width: parent.width
-                                text: "مسیر ذخیره دانلودهای داخلی"
+                                text: DownloadsTexts.folderCaption
                                 textFormat: Text.PlainText
                                 color: Theme.textSecondary
                                 font.family: Theme.fontFamily
@@ -131,13 +131,13 @@ FocusScope {
                             layoutDirection: Qt.RightToLeft
                             DownloadOutlinedButton {
                                 objectName: "downloadsChangeFolder"
-                                label: "تغییر مسیر"
+                                label: DownloadsTexts.changeFolder
                                 selected: true
                                 onPressed: pageState.changeFolder()
                             }
                             DownloadOutlinedButton {
                                 objectName: "downloadsOpenFolder"
-                                label: "باز کردن پوشه"
+                                label: DownloadsTexts.openFolder
                                 onPressed: pageState.openFolder()
                             }
                         }
@@ -193,7 +193,7 @@ FocusScope {
                 Text {
                     objectName: "downloadsEmptyTitle"
                     anchors.horizontalCenter: parent.horizontalCenter
-                    text: "دانلودی وجود ندارد"
+                    text: DownloadsTexts.noDownloads
                     textFormat: Text.PlainText
                     color: Theme.white
                     font.family: Theme.fontFamily
@@ -202,7 +202,7 @@ FocusScope {
                 }
                 Text {
                     anchors.horizontalCenter: parent.horizontalCenter
-                    text: "از بخش دانلود در صفحه عنوان\u200cها، آیتم جدید اضافه کنید."
+                    text: DownloadsTexts.noDownloadsHint
                     textFormat: Text.PlainText
                     color: Theme.textSecondary
                     font.family: Theme.fontFamily

@@ -15,7 +15,7 @@ ShellDialog {
     DialogCard {
         width: 400
         spacing: 16
-        title: "حذف دانلود"
+        title: DownloadsTexts.deleteTitle
 
         Text {
             objectName: "downloadDeleteQuestion"
@@ -31,13 +31,13 @@ ShellDialog {
             spacing: 8
             DownloadOutlinedButton {
                 objectName: "downloadDeleteCancel"
-                label: "انصراف"
+                label: DownloadsTexts.cancel
                 autofocus: true
                 onPressed: dialog.choose("")
             }
             DownloadOutlinedButton {
                 objectName: "downloadDeleteConfirm"
-                label: "حذف"
+                label: DownloadsTexts.remove
                 destructive: true
                 onPressed: dialog.choose("yes")
             }

@@ -19,7 +19,7 @@ ShellDialog {
         width: 568
 
         Text {
-            text: "تغییر مسیر دانلود"
+            text: DownloadsTexts.folderDialogTitle
             textFormat: Text.PlainText
             color: Theme.white
             font.family: Theme.fontFamily
@@ -27,7 +27,7 @@ ShellDialog {
             font.weight: Font.Bold
         }
         Text {
-            text: "مسیر پوشه"
+            text: DownloadsTexts.folderPath
             textFormat: Text.PlainText
             color: Theme.textSecondary
             font.family: Theme.fontFamily
@@ -56,12 +56,12 @@ ShellDialog {
             spacing: 8
             DownloadOutlinedButton {
                 objectName: "downloadFolderCancel"
-                label: "انصراف"
+                label: DownloadsTexts.cancel
                 onPressed: dialog.choose("")
             }
             DownloadOutlinedButton {
                 objectName: "downloadFolderSave"
-                label: "ذخیره"
+                label: DownloadsTexts.save
                 selected: true
                 onPressed: dialog.choose(field.text)
             }

@@ -50,7 +50,7 @@ ShellDialog {
                 }
                 Text {
                     width: parent.width
-                    text: "انتخاب روش دانلود"
+                    text: DownloadsTexts.chooseMethod
                     textFormat: Text.PlainText
                     horizontalAlignment: Text.AlignRight
                     LayoutMirroring.enabled: false
@@ -72,10 +72,10 @@ ShellDialog {
                 }
                 Repeater {
                     model: [
-                        {method: "client", label: "دانلود توسط Zelvano"},
-                        {method: "externalManager", label: "دانلود توسط IDM"},
-                        {method: "browser", label: "دانلود توسط مرورگر"},
-                        {method: "copy", label: "کپی لینک دانلود"}
+                        {method: "client", label: DownloadsTexts.byClient},
+                        {method: "externalManager", label: DownloadsTexts.byExternalManager},
+                        {method: "browser", label: DownloadsTexts.byBrowser},
+                        {method: "copy", label: DownloadsTexts.copyLink}
                     ]
                     DownloadOutlinedButton {
                         required property var modelData

@@ -152,17 +152,17 @@ Rectangle {
             DownloadOutlinedButton {
                 objectName: "downloadCardRestart"
                 visible: card.canRestart
-                label: "شروع دوباره"
+                label: DownloadsTexts.restart
                 onPressed: card.pageState.restart(card.taskId)
             }
             DownloadOutlinedButton {
                 objectName: "downloadCardShow"
-                label: "نمایش در پوشه"
+                label: DownloadsTexts.showInFolder
                 onPressed: card.pageState.showInFolder(card.taskId)
             }
             DownloadOutlinedButton {
                 objectName: "downloadCardDelete"
-                label: "حذف"
+                label: DownloadsTexts.remove
                 destructive: true
                 onPressed: card.pageState.askRemove(card.taskId)
             }

@@ -5,7 +5,7 @@ import Tessaro
 FocusButton {
     objectName: "homeRetryButton"
 
-    label: "تلاش مجدد"
+    label: HomeTexts.retry
     padding: 24
     implicitHeight: 48
     autofocus: true

@@ -173,7 +173,7 @@ Item {
                     objectName: "forwardArrow"
                     icon: desk.mirrored ? "features/home/icons/ic_chevron_left.svg"
                                         : "features/home/icons/ic_chevron_right.svg"
-                    label: "بعدی"
+                    label: HomeTexts.next
                     scaleFactor: desk.s
                     enabledState: rowState.canForward
                     onTapped: rowState.page(1)
@@ -183,7 +183,7 @@ Item {
                     objectName: "backArrow"
                     icon: desk.mirrored ? "features/home/icons/ic_chevron_right.svg"
                                         : "features/home/icons/ic_chevron_left.svg"
-                    label: "قبلی"
+                    label: HomeTexts.previous
                     scaleFactor: desk.s
                     enabledState: rowState.canBack
                     onTapped: rowState.page(-1)
@@ -196,7 +196,7 @@ Item {
                 RailPill {
                     objectName: "seeAllPill"
                     visible: row.seeAllShown
-                    label: "مشاهده کل"
+                    label: HomeTexts.seeAll
                     scaleFactor: desk.s
                     onTapped: row.seeAllChosen()
                 }

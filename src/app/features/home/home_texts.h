@@ -2,13 +2,21 @@
 
 #include "core/models/catalog/media_item.h"
 
+#include <QObject>
 #include <QString>
 #include <QStringList>
+#include <qqmlregistration.h>
 
 namespace tessaro::home {
 
 // The failed view's line when the home page could not even be asked for.
 inline const QString kLoadFailed = QStringLiteral("خطا در دریافت اطلاعات");
+
+// The fixed texts of the failed view and the rows.
+inline const QString kRetry = QStringLiteral("تلاش مجدد");
+inline const QString kNext = QStringLiteral("بعدی");
+inline const QString kPrevious = QStringLiteral("قبلی");
+inline const QString kSeeAll = QStringLiteral("مشاهده کل");
 
 // A rating with one decimal, halves away from zero: 7 gives "7.0", 7.25 gives "7.3".
 [[nodiscard]] QString formatRating(double rating);
@@ -24,3 +32,27 @@ inline const QString kLoadFailed = QStringLiteral("خطا در دریافت اط
 [[nodiscard]] QString cardMetaLine(const MediaItem &item);
 
 } // namespace tessaro::home
+
+namespace tessaro {
+
+// The home page's fixed texts as QML reads them.
+class HomeTexts : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(QString retry MEMBER m_retry CONSTANT)
+    Q_PROPERTY(QString next MEMBER m_next CONSTANT)
+    Q_PROPERTY(QString previous MEMBER m_previous CONSTANT)
+    Q_PROPERTY(QString seeAll MEMBER m_seeAll CONSTANT)
+
+public:
+    using QObject::QObject;
+
+private:
+    QString m_retry = home::kRetry;
+    QString m_next = home::kNext;
+    QString m_previous = home::kPrevious;
+    QString m_seeAll = home::kSeeAll;
+};
+
+} // namespace tessaro

@@ -160,7 +160,7 @@ Item {
                 objectName: "playerTvQuality"
                 visible: tv.playerState.qualityPill
                 playerState: tv.playerState
-                label: "کیفیت"
+                label: PlayerTexts.quality
                 onPressed: tv.openFrom(qualityPill, TvPlayerScreenState.QualityPanel)
             }
             PlayerPanelButton {
@@ -168,7 +168,7 @@ Item {
                 objectName: "playerTvSubtitle"
                 visible: tv.playerState.subtitlePill
                 playerState: tv.playerState
-                label: "زیرنویس"
+                label: PlayerTexts.subtitle
                 onPressed: tv.openFrom(subtitlePill, TvPlayerScreenState.SubtitlePanel)
             }
             PlayerPanelButton {

@@ -42,7 +42,7 @@ Item {
         PlayerIconButton {
             objectName: "playerWideBack"
             icon: "assets/icons/ic_header_back.svg"
-            tooltip: "بازگشت"
+            tooltip: PlayerTexts.back
             transform: Scale { origin.x: 22; xScale: -1 }
             onPressed: wide.playerState.exit()
         }
@@ -115,25 +115,25 @@ Item {
             PlayerIconButton {
                 objectName: "playerIconBackward"
                 icon: "assets/icons/ic_player_backward.svg"
-                tooltip: "۱۰ ثانیه عقب"
+                tooltip: PlayerTexts.rewind
                 onPressed: wide.playerState.pressIcon(TvPlayerScreenState.BackwardIcon)
             }
             PlayerIconButton {
                 objectName: "playerIconPlay"
                 icon: wide.playerState.opened && wide.playerState.playing ? "assets/icons/ic_player_pause.svg" : "assets/icons/ic_player_play.svg"
-                tooltip: "پخش / مکث"
+                tooltip: PlayerTexts.playPause
                 onPressed: wide.playerState.pressIcon(TvPlayerScreenState.PlayPauseIcon)
             }
             PlayerIconButton {
                 objectName: "playerIconForward"
                 icon: "assets/icons/ic_player_rewind_10.svg"
-                tooltip: "۱۰ ثانیه جلو"
+                tooltip: PlayerTexts.forward
                 onPressed: wide.playerState.pressIcon(TvPlayerScreenState.ForwardIcon)
             }
             PlayerIconButton {
                 objectName: "playerIconSpeed"
                 icon: "assets/icons/ic_player_speed.svg"
-                tooltip: "سرعت پخش"
+                tooltip: PlayerTexts.speed
                 selected: wide.playerState.panel === TvPlayerScreenState.SpeedPanel
                 badge: wide.playerState.speedBadge
                 onPressed: wide.playerState.pressIcon(TvPlayerScreenState.SpeedIcon)
@@ -141,7 +141,7 @@ Item {
             PlayerIconButton {
                 objectName: "playerIconQuality"
                 icon: "assets/icons/ic_player_quality.svg"
-                tooltip: "کیفیت"
+                tooltip: PlayerTexts.quality
                 selected: wide.playerState.panel === TvPlayerScreenState.QualityPanel
                 badge: wide.playerState.qualityBadge
                 onPressed: wide.playerState.pressIcon(TvPlayerScreenState.QualityIcon)
@@ -149,20 +149,20 @@ Item {
             PlayerIconButton {
                 objectName: "playerIconSubtitle"
                 icon: "assets/icons/ic_player_subtitles.svg"
-                tooltip: "زیرنویس"
+                tooltip: PlayerTexts.subtitle
                 selected: wide.playerState.panel === TvPlayerScreenState.SubtitlePanel
                 onPressed: wide.playerState.pressIcon(TvPlayerScreenState.SubtitleIcon)
             }
             PlayerIconButton {
                 objectName: "playerIconResize"
                 icon: wide.playerState.fill ? "assets/icons/ic_player_resize_min.svg" : "assets/icons/ic_player_resize_max.svg"
-                tooltip: "اندازهٔ تصویر"
+                tooltip: PlayerTexts.pictureSize
                 onPressed: wide.playerState.pressIcon(TvPlayerScreenState.ResizeIcon)
             }
             PlayerIconButton {
                 objectName: "playerIconFullscreen"
                 icon: "assets/icons/ic_player_fullscreen.svg"
-                tooltip: "تمام صفحه"
+                tooltip: PlayerTexts.fullScreen
                 onPressed: wide.playerState.pressIcon(TvPlayerScreenState.FullscreenIcon)
             }
         }

@@ -106,7 +106,7 @@ Page {
         objectName: "playerLoading"
         anchors.fill: parent
         visible: !playerState.opened && playerState.errorText.length === 0
-        label: "در حال آماده‌سازی پخش..."
+        label: PlayerTexts.preparing
     }
 
     LoadingSpinner {
@@ -140,7 +140,7 @@ Page {
         PlayerErrorButton {
             objectName: "playerRetry"
             anchors.horizontalCenter: parent.horizontalCenter
-            text: "تلاش دوباره"
+            text: PlayerTexts.tryAgain
             icon.source: "qrc:/features/player/icons/ic_refresh.svg"
             highlighted: true
             onClicked: playerState.retry()
@@ -148,7 +148,7 @@ Page {
         PlayerErrorButton {
             objectName: "playerOpenExternally"
             anchors.horizontalCenter: parent.horizontalCenter
-            text: "باز کردن لینک در مرورگر"
+            text: PlayerTexts.openInBrowser
             icon.source: "qrc:/features/player/icons/ic_open_in_new.svg"
             flat: true
             onClicked: playerState.openExternally()
@@ -156,7 +156,7 @@ Page {
         PlayerErrorButton {
             objectName: "playerBack"
             anchors.horizontalCenter: parent.horizontalCenter
-            text: "بازگشت"
+            text: PlayerTexts.back
             flat: true
             // Closing the page saves the progress once, when the state goes.
             onClicked: page.Navigator.done(undefined)

@@ -6,7 +6,7 @@
 #include "core/debug/failure_trace.h"
 #include "core/tv/tv_focusable_state.h"
 #include "features/player/player_choices.h"
-#include "features/player/player_control_texts.h"
+#include "features/player/player_texts.h"
 #include "features/player/player_keys.h"
 
 #include <QPointer>

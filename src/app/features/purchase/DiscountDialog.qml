@@ -2,13 +2,13 @@ import QtQuick
 import Tessaro
 
 // The discount dialog of a plan purchase: the optional code, its check and the way on to payment.
-// DiscountDialogState decides; a click outside and the back action end it as "انصراف" does.
+// DiscountDialogState decides; a click outside and the back action end it as cancel does.
 ShellDialog {
     id: dialog
     objectName: "discountDialog"
 
     property DiscountDialogState dialogState: null
-    // The back action is "انصراف", and like it waits for a running check.
+    // The back action is cancel, and like it waits for a running check.
     backDismissible: dialogState ? dialogState.canCancel : true
 
     onClosed: if (dialogState) dialogState.dismiss()

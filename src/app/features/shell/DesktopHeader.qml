@@ -44,7 +44,7 @@ Rectangle {
         }
         HeaderButton {
             objectName: "headerCategories"
-            label: "دسته بندی ها"
+            label: ShellTexts.categories
             icon: "assets/icons/ic_header_categories.svg"
             onTap: header.categories()
         }
@@ -61,7 +61,7 @@ Rectangle {
         }
         HeaderButton {
             objectName: "headerPurchase"
-            label: "خرید اشتراک"
+            label: ShellTexts.buySubscription
             icon: "assets/icons/ic_header_subscription.svg"
             onTap: header.purchase()
         }

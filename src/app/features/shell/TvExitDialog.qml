@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Tessaro
 
-// The exit confirmation: "بله" ends the application, "خیر" closes the dialog. The barrier does not
+// The exit confirmation: yes ends the application, no closes the dialog. The barrier does not
 // dismiss it; a back request does.
 ShellDialog {
     id: dialog
@@ -12,7 +12,7 @@ ShellDialog {
     TvDialogCard {
         Text {
             Layout.fillWidth: true
-            text: "برای خروج از اپلیکیشن Tessaro اطمینان دارید؟"
+            text: ShellTexts.exitQuestion
             textFormat: Text.PlainText
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
@@ -22,7 +22,7 @@ ShellDialog {
             font.weight: Font.Medium
         }
 
-        // Right to left: "بله" at the right.
+        // Right to left: yes at the right.
         RowLayout {
             Layout.fillWidth: true
             Layout.topMargin: 18
@@ -32,7 +32,7 @@ ShellDialog {
                 objectName: "exitYes"
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
-                label: "بله"
+                label: ShellTexts.yes
                 autofocus: true
                 onPressed: Qt.quit()
             }
@@ -40,7 +40,7 @@ ShellDialog {
                 objectName: "exitNo"
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
-                label: "خیر"
+                label: ShellTexts.no
                 onPressed: dialog.close()
             }
         }

@@ -85,7 +85,7 @@ ShellDialog {
             objectName: "updateDownload"
             Layout.fillWidth: true
             Layout.topMargin: 14
-            label: "دریافت به‌روزرسانی"
+            label: ShellTexts.getUpdate
             autofocus: true
             onPressed: dialog.updateState.download()
         }
@@ -94,7 +94,7 @@ ShellDialog {
             visible: !dialog.updateState.mandatory
             Layout.fillWidth: true
             Layout.topMargin: 8
-            label: "بعدا"
+            label: ShellTexts.later
             onPressed: dialog.close()
         }
     }

@@ -113,7 +113,7 @@ Page {
                 height: 48
                 leftPadding: 24
                 rightPadding: 24
-                text: "تلاش مجدد"
+                text: SplashTexts.retry
                 font.family: Theme.fontFamily
                 font.pixelSize: 14
                 onClicked: splash.retry()

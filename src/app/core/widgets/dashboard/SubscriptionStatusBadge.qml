@@ -22,7 +22,7 @@ Rectangle {
         objectName: "subscriptionStatusText"
         anchors.centerIn: parent
         text: badge.label !== "" ? badge.label
-                                 : (badge.active ? "اشتراک شما فعال است" : "اشتراک شما غیرفعال است")
+                                 : (badge.active ? DashboardTexts.subscriptionActive : DashboardTexts.subscriptionInactive)
         textFormat: Text.PlainText
         color: badge.active ? Theme.badgeActiveText : Theme.badgeInactiveText
         font.family: Theme.fontFamily

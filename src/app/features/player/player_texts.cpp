@@ -1,4 +1,4 @@
-#include "features/player/player_control_texts.h"
+#include "features/player/player_texts.h"
 
 #include "core/api/json/json_read.h"
 #include "core/utils/text_rules.h"
