@@ -3,9 +3,13 @@
 #include "support/fakes/fake_platform.h"
 #include "service_fixture.h"
 
+#include <QCoroSignal>
+#include <QObject>
 #include <QRegularExpression>
 #include <QTcpServer>
 #include <QTcpSocket>
+
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -21,6 +25,35 @@ using testing::LogWatch;
 // Short time-outs and waits, so each retry case takes well under a second.
 constexpr ApiClientTiming kTiming{.connectTimeoutMs = 5000, .receiveTimeoutMs = 250, .idleConnectionMs = 3000,
                                   .retryWaitUnitMs = 80};
+
+// A credential store whose reads wait until the test opens it.
+class GatedSecureStore final : public platform::SecureStore {
+public:
+    fakes::InMemorySecureStore inner;
+    int waiting = 0;
+
+    void open() { m_gate.setObjectName(u"open"_s); }
+
+    QCoro::Task<std::optional<QString>> read(QString account, QString key) override
+    {
+        ++waiting;
+        if (m_gate.objectName().isEmpty())
+            co_await qCoro(&m_gate, &QObject::objectNameChanged);
+        --waiting;
+        co_return co_await inner.read(std::move(account), std::move(key));
+    }
+    QCoro::Task<void> write(QString account, QString key, QString value) override
+    {
+        return inner.write(std::move(account), std::move(key), std::move(value));
+    }
+    QCoro::Task<void> remove(QString account, QString key) override
+    {
+        return inner.remove(std::move(account), std::move(key));
+    }
+
+private:
+    QObject m_gate;
+};
 
 class ApiClientTest : public ::testing::Test {
 protected:
@@ -302,6 +335,41 @@ TEST_F(ApiClientTest, ARetryRunsToItsEndWhenNobodyAwaitsAnyMore)
     } // the caller and even the client are gone
     EXPECT_TRUE(log.waitForLine(u"<- /site/v1/route/single 200"_s));
     EXPECT_EQ(service.requests(u"/site/v1/route/single"_s).size(), 2u);
+}
+
+TEST_F(ApiClientTest, ARetryIsNotSentOnceTheSessionStoreIsGone)
+{
+    service.addRules(R"({"path": "/wp-json/site/v1/route/single", "action": "stall", "times": 1})");
+    auto session = std::make_unique<AuthStorage>(store);
+    auto shortLived = std::make_unique<ApiClient>(*session, service.baseUrl(), kTiming);
+    QCoro::Task<HttpResponse> task = shortLived->get(u"/site/v1/route/single"_s);
+    ASSERT_TRUE(testing::waitUntil([this] { return service.requests(u"/site/v1/route/single"_s).size() == 1; }));
+    shortLived.reset();
+    session.reset();
+
+    const testing::Result result = await(std::move(task));
+    ASSERT_TRUE(result.failure);
+    EXPECT_EQ(result.failure->kind(), HttpFailureKind::receiveTimeout) << "the failure that started the retry";
+    EXPECT_EQ(service.requests(u"/site/v1/route/single"_s).size(), 1u);
+}
+
+// A session read still in the store when the client and its storage go ends in the store, not in them.
+TEST_F(ApiClientTest, ASessionReadOutlivesTheStorageThatStartedIt)
+{
+    GatedSecureStore gated;
+    gated.inner.entries.insert(u"tessaro.desktop.session.v2/lumora_username"_s, u"u"_s);
+    gated.inner.entries.insert(u"tessaro.desktop.session.v2/lumora_app_password"_s, u"p"_s);
+    auto session = std::make_unique<AuthStorage>(gated);
+    auto shortLived = std::make_unique<ApiClient>(*session, service.baseUrl(), kTiming);
+    QCoro::Task<HttpResponse> task = shortLived->get(u"/site/v1/route/single"_s);
+    ASSERT_EQ(gated.waiting, 1);
+    shortLived.reset();
+    session.reset();
+    gated.open();
+
+    const testing::Result result = await(std::move(task));
+    ASSERT_TRUE(result.response);
+    EXPECT_EQ(header(service.requests(u"/site/v1/route/single"_s).at(0), "Authorization"), "Basic dTpw");
 }
 
 TEST_F(ApiClientTest, RefusedAndClosedConnectionsAreRetried)

@@ -7,6 +7,8 @@
 #include <QElapsedTimer>
 #include <QRegularExpression>
 
+#include <memory>
+
 #include <gtest/gtest.h>
 
 namespace tessaro {
@@ -176,6 +178,23 @@ TEST_F(HedgedGetTest, OneAttemptHasNoHedgeTimer)
     const testing::Result result = await(client.getHedged(kSingle, options(300, 20, 1)));
     ASSERT_TRUE(result.failure);
     EXPECT_EQ(result.failure->kind(), HttpFailureKind::receiveTimeout);
+    EXPECT_EQ(service.requests(kSingle).size(), 1u);
+}
+
+// A page's state may go with its services while its hedged GET runs on: the later attempts and the late
+// end of the first must not reach the client's session store, and none goes out without its session.
+TEST_F(HedgedGetTest, AttemptsAfterTheSessionStoreIsGoneAreNotSent)
+{
+    service.addRules(R"({"path": "/wp-json/site/v1/route/single", "action": "stall"})");
+    auto session = std::make_unique<AuthStorage>(store);
+    auto shortLived = std::make_unique<ApiClient>(*session, service.baseUrl());
+    QCoro::Task<HttpResponse> task = shortLived->getHedged(kSingle, options(600, 100, 3));
+    ASSERT_TRUE(testing::waitUntil([this] { return service.requests(kSingle).size() == 1; }));
+    shortLived.reset();
+    session.reset();
+
+    const testing::Result result = await(std::move(task));
+    ASSERT_TRUE(result.failure);
     EXPECT_EQ(service.requests(kSingle).size(), 1u);
 }
 

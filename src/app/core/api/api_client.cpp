@@ -1,5 +1,6 @@
 #include "core/api/api_client.h"
 
+#include "core/api/auth_storage.h"
 #include "core/api/http/api_rules.h"
 #include "core/api/http/connection_pool.h"
 #include "core/api/http/hedged_get.h"
@@ -30,7 +31,7 @@ RequestDescription describe(QString method, QString path, QueryParameters query)
 class ApiClient::Private {
 public:
     Private(AuthStorage &storage, QString baseUrl, ApiClientTiming timing)
-        : storage(storage)
+        : storage(storage.lifetime())
         , apiRoot(std::move(baseUrl) + QStringLiteral("/wp-json"))
         , timing(timing)
     {
@@ -40,7 +41,8 @@ public:
     // again through all of them.
     static QCoro::Task<HttpResponse> send(std::shared_ptr<Private> d, RequestDescription request);
 
-    AuthStorage &storage;
+    // Weak: the requests hold this object and may outlive the storage.
+    const std::weak_ptr<AuthStorage> storage;
     const QString apiRoot;
     const ApiClientTiming timing;
     ConnectionPool connections;
@@ -106,7 +108,7 @@ QString ApiClient::apiRoot() const
 
 AuthStorage &ApiClient::storage() const
 {
-    return d->storage;
+    return *d->storage.lock();
 }
 
 // The operations are plain functions handing a shared Private to the coroutine, so nothing in flight

@@ -39,7 +39,8 @@ HedgeOptions options(QStringView route, QueryParameters query = json::Json::obje
 // carry the stored session as Basic authorisation, and such a request follows no redirect (a 3xx is a
 // badResponse). Failed GETs are retried for passing network reasons. Every failure of the request is
 // raised as HttpFailure. Requests in flight, retry waits included, run to their end even when the
-// caller's task or the client itself is gone.
+// caller's task or the client itself is gone; a retry or hedged attempt that would carry the session
+// after the storage has gone fails as cancelled and is not sent.
 //
 // GCC 12 miscompiles brace-initialised temporaries inside a co_await expression
 // (`co_await api.get(path, Json{{"id", 1}})` does not compile; an aggregate like HedgeOptions{...} is

@@ -9,6 +9,20 @@ QString key(const char *name)
 {
     return QString::fromLatin1(name);
 }
+
+struct StoredCredentials {
+    std::optional<QString> user;
+    std::optional<QString> password;
+};
+
+// A free function, so nothing of the storage is needed between the two reads.
+QCoro::Task<StoredCredentials> readStoredCredentials(platform::SecureStore &store, QString account)
+{
+    StoredCredentials credentials;
+    credentials.user = co_await store.read(account, key(AuthStorage::kUsernameKey));
+    credentials.password = co_await store.read(account, key(AuthStorage::kAppPasswordKey));
+    co_return credentials;
+}
 } // namespace
 
 AuthStorage::AuthStorage(platform::SecureStore &store, QString accountName)
@@ -37,32 +51,34 @@ QCoro::Task<std::optional<qint64>> AuthStorage::userId()
 
 QCoro::Task<bool> AuthStorage::isLoggedIn()
 {
-    const std::optional<QString> user = co_await username();
-    const std::optional<QString> password = co_await appPassword();
-    co_return user && !user->isEmpty() && password && !password->isEmpty();
+    const StoredCredentials stored = co_await readStoredCredentials(m_store, m_accountName);
+    co_return stored.user && !stored.user->isEmpty() && stored.password && !stored.password->isEmpty();
 }
 
 QCoro::Task<void> AuthStorage::saveSession(QString appPassword, QString restNonce, qint64 userId, QString username)
 {
-    co_await m_store.write(m_accountName, key(kUsernameKey), username);
-    co_await m_store.write(m_accountName, key(kAppPasswordKey), appPassword);
-    co_await m_store.write(m_accountName, key(kRestNonceKey), restNonce);
-    co_await m_store.write(m_accountName, key(kUserIdKey), QString::number(userId));
+    platform::SecureStore &store = m_store;
+    const QString account = m_accountName;
+    co_await store.write(account, key(kUsernameKey), username);
+    co_await store.write(account, key(kAppPasswordKey), appPassword);
+    co_await store.write(account, key(kRestNonceKey), restNonce);
+    co_await store.write(account, key(kUserIdKey), QString::number(userId));
 }
 
 QCoro::Task<void> AuthStorage::clear()
 {
+    platform::SecureStore &store = m_store;
+    const QString account = m_accountName;
     for (const char *name : {kUsernameKey, kAppPasswordKey, kRestNonceKey, kUserIdKey})
-        co_await m_store.remove(m_accountName, key(name));
+        co_await store.remove(account, key(name));
 }
 
 QCoro::Task<std::optional<QString>> AuthStorage::basicAuthHeader()
 {
-    const std::optional<QString> user = co_await username();
-    const std::optional<QString> password = co_await appPassword();
-    if (!user || !password)
+    const StoredCredentials stored = co_await readStoredCredentials(m_store, m_accountName);
+    if (!stored.user || !stored.password)
         co_return std::nullopt;
-    const QByteArray credentials = (*user + u':' + *password).toUtf8();
+    const QByteArray credentials = (*stored.user + u':' + *stored.password).toUtf8();
     co_return QStringLiteral("Basic ") + QString::fromLatin1(credentials.toBase64());
 }
 

@@ -5,12 +5,14 @@
 #include <QCoroTask>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 namespace tessaro {
 
 // The login session in the secure credential store, under one account name. Every operation goes to
-// the store; nothing is held in memory, so a login or logout counts from the next request on.
+// the store; nothing is held in memory, so a login or logout counts from the next request on. Once
+// started, an operation touches only the store, which must outlive this object: the operation may not.
 class AuthStorage {
 public:
     static constexpr auto kAccountName = "tessaro.desktop.session.v2";
@@ -20,6 +22,12 @@ public:
     static constexpr auto kUserIdKey = "lumora_user_id";
 
     explicit AuthStorage(platform::SecureStore &store, QString accountName = QString::fromLatin1(kAccountName));
+    AuthStorage(const AuthStorage &) = delete;
+    AuthStorage &operator=(const AuthStorage &) = delete;
+
+    // For work that may outlive this object (a request in flight when its services go): empty once it
+    // has gone.
+    [[nodiscard]] std::weak_ptr<AuthStorage> lifetime() const { return m_lifetime; }
 
     [[nodiscard]] const QString &accountName() const { return m_accountName; }
 
@@ -39,6 +47,8 @@ public:
 private:
     platform::SecureStore &m_store;
     QString m_accountName;
+    // Owns nothing: only tells the weak handles when this object is gone.
+    std::shared_ptr<AuthStorage> m_lifetime{this, [](AuthStorage *) {}};
 };
 
 } // namespace tessaro

@@ -44,7 +44,8 @@ void logOutcome(const RequestDescription &request, const QString &outcome, const
 
 } // namespace
 
-QCoro::Task<std::optional<QString>> requestHook(AuthStorage &storage, RequestDescription &request, bool toService)
+QCoro::Task<std::optional<QString>> requestHook(std::weak_ptr<AuthStorage> storage, RequestDescription &request,
+                                                bool toService)
 {
     if (!request.extra.is_object())
         request.extra = json::Json::object();
@@ -57,7 +58,13 @@ QCoro::Task<std::optional<QString>> requestHook(AuthStorage &storage, RequestDes
     }
     if (!toService || !rules.session)
         co_return std::nullopt;
-    std::optional<QString> header = co_await readSessionHeader(storage, request.path);
+    // A retry or a later hedged attempt may come after the client and its services have gone.
+    const std::shared_ptr<AuthStorage> live = storage.lock();
+    if (!live) {
+        throw HttpFailure(HttpFailureKind::cancel, std::nullopt, QStringLiteral("The session store has gone"),
+                          request);
+    }
+    std::optional<QString> header = co_await readSessionHeader(*live, request.path);
     if (rules.tracked) {
         DiagnosticsLog::log(apiTag(), QStringLiteral("-> ") + request.method + u' ' + loggedPath(request.path) + u' '
                                           + queryText(request.query) + QStringLiteral(" session=")
