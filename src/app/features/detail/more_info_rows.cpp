@@ -25,9 +25,10 @@ void appendInfoRow(QList<DetailInfoRow> &rows, const QString &label, const QStri
 // The rows the table draws in places of its own, not where the builder puts them.
 bool infoRowPlacedElsewhere(const QString &label)
 {
-    using namespace more_info_label;
-    return label == kReleaseYear || label == kLanguage || label == kCriticsRate || label == kRottenTomatoes
-        || label == kDubbingAgents;
+    // Named in full: the page's own texts hold a "kLanguage" too, which a using-directive would let win.
+    namespace labels = more_info_label;
+    return label == labels::kReleaseYear || label == labels::kLanguage || label == labels::kCriticsRate
+        || label == labels::kRottenTomatoes || label == labels::kDubbingAgents;
 }
 
 } // namespace
