@@ -99,8 +99,10 @@ main_button="${DOWNLOADS_MAIN_BUTTON:-555 476}"
 pid=$!
 E2E_PIDS+=($pid)
 window=$("$probe" find "$pid" 20000) || fail "no window appeared; output: $(cat "$E2E_DIR/out.log")"
-sleep 3
-xdotool key --delay 80 shift+Tab shift+Tab shift+Tab Return
+e2e_wait_sent /wp-json/site/v1/route/homePage 1 150 || fail "the shell did not start"
+# By the pointer once the rail holds still: keys sent after a fixed wait raced the shell's focus under load.
+e2e_click_rail downloads
+xdotool mousemove 700 450
 wait_for is_gold $downloads_entry || fail "the downloads tab was not selected"
 sleep 1
 shot
