@@ -100,18 +100,9 @@ TEST_F(EnginePlayerViewTest, ReleaseWhileDrawingReadsNothingMore)
     const FileWatch::Counts playing = watch.take();
     ASSERT_GT(playing.opened, 0);
 
+    // Taken before the release starts: the task runs at once.
     const std::weak_ptr<MpvHandle> instance = engine->handle();
-    finish(player->release());
-    const FileWatch::Counts released = watch.take();
-    EXPECT_EQ(released.read, 0) << "the film was read again";
-    EXPECT_EQ(playing.opened + released.opened, playing.closed + released.closed) << "the film is still open";
-    EXPECT_TRUE(QTest::qWaitFor([&] {
-        QCoreApplication::sendPostedEvents();
-        return instance.expired();
-    }, 5000));
-    const FileWatch::Counts afterwards = watch.take();
-    EXPECT_EQ(afterwards.opened, 0);
-    EXPECT_EQ(afterwards.read, 0);
+    expectReleaseClosesTheFile(watch, playing, instance, player->release(), "the film");
 }
 
 } // namespace

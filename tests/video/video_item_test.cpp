@@ -178,18 +178,9 @@ TEST_F(VideoItemTest, ReleaseClosesTheClipBeforeItsOutputChanges)
     const FileWatch::Counts playing = watch.take();
     ASSERT_GT(playing.opened, 0);
 
+    // Taken before the release starts: the task runs at once.
     const std::weak_ptr<MpvHandle> instance = brandEngine->handle();
-    finish(brand->release());
-    const FileWatch::Counts released = watch.take();
-    EXPECT_EQ(released.read, 0) << "the clip was read again";
-    EXPECT_EQ(playing.opened + released.opened, playing.closed + released.closed) << "the clip is still open";
-    EXPECT_TRUE(QTest::qWaitFor([&] {
-        QCoreApplication::sendPostedEvents();
-        return instance.expired();
-    }, 5000));
-    const FileWatch::Counts afterwards = watch.take();
-    EXPECT_EQ(afterwards.opened, 0);
-    EXPECT_EQ(afterwards.read, 0);
+    expectReleaseClosesTheFile(watch, playing, instance, brand->release(), "the clip");
 }
 
 } // namespace

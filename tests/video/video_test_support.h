@@ -7,6 +7,7 @@
 #include "platform/linux/mpv_controller.h"
 
 #include <QCoroTask>
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QFile>
 #include <QTimer>
@@ -112,6 +113,25 @@ inline void finish(QCoro::Task<void> task)
     }(std::move(task), failure));
     if (failure)
         std::rethrow_exception(failure);
+}
+
+// Releases a playing engine and checks that it read nothing more, closed the file, and that the
+// handle went away with nothing opened or read after it. `playing` is what the watch saw while it played.
+inline void expectReleaseClosesTheFile(FileWatch &watch, const FileWatch::Counts &playing,
+                                       const std::weak_ptr<platform::MpvHandle> &instance, QCoro::Task<void> release,
+                                       const char *what)
+{
+    finish(std::move(release));
+    const FileWatch::Counts released = watch.take();
+    EXPECT_EQ(released.read, 0) << what << " was read again";
+    EXPECT_EQ(playing.opened + released.opened, playing.closed + released.closed) << what << " is still open";
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        QCoreApplication::sendPostedEvents();
+        return instance.expired();
+    }, 5000));
+    const FileWatch::Counts afterwards = watch.take();
+    EXPECT_EQ(afterwards.opened, 0);
+    EXPECT_EQ(afterwards.read, 0);
 }
 
 inline platform::MpvController *engineSide(platform::VideoController &controller)
