@@ -1,6 +1,7 @@
 #include "features/player/player_choices.h"
 
 #include "core/debug/failure_trace.h"
+#include "features/player/player_texts.h"
 #include "core/utils/web_url.h"
 
 #include <QRegularExpression>
@@ -14,7 +15,7 @@ namespace {
 
 bool isPersian(const QString &language, const QString &label)
 {
-    return language.toLower().startsWith(QLatin1String("fa")) || label.contains(QStringLiteral("فارسی"));
+    return language.toLower().startsWith(QLatin1String("fa")) || label.contains(kPersian);
 }
 
 } // namespace
@@ -103,24 +104,24 @@ QString describePlayerError(const QString &report)
         code = bare.captured(1);
 
     if (code == QLatin1String("401") || code == QLatin1String("403"))
-        return QStringLiteral("سرور پخش دسترسی به این لینک را نداد (%1). وضعیت ورود و اشتراک را بررسی کنید.").arg(code);
+        return kStreamRefused.arg(code);
     if (code == QLatin1String("404"))
-        return QStringLiteral("فایل ویدئو روی سرور پخش پیدا نشد (404).");
+        return kStreamNotFound;
     if (code == QLatin1String("429"))
-        return QStringLiteral("تعداد درخواست به سرور پخش زیاد است (429)؛ کمی بعد تلاش کنید.");
+        return kStreamTooManyRequests;
     if (code == QLatin1String("500") || code == QLatin1String("502") || code == QLatin1String("503") || code == QLatin1String("504"))
-        return QStringLiteral("سرور پخش موقتاً پاسخگو نیست (%1).").arg(code);
+        return kStreamServerDown.arg(code);
 
     const auto any = [&t](std::initializer_list<const char *> words) {
         return std::any_of(words.begin(), words.end(), [&t](const char *word) { return t.contains(QLatin1String(word)); });
     };
     if (any({"timed out", "timeout"}))
-        return QStringLiteral("زمان اتصال به سرور پخش تمام شد. اینترنت یا VPN را بررسی کنید.");
+        return kStreamTimedOut;
     if (any({"failed to open", "ffurl_read", "connection", "resolve"}))
-        return QStringLiteral("دسترسی به سرور پخش ممکن نیست. اینترنت یا VPN را بررسی کنید.");
+        return kStreamUnreachable;
     if (any({"unrecognized file format", "failed to recognize"}))
-        return QStringLiteral("فرمت فایل پخش شناخته نشد.");
-    return QStringLiteral("خطا در بارگذاری ویدئو");
+        return kStreamUnknownFormat;
+    return kVideoLoadFailed;
 }
 
 QString maskUrls(const QString &report)

@@ -31,7 +31,7 @@ QString speedBadgeText(double rate)
 QString speedPillText(double rate)
 {
     if (rate == 1.0)
-        return QStringLiteral("سرعت");
+        return kSpeedPill;
     return json::textForm(json::Json(rate)) + QLatin1Char('x');
 }
 
@@ -42,10 +42,10 @@ QString embeddedSubtitleLabel(const platform::EngineTrack &track)
         return title;
     const QString language = trimWs(track.language);
     if (language.isEmpty())
-        return QStringLiteral("زیرنویس ") + track.id;
+        return kSubtitleTrackPrefix + track.id;
     const QString lower = language.toLower();
     if (lower.startsWith(QLatin1String("fa")))
-        return QStringLiteral("فارسی");
+        return kPersian;
     if (lower.startsWith(QLatin1String("en")))
         return QStringLiteral("English");
     return language;

@@ -27,6 +27,26 @@ inline const QString kPreparing = QStringLiteral("در حال آماده‌سا�
 inline const QString kTryAgain = QStringLiteral("تلاش دوباره");
 inline const QString kOpenInBrowser = QStringLiteral("باز کردن لینک در مرورگر");
 
+// The texts the states and panels show.
+inline const QString kSpeedPill = QStringLiteral("سرعت");
+inline const QString kSubtitleTrackPrefix = QStringLiteral("زیرنویس ");
+inline const QString kPersian = QStringLiteral("فارسی");
+inline const QString kSubtitlesOff = QStringLiteral("خاموش");
+inline const QString kVideoLoadFailed = QStringLiteral("خطا در بارگذاری ویدئو");
+inline const QString kNoPlayLink = QStringLiteral("لینک پخش موجود نیست");
+inline const QString kLoadTimeout = QStringLiteral("پاسخی از سرور پخش دریافت نشد (زمان اتصال تمام شد). اینترنت یا VPN را بررسی کنید.");
+inline const QString kChangeFailed = QStringLiteral("تغییر تنظیمات پخش ناموفق بود");
+inline const QString kSubtitleFailed = QStringLiteral("بارگذاری زیرنویس ناموفق بود");
+
+// The engine's failure reports as the failed view words them; %1 is the status code.
+inline const QString kStreamRefused = QStringLiteral("سرور پخش دسترسی به این لینک را نداد (%1). وضعیت ورود و اشتراک را بررسی کنید.");
+inline const QString kStreamNotFound = QStringLiteral("فایل ویدئو روی سرور پخش پیدا نشد (404).");
+inline const QString kStreamTooManyRequests = QStringLiteral("تعداد درخواست به سرور پخش زیاد است (429)؛ کمی بعد تلاش کنید.");
+inline const QString kStreamServerDown = QStringLiteral("سرور پخش موقتاً پاسخگو نیست (%1).");
+inline const QString kStreamTimedOut = QStringLiteral("زمان اتصال به سرور پخش تمام شد. اینترنت یا VPN را بررسی کنید.");
+inline const QString kStreamUnreachable = QStringLiteral("دسترسی به سرور پخش ممکن نیست. اینترنت یا VPN را بررسی کنید.");
+inline const QString kStreamUnknownFormat = QStringLiteral("فرمت فایل پخش شناخته نشد.");
+
 // A playback time: "05:07" under an hour, "1:02:03" from one hour on; parts of a second are dropped.
 [[nodiscard]] QString clockText(double seconds);
 // A speed as the speed panel lists it: whole speeds bare ("1x", "2x"), the others with two decimals.

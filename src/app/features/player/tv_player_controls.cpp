@@ -284,7 +284,7 @@ std::vector<TvPlayerScreenState::PanelEntry> TvPlayerScreenState::desktopPanel()
         break;
     }
     case SubtitlePanel: {
-        entries.push_back({QStringLiteral("خاموش"), m_subtitlesOff, [self] { self->turnOffSubtitles(); }});
+        entries.push_back({player::kSubtitlesOff, m_subtitlesOff, [self] { self->turnOffSubtitles(); }});
         for (const SubtitleTrack &file : player::subtitlesFor(m_stream, m_currentSource)) {
             const bool selected = !m_subtitlesOff && m_externalSubtitle && m_externalSubtitle->url() == file.url();
             entries.push_back({file.label(), selected, [self, file] { self->selectExternalSubtitle(file); }});

@@ -7,6 +7,7 @@
 #include "core/repositories/lumora_repository.h"
 #include "features/player/player_choices.h"
 #include "features/player/player_limits.h"
+#include "features/player/player_texts.h"
 #include "features/player/player_wake.h"
 #include "platform/platform_registry.h"
 #include "platform/video_controller.h"
@@ -22,9 +23,6 @@ namespace tessaro {
 namespace {
 
 const QString kTag = QStringLiteral("player");
-const QString kLoadFailed = QStringLiteral("خطا در بارگذاری ویدئو");
-const QString kNoLink = QStringLiteral("لینک پخش موجود نیست");
-const QString kLoadTimeout = QStringLiteral("پاسخی از سرور پخش دریافت نشد (زمان اتصال تمام شد). اینترنت یا VPN را بررسی کنید.");
 
 // Progress saves run on by themselves; their failures change nothing.
 QCoro::Task<void> saveDetached(QCoro::Task<void> saving)
@@ -175,7 +173,7 @@ QCoro::Task<void> TvPlayerScreenState::initController()
         traceFailure(u"player", u"start up", caught);
         // A start-up that a retry or the page's closing ended says nothing.
         if (self && self->shown() && self->m_generation == generation)
-            self->setError(kLoadFailed);
+            self->setError(player::kVideoLoadFailed);
     }
 }
 
@@ -202,7 +200,7 @@ QCoro::Task<void> TvPlayerScreenState::runStartup(quint64 generation)
     m_externalSubtitle = player::preferredSubtitle(player::subtitlesFor(m_stream, m_currentSource));
     const QString url = m_currentSource ? m_currentSource->streamUrl() : m_stream.streamUrl();
     if (url.isEmpty()) {
-        setError(kNoLink);
+        setError(player::kNoPlayLink);
         co_return;
     }
 
@@ -238,7 +236,7 @@ QCoro::Task<void> TvPlayerScreenState::runStartup(quint64 generation)
     if (!loaded) {
         // A report already named the cause; a wait that ended otherwise was a time-out.
         if (!m_errorText)
-            setError(kLoadTimeout);
+            setError(player::kLoadTimeout);
         co_return;
     }
     onTracks(engine, engine->tracks());

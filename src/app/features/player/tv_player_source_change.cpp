@@ -6,15 +6,13 @@
 #include "core/debug/failure_trace.h"
 #include "core/widgets/message_bar/message_bars.h"
 #include "features/player/player_choices.h"
+#include "features/player/player_texts.h"
 
 #include <QPointer>
 
 namespace tessaro {
 
 namespace {
-
-const QString kChangeFailed = QStringLiteral("تغییر تنظیمات پخش ناموفق بود");
-const QString kSubtitleFailed = QStringLiteral("بارگذاری زیرنویس ناموفق بود");
 
 void releaseDetached(std::unique_ptr<platform::EnginePlayer> player)
 {
@@ -88,7 +86,7 @@ QCoro::Task<void> TvPlayerScreenState::replaceSource(StreamSource source)
         setPanel(NoPanel);
         // An engine report about the new stream already named the cause.
         if (!m_errorText)
-            setError(kChangeFailed);
+            setError(player::kChangeFailed);
         else
             emit changed();
     };
@@ -188,7 +186,7 @@ QCoro::Task<void> TvPlayerScreenState::selectExternalSubtitle(SubtitleTrack file
         traceFailure(u"player", u"add subtitle", caught);
         if (self && shown()) {
             if (MessageBars *bars = services() ? services()->messageBars() : nullptr)
-                bars->show(kSubtitleFailed);
+                bars->show(player::kSubtitleFailed);
         }
         co_return;
     }
