@@ -234,6 +234,32 @@ inline const QString kImdbNoResult = QStringLiteral("نتیجه‌ای در IMDb
 inline const QString kPlaysetAutoSave = QStringLiteral("هر تغییر به‌صورت خودکار ذخیره می‌شود.");
 inline const QString kPlaysetSaveFailed = QStringLiteral("ذخیرهٔ تنظیمات ناموفق بود");
 inline const QString kChosenMark = QStringLiteral("✓ ");
+// The playback settings' groups and their options.
+inline const QString kPlaysetQuality = QStringLiteral("کیفیت پخش پیش‌فرض");
+inline const QString kPlaysetSize = QStringLiteral("اندازه زیرنویس");
+inline const QString kPlaysetSmall = QStringLiteral("کوچک");
+inline const QString kPlaysetMedium = QStringLiteral("متوسط");
+inline const QString kPlaysetLarge = QStringLiteral("بزرگ");
+inline const QString kPlaysetExtraLarge = QStringLiteral("خیلی بزرگ");
+inline const QString kPlaysetColour = QStringLiteral("رنگ زیرنویس");
+inline const QString kPlaysetWhite = QStringLiteral("سفید");
+inline const QString kPlaysetYellow = QStringLiteral("زرد");
+inline const QString kPlaysetCyan = QStringLiteral("نیلی");
+inline const QString kPlaysetGreen = QStringLiteral("سبز");
+inline const QString kPlaysetBackground = QStringLiteral("رنگ زمینه زیرنویس");
+inline const QString kPlaysetNoColour = QStringLiteral("بی‌رنگ");
+inline const QString kPlaysetDimDark = QStringLiteral("تیره کم‌رنگ");
+inline const QString kPlaysetBlack = QStringLiteral("مشکی");
+inline const QString kPlaysetSpacing = QStringLiteral("فاصله زیرنویس از پایین تصویر");
+inline const QString kPlaysetDefault = QStringLiteral("پیش‌فرض");
+inline const QString kPlaysetLow = QStringLiteral("کم");
+inline const QString kPlaysetHigh = QStringLiteral("زیاد");
+inline const QString kPlaysetStyle = QStringLiteral("نوع نمایش زیرنویس");
+inline const QString kPlaysetPlain = QStringLiteral("ساده");
+inline const QString kPlaysetOutline = QStringLiteral("دورخط");
+inline const QString kPlaysetShadow = QStringLiteral("سایه");
+inline const QString kPlaysetRaised = QStringLiteral("برجسته");
+inline const QString kPlaysetDepressed = QStringLiteral("فرورفته");
 
 // The support desk.
 inline const QString kOpen = QStringLiteral("باز");

@@ -1,5 +1,6 @@
 #include "dashboard_tables.h"
 
+#include "account_texts.h"
 #include "dashboard_texts.h"
 
 #include <QHash>
@@ -9,13 +10,13 @@ namespace tessaro::dashboard {
 const QList<DashboardTab> &tabs()
 {
     static const QList<DashboardTab> table = {
-        {kOverviewTab, QStringLiteral("نمای کلی"), {}},
-        {kSupportTab, kTickets, QStringLiteral("تیکت‌های شما")},
-        {QStringLiteral("transactions"), QStringLiteral("سوابق پرداخت"), QStringLiteral("سوابق پرداخت")},
-        {QStringLiteral("lists"), QStringLiteral("لیست‌ها"), QStringLiteral("لیست‌ها")},
-        {QStringLiteral("requests"), QStringLiteral("درخواست‌ها"), QStringLiteral("درخواست‌ها")},
-        {QStringLiteral("edit"), QStringLiteral("ویرایش اطلاعات"), QStringLiteral("ویرایش اطلاعات")},
-        {kLogoutTab, QStringLiteral("خروج از حساب کاربری"), {}},
+        {kOverviewTab, kOverview, {}},
+        {kSupportTab, kTickets, account_data::kYourTickets},
+        {QStringLiteral("transactions"), kPaymentRecords, kPaymentRecords},
+        {QStringLiteral("lists"), kLists, kLists},
+        {QStringLiteral("requests"), kRequests, kRequests},
+        {QStringLiteral("edit"), kEditProfile, kEditProfile},
+        {kLogoutTab, kLogOut, {}},
     };
     return table;
 }
@@ -36,17 +37,16 @@ QString dataRouteOf(const QString &key)
 
 const QList<DashboardMenuItem> &menu()
 {
-    // The tile titles keep their blanks ("تیکت ها"); only "نشان‌شده" needs its joiner back.
     static const QList<DashboardMenuItem> table = {
-        {QStringLiteral("purchase"), QStringLiteral("خرید اشتراک"), QStringLiteral("/purchase"), {}},
-        {QStringLiteral("transactions"), QStringLiteral("سوابق خرید"), QStringLiteral("/account/transactions"), {}},
-        {QStringLiteral("support"), QStringLiteral("تیکت ها"), QStringLiteral("/account/support"), {}},
-        {QStringLiteral("history"), QStringLiteral("سابقه تماشا"), QStringLiteral("/account/history"), {}},
-        {QStringLiteral("lists"), QStringLiteral("لیست ها"), QStringLiteral("/account/lists"), {}},
-        {QStringLiteral("requests"), QStringLiteral("درخواست ها"), QStringLiteral("/account/requests"), {}},
-        {QStringLiteral("edit"), QStringLiteral("ویرایش اطلاعات"), QStringLiteral("/account/edit"), {}},
-        {QStringLiteral("playset"), QStringLiteral("تنظیمات پخش آنلاین"), QStringLiteral("/account/playset"), {}},
-        {QStringLiteral("bookmarks"), QStringLiteral("نشان‌شده"), QStringLiteral("/account/bookmarks"), {}},
+        {QStringLiteral("purchase"), kMenuPurchase, QStringLiteral("/purchase"), {}},
+        {QStringLiteral("transactions"), kMenuPurchaseRecords, QStringLiteral("/account/transactions"), {}},
+        {QStringLiteral("support"), kMenuTickets, QStringLiteral("/account/support"), {}},
+        {QStringLiteral("history"), kMenuHistory, QStringLiteral("/account/history"), {}},
+        {QStringLiteral("lists"), kMenuLists, QStringLiteral("/account/lists"), {}},
+        {QStringLiteral("requests"), kMenuRequests, QStringLiteral("/account/requests"), {}},
+        {QStringLiteral("edit"), kEditProfile, QStringLiteral("/account/edit"), {}},
+        {QStringLiteral("playset"), kMenuPlayset, QStringLiteral("/account/playset"), {}},
+        {QStringLiteral("bookmarks"), kMenuBookmarks, QStringLiteral("/account/bookmarks"), {}},
     };
     return table;
 }

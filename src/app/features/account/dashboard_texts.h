@@ -22,6 +22,24 @@ inline const QString kInstagram = QStringLiteral("Zelvano در اینستاگر�
 inline const QString kSubscriptionActive = QStringLiteral("اشتراک شما فعال است");
 inline const QString kSubscriptionInactive = QStringLiteral("اشتراک شما غیرفعال است");
 
+// The tabs' names and their pages' titles.
+inline const QString kOverview = QStringLiteral("نمای کلی");
+inline const QString kPaymentRecords = QStringLiteral("سوابق پرداخت");
+inline const QString kLists = QStringLiteral("لیست‌ها");
+inline const QString kRequests = QStringLiteral("درخواست‌ها");
+inline const QString kEditProfile = QStringLiteral("ویرایش اطلاعات");
+inline const QString kLogOut = QStringLiteral("خروج از حساب کاربری");
+
+// The menu tiles' titles, which keep their blanks.
+inline const QString kMenuPurchase = QStringLiteral("خرید اشتراک");
+inline const QString kMenuPurchaseRecords = QStringLiteral("سوابق خرید");
+inline const QString kMenuTickets = QStringLiteral("تیکت ها");
+inline const QString kMenuHistory = QStringLiteral("سابقه تماشا");
+inline const QString kMenuLists = QStringLiteral("لیست ها");
+inline const QString kMenuRequests = QStringLiteral("درخواست ها");
+inline const QString kMenuPlayset = QStringLiteral("تنظیمات پخش آنلاین");
+inline const QString kMenuBookmarks = QStringLiteral("نشان‌شده");
+
 } // namespace tessaro::dashboard
 
 namespace tessaro {

@@ -1,5 +1,6 @@
 #include "playset_options.h"
 
+#include "account_texts.h"
 #include "core/utils/text_rules.h"
 
 namespace tessaro::playset_options {
@@ -22,26 +23,26 @@ QString folded(const QString &text)
 const QList<Group> &groups()
 {
     static const QList<Group> table = {
-        {QStringLiteral("کیفیت پخش پیش‌فرض"), Field::Quality,
+        {account_data::kPlaysetQuality, Field::Quality,
          {{QStringLiteral("1080"), QStringLiteral("0")}, {QStringLiteral("720"), QStringLiteral("1")},
           {QStringLiteral("480"), QStringLiteral("2")}}},
-        {QStringLiteral("اندازه زیرنویس"), Field::Size,
-         {{QStringLiteral("کوچک"), QStringLiteral("18.1")}, {QStringLiteral("متوسط"), QStringLiteral("28.96")},
-          {QStringLiteral("بزرگ"), QStringLiteral("45")}, {QStringLiteral("خیلی بزرگ"), QStringLiteral("65")}}},
-        {QStringLiteral("رنگ زیرنویس"), Field::Color,
-         {{QStringLiteral("سفید"), QStringLiteral("#FFFFFF")}, {QStringLiteral("زرد"), QStringLiteral("#FFFF00")},
-          {QStringLiteral("نیلی"), QStringLiteral("#00FFFF")}, {QStringLiteral("سبز"), QStringLiteral("#00FF00")}}},
-        {QStringLiteral("رنگ زمینه زیرنویس"), Field::Background,
-         {{QStringLiteral("بی‌رنگ"), QStringLiteral("none")},
-          {QStringLiteral("تیره کم‌رنگ"), QStringLiteral("rgba(0, 0, 0, 0.5)")},
-          {QStringLiteral("مشکی"), QStringLiteral("#000000")}}},
-        {QStringLiteral("فاصله زیرنویس از پایین تصویر"), Field::Spacing,
-         {{QStringLiteral("پیش‌فرض"), QStringLiteral("0")}, {QStringLiteral("کم"), QStringLiteral("40")},
-          {QStringLiteral("متوسط"), QStringLiteral("80")}, {QStringLiteral("زیاد"), QStringLiteral("120")}}},
-        {QStringLiteral("نوع نمایش زیرنویس"), Field::Style,
-         {{QStringLiteral("پیش‌فرض"), QStringLiteral("default")}, {QStringLiteral("ساده"), QStringLiteral("none")},
-          {QStringLiteral("دورخط"), QStringLiteral("outline")}, {QStringLiteral("سایه"), QStringLiteral("shadow")},
-          {QStringLiteral("برجسته"), QStringLiteral("raised")}, {QStringLiteral("فرورفته"), QStringLiteral("depressed")}}},
+        {account_data::kPlaysetSize, Field::Size,
+         {{account_data::kPlaysetSmall, QStringLiteral("18.1")}, {account_data::kPlaysetMedium, QStringLiteral("28.96")},
+          {account_data::kPlaysetLarge, QStringLiteral("45")}, {account_data::kPlaysetExtraLarge, QStringLiteral("65")}}},
+        {account_data::kPlaysetColour, Field::Color,
+         {{account_data::kPlaysetWhite, QStringLiteral("#FFFFFF")}, {account_data::kPlaysetYellow, QStringLiteral("#FFFF00")},
+          {account_data::kPlaysetCyan, QStringLiteral("#00FFFF")}, {account_data::kPlaysetGreen, QStringLiteral("#00FF00")}}},
+        {account_data::kPlaysetBackground, Field::Background,
+         {{account_data::kPlaysetNoColour, QStringLiteral("none")},
+          {account_data::kPlaysetDimDark, QStringLiteral("rgba(0, 0, 0, 0.5)")},
+          {account_data::kPlaysetBlack, QStringLiteral("#000000")}}},
+        {account_data::kPlaysetSpacing, Field::Spacing,
+         {{account_data::kPlaysetDefault, QStringLiteral("0")}, {account_data::kPlaysetLow, QStringLiteral("40")},
+          {account_data::kPlaysetMedium, QStringLiteral("80")}, {account_data::kPlaysetHigh, QStringLiteral("120")}}},
+        {account_data::kPlaysetStyle, Field::Style,
+         {{account_data::kPlaysetDefault, QStringLiteral("default")}, {account_data::kPlaysetPlain, QStringLiteral("none")},
+          {account_data::kPlaysetOutline, QStringLiteral("outline")}, {account_data::kPlaysetShadow, QStringLiteral("shadow")},
+          {account_data::kPlaysetRaised, QStringLiteral("raised")}, {account_data::kPlaysetDepressed, QStringLiteral("depressed")}}},
     };
     return table;
 }
