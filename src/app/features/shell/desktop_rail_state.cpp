@@ -2,6 +2,7 @@
 
 #include "core/tv/engine_services.h"
 #include "platform/platform_registry.h"
+#include "shell_texts.h"
 #include "tv_menu_items.h"
 
 #include <QVariant>
@@ -59,7 +60,7 @@ QString DesktopRailState::versionLine() const
     const QString name = version();
     if (name.isEmpty())
         return {};
-    return m_expanded ? QStringLiteral("نسخه ") + name : name;
+    return m_expanded ? shell::kVersionPrefix + name : name;
 }
 
 QVariantList DesktopRailState::tabs() const
@@ -72,22 +73,22 @@ QVariantList DesktopRailState::tabs() const
 
 QString DesktopRailState::topLabel() const
 {
-    return m_loggedIn ? QStringLiteral("داشبورد") : QStringLiteral("ورود به حساب");
+    return m_loggedIn ? shell::kDashboard : shell::kLogIntoAccount;
 }
 
 QString DesktopRailState::topSubtitle() const
 {
-    return m_loggedIn ? QStringLiteral("حساب کاربری") : QStringLiteral("ورود یا عضویت");
+    return m_loggedIn ? shell::kUserAccount : shell::kLogInOrJoin;
 }
 
 QString DesktopRailState::bottomLabel() const
 {
-    return m_loggedIn ? QStringLiteral("داشبورد") : QStringLiteral("ورود / عضویت");
+    return m_loggedIn ? shell::kDashboard : shell::kLogInSlashJoin;
 }
 
 QString DesktopRailState::extraLabel() const
 {
-    return m_loggedIn ? QStringLiteral("تنظیمات پخش") : QStringLiteral("ورود آسان");
+    return m_loggedIn ? shell::kPlayset : shell::kEasyLogin;
 }
 
 QString DesktopRailState::extraIcon() const

@@ -1,6 +1,7 @@
 #include "shell_pages.h"
 
 #include "app/navigation/route_table.h"
+#include "shell_texts.h"
 
 #include <QHash>
 #include <QObject>
@@ -32,7 +33,7 @@ ShellPage tabRoot(const QString &key)
         {QStringLiteral("playset"),
          {QString::fromLatin1(routes::kAccountData),
           {{QStringLiteral("route"), QStringLiteral("/account/playset")},
-           {QStringLiteral("title"), QStringLiteral("تنظیمات پخش")},
+           {QStringLiteral("title"), shell::kPlayset},
            {QStringLiteral("embedded"), false}}}},
         {QStringLiteral("purchase"), {QString::fromLatin1(routes::kPurchase), {}}},
         {QStringLiteral("artists"), {QString::fromLatin1(routes::kArtistsTab), {}}},

@@ -1,6 +1,7 @@
 #include "update_dialog_state.h"
 
 #include "core/debug/failure_trace.h"
+#include "shell_texts.h"
 #include "shell_update_services.h"
 
 #include <algorithm>
@@ -17,20 +18,20 @@ UpdateDialogState::UpdateDialogState(AppUpdateInfo offer, std::shared_ptr<ShellU
 
 QString UpdateDialogState::title() const
 {
-    return m_offer.mandatory ? QStringLiteral("به‌روزرسانی لازم است") : QStringLiteral("نسخهٔ جدید آماده است");
+    return m_offer.mandatory ? shell::kUpdateRequired : shell::kUpdateReady;
 }
 
 QString UpdateDialogState::bodyText(const AppUpdateInfo &offer)
 {
-    QString text = QStringLiteral("نسخه جدید ") + offer.versionName + QStringLiteral(" آماده نصب است");
+    QString text = shell::kNewVersionPrefix + offer.versionName + shell::kReadyToInstallSuffix;
     if (std::isfinite(offer.sizeMb) && offer.sizeMb > 0)
-        text += QStringLiteral(" (") + QString::number(std::llround(offer.sizeMb)) + QStringLiteral(" مگابایت)");
+        text += QStringLiteral(" (") + QString::number(std::llround(offer.sizeMb)) + shell::kMegabytesSuffix;
     return text;
 }
 
 QString UpdateDialogState::percentText() const
 {
-    return QString::number(std::lround(m_progress * 100)) + QStringLiteral("٪");
+    return QString::number(std::lround(m_progress * 100)) + shell::kPercentSign;
 }
 
 void UpdateDialogState::download()
@@ -54,7 +55,7 @@ void UpdateDialogState::reportProgress(qint64 received, qint64 total)
 void UpdateDialogState::fail()
 {
     m_downloading = false;
-    m_error = QStringLiteral("دریافت یا بازکردن نصب‌کننده ناموفق بود");
+    m_error = shell::kInstallerFailed;
     emit changed();
 }
 
