@@ -4,6 +4,7 @@
 
 #include "comment_list_model.h"
 #include "core/debug/failure_trace.h"
+#include "detail_texts.h"
 
 #include "app/app_services.h"
 #include "core/repositories/content_repository.h"
@@ -14,12 +15,6 @@
 namespace tessaro {
 
 namespace {
-
-const QString kCommentsFailed = QStringLiteral("دریافت نظرات ناموفق بود");
-const QString kCommentVoteFailed = QStringLiteral("ثبت رأی انجام نشد؛ دوباره تلاش کنید.");
-const QString kLogInToComment = QStringLiteral("برای ارسال دیدگاه وارد حساب شوید");
-const QString kCommentPosted = QStringLiteral("دیدگاه ارسال شد");
-const QString kReplyTo = QStringLiteral("پاسخ به ");
 
 bool isCommentSort(const QString &sort)
 {
@@ -94,7 +89,7 @@ QCoro::Task<void> DesktopDetailViewState::loadComments(bool more)
             co_return;
         m_commentsLoading = false;
         emit commentsChanged();
-        setCommentNotice(kCommentsFailed);
+        setCommentNotice(title_page::kCommentsFailed);
     }
 }
 
@@ -119,7 +114,7 @@ QCoro::Task<void> DesktopDetailViewState::voteOnComment(qint64 commentId, QStrin
         co_return;
     if (!answer) {
         if (bars)
-            bars->show(kCommentVoteFailed);
+            bars->show(title_page::kCommentVoteFailed);
         co_return;
     }
     co_await loadComments(false);
@@ -128,7 +123,7 @@ QCoro::Task<void> DesktopDetailViewState::voteOnComment(qint64 commentId, QStrin
 void DesktopDetailViewState::replyToComment(qint64 commentId, const QString &author)
 {
     m_replyToId = commentId;
-    setCommentNotice(kReplyTo + author);
+    setCommentNotice(title_page::kReplyTo + author);
     emit commentBoxWanted();
 }
 
@@ -155,12 +150,12 @@ QCoro::Task<void> DesktopDetailViewState::postComment()
         co_return;
     if (!posted) {
         // The text and the reply target stay for another try.
-        setCommentNotice(kLogInToComment);
+        setCommentNotice(title_page::kLogInToComment);
         co_return;
     }
     setCommentText(QString());
     m_replyToId = 0;
-    setCommentNotice(kCommentPosted);
+    setCommentNotice(title_page::kCommentPosted);
     co_await loadComments(false);
 }
 

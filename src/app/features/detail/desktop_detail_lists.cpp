@@ -2,6 +2,7 @@
 #include "desktop_detail_view_state.h"
 
 #include "core/debug/failure_trace.h"
+#include "detail_texts.h"
 #include "more_info_rows.h"
 #include "title_lookups.h"
 
@@ -15,7 +16,6 @@ namespace tessaro {
 
 namespace {
 
-const QString kRelatedListFailed = QStringLiteral("اطلاعات این لیست دریافت نشد؛ دوباره تلاش کنید.");
 constexpr qsizetype kListCardPosters = 6;
 
 RelatedListPreview relatedPreviewOf(const QVariant &value)
@@ -116,7 +116,7 @@ QCoro::Task<void> DesktopDetailViewState::openList(RelatedListPreview preview)
     } catch (const std::exception &caught) {
         traceFailure(u"detail", u"open related list", caught);
         if (self && bars)
-            bars->show(kRelatedListFailed);
+            bars->show(title_page::kRelatedListFailed);
     }
 }
 

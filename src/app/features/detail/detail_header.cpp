@@ -2,6 +2,7 @@
 
 #include "detail_texts.h"
 
+#include "core/models/catalog/detail_info_row.h"
 #include "core/models/catalog/season.h"
 
 #include <QRegularExpression>
@@ -70,14 +71,14 @@ QStringList peopleNames(const QString &names)
 QString archiveTitle(const QString &key, const QString &value)
 {
     static const QList<std::pair<QString, QString>> labels = {
-        {QStringLiteral("director"), QStringLiteral("کارگردان")},
-        {QStringLiteral("writer"), QStringLiteral("نویسنده")},
-        {QStringLiteral("country"), QStringLiteral("کشور")},
-        {QStringLiteral("release"), QStringLiteral("سال انتشار")},
-        {QStringLiteral("language"), QStringLiteral("زبان")},
-        {QStringLiteral("genre"), QStringLiteral("ژانر")},
+        {QStringLiteral("director"), kDirectorLabel},
+        {QStringLiteral("writer"), kWriterLabel},
+        {QStringLiteral("country"), kCountryLabel},
+        {QStringLiteral("release"), more_info_label::kReleaseYear.toString()},
+        {QStringLiteral("language"), more_info_label::kLanguage.toString()},
+        {QStringLiteral("genre"), kGenreLabel},
     };
-    QString label = QStringLiteral("عنوان");
+    QString label = kTitleLabel;
     for (const auto &[known, text] : labels) {
         if (known == key)
             label = text;
@@ -117,8 +118,8 @@ QString satisfactionLine(const VoteFigures &figures)
 {
     if (!figures.percent)
         return {};
-    return QString::number(*figures.percent) + QStringLiteral("% رضایت براساس (") + QString::number(figures.total)
-        + QStringLiteral(" رای کاربران)");
+    return QString::number(*figures.percent) + kSatisfactionInfix + QString::number(figures.total)
+        + kUserVotesSuffix;
 }
 
 QString voteAfter(const QString &myVote, const QString &pressed, qint64 previousTotal, const PostVoteResult &result)

@@ -22,6 +22,42 @@ inline const QString kTrailerQuality = QStringLiteral("تریلر");
 inline const QString kTrailerTitleSuffix = QStringLiteral(" — تریلر");
 
 inline const QString kArchivePrefix = QStringLiteral("آرشیو ");
+// The archive titles' labels; country and genre also label their information rows.
+inline const QString kDirectorLabel = QStringLiteral("کارگردان");
+inline const QString kWriterLabel = QStringLiteral("نویسنده");
+inline const QString kCountryLabel = QStringLiteral("کشور");
+inline const QString kGenreLabel = QStringLiteral("ژانر");
+inline const QString kTitleLabel = QStringLiteral("عنوان");
+// The other labels of the more-information table.
+inline const QString kImdbRatingLabel = QStringLiteral("امتیاز IMDb");
+inline const QString kVoteCountLabel = QStringLiteral("تعداد رای");
+inline const QString kStarsLabel = QStringLiteral("ستارگان");
+
+// The satisfaction line: the percent, this, the total and the suffix.
+inline const QString kSatisfactionInfix = QStringLiteral("% رضایت براساس (");
+inline const QString kUserVotesSuffix = QStringLiteral(" رای کاربران)");
+
+// The TV episodes page: "N قسمت در M فصل. ..." and its labels.
+inline const QString kEpisodesInInfix = QStringLiteral(" قسمت در ");
+inline const QString kSeasonsPickSuffix = QStringLiteral(" فصل. یک قسمت را برای پخش انتخاب کنید.");
+inline const QString kEpisodePrefix = QStringLiteral("قسمت ");
+inline const QString kEpisodeTitleInfix = QStringLiteral(" - قسمت ");
+
+// The download box's version and subtitle names.
+inline const QString kMainRelease = QStringLiteral("اصلی");
+inline const QString kDubbed = QStringLiteral("دوبله");
+inline const QString kOwnEncode = QStringLiteral("انکود اختصاصی");
+inline const QString kHardSub = QStringLiteral("هاردساب");
+inline const QString kSoftSub = QStringLiteral("سافت ساب");
+inline const QString kNoSubtitle = QStringLiteral("بدون زیرنویس");
+
+// The wide page's list and comment notices.
+inline const QString kRelatedListFailed = QStringLiteral("اطلاعات این لیست دریافت نشد؛ دوباره تلاش کنید.");
+inline const QString kCommentsFailed = QStringLiteral("دریافت نظرات ناموفق بود");
+inline const QString kCommentVoteFailed = QStringLiteral("ثبت رأی انجام نشد؛ دوباره تلاش کنید.");
+inline const QString kLogInToComment = QStringLiteral("برای ارسال دیدگاه وارد حساب شوید");
+inline const QString kCommentPosted = QStringLiteral("دیدگاه ارسال شد");
+inline const QString kReplyTo = QStringLiteral("پاسخ به ");
 
 // The fixed texts of the title page's views.
 inline const QString kReply = QStringLiteral("↩ پاسخ");

@@ -2,16 +2,11 @@
 
 #include "core/models/catalog/dubbing.h"
 #include "core/utils/text_rules.h"
+#include "detail_texts.h"
 
 #include <QStringList>
 
 namespace tessaro::title_page {
-
-namespace {
-
-const QString kMainReleaseLabel = QStringLiteral("اصلی");
-
-} // namespace
 
 QString subtitleLabel(const QString &subtitleType)
 {
@@ -19,11 +14,11 @@ QString subtitleLabel(const QString &subtitleType)
     if (lower.isEmpty())
         return {};
     if (lower.contains(u"hard") || lower.contains(u"هارد"))
-        return QStringLiteral("هاردساب");
+        return kHardSub;
     if (lower.contains(u"soft") || lower.contains(u"سافت"))
-        return QStringLiteral("سافت ساب");
+        return kSoftSub;
     if (lower.contains(u"no_sub") || lower.contains(u"nosub"))
-        return QStringLiteral("بدون زیرنویس");
+        return kNoSubtitle;
     return subtitleType;
 }
 
@@ -31,7 +26,7 @@ QString filmVersionLabel(const DownloadLink &link)
 {
     if (!trimWs(link.version()).isEmpty())
         return link.version();
-    return link.isDubbed() ? QStringLiteral("دوبله") : kMainReleaseLabel;
+    return link.isDubbed() ? kDubbed : kMainRelease;
 }
 
 QString groupVersionLabel(const DownloadQualityGroup &group)
@@ -39,8 +34,8 @@ QString groupVersionLabel(const DownloadQualityGroup &group)
     if (!trimWs(group.version()).isEmpty())
         return group.version();
     if (group.encoder().toLower().contains(u"tessaro"))
-        return QStringLiteral("انکود اختصاصی");
-    return kMainReleaseLabel;
+        return kOwnEncode;
+    return kMainRelease;
 }
 
 quint32 linkTone(const DownloadLink &link)
@@ -60,7 +55,7 @@ int episodeGridColumns(double gridWidth)
 
 QString episodeLabel(const DownloadEpisodeLink &episode)
 {
-    return episode.title().isEmpty() ? QStringLiteral("قسمت ") + QString::number(episode.episode()) : episode.title();
+    return episode.title().isEmpty() ? kEpisodePrefix + QString::number(episode.episode()) : episode.title();
 }
 
 DownloadLink episodeLink(const DownloadQualityGroup &group, const DownloadEpisodeLink &episode)
@@ -85,7 +80,7 @@ QList<DownloadJobItem> groupItems(const QString &title, const QString &mediaId, 
             continue;
         DownloadJobItem item;
         item.url = episode.url();
-        item.title = title + QStringLiteral(" - قسمت ") + QString::number(episode.episode());
+        item.title = title + kEpisodeTitleInfix + QString::number(episode.episode());
         item.quality = group.quality();
         item.size = group.size();
         item.mediaId = mediaId;

@@ -1,5 +1,6 @@
 #include "more_info_rows.h"
 
+#include "detail_texts.h"
 #include "home_texts.h"
 
 #include "core/utils/text_rules.h"
@@ -9,8 +10,6 @@
 namespace tessaro::title_page {
 
 namespace {
-
-const QString kInfoRowJoin = QStringLiteral("، ");
 
 void appendInfoRow(QList<DetailInfoRow> &rows, const QString &label, const QString &value, const char *key = nullptr)
 {
@@ -42,20 +41,20 @@ QList<DetailInfoRow> moreInfoTableRows(const MediaDetail &detail)
         if (!infoRowPlacedElsewhere(row.label()))
             rows.append(DetailInfoRow(row.label(), row.value()));
     }
-    appendInfoRow(rows, QStringLiteral("کشور"), trimWs(item.country().value_or(QString())), "country");
+    appendInfoRow(rows, kCountryLabel, trimWs(item.country().value_or(QString())), "country");
     QString year = extra.releaseYear().value_or(QString());
     if (year.isEmpty() && item.year())
         year = QString::number(*item.year());
     appendInfoRow(rows, more_info_label::kReleaseYear.toString(), year, "release");
-    appendInfoRow(rows, kGenreLabel, item.genres().join(kInfoRowJoin), "genre");
+    appendInfoRow(rows, kGenreLabel, item.genres().join(kListSeparator), "genre");
     appendInfoRow(rows, more_info_label::kLanguage.toString(), trimWs(extra.language().value_or(QString())), "language");
     if (item.imdbRating())
-        appendInfoRow(rows, QStringLiteral("امتیاز IMDb"), home::formatRating(*item.imdbRating()));
-    appendInfoRow(rows, QStringLiteral("تعداد رای"), trimWs(item.imdbVotes().value_or(QString())));
+        appendInfoRow(rows, kImdbRatingLabel, home::formatRating(*item.imdbRating()));
+    appendInfoRow(rows, kVoteCountLabel, trimWs(item.imdbVotes().value_or(QString())));
     QStringList stars;
     for (const CastMember &member : detail.cast().mid(0, 3))
         stars.append(member.name());
-    appendInfoRow(rows, QStringLiteral("ستارگان"), stars.join(kInfoRowJoin));
+    appendInfoRow(rows, kStarsLabel, stars.join(kListSeparator));
     const QList<DetailInfoRow> own = detail.moreInfoRows();
     for (QStringView label : {more_info_label::kCriticsRate, more_info_label::kRottenTomatoes,
                               more_info_label::kDubbingAgents}) {

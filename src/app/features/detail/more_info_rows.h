@@ -2,12 +2,11 @@
 
 #include "core/models/catalog/detail_info_row.h"
 #include "core/models/catalog/media_detail.h"
+#include "detail_texts.h"
 
 #include <QList>
 
 namespace tessaro::title_page {
-
-inline const QString kGenreLabel = QStringLiteral("ژانر");
 
 // The more-information table in its fixed order: the builder's rows but those the table shows in its
 // own place, then country, release year, genre, language, the IMDb figures, the first stars and the

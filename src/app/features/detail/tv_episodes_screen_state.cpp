@@ -1,5 +1,7 @@
 #include "tv_episodes_screen_state.h"
 
+#include "detail_texts.h"
+
 namespace tessaro {
 
 TvEpisodesScreenState::TvEpisodesScreenState(QObject *parent)
@@ -59,18 +61,18 @@ QString TvEpisodesScreenState::summary() const
     qsizetype episodes = 0;
     for (const Season &season : m_seasons)
         episodes += season.episodes().size();
-    return QString::number(episodes) + QStringLiteral(" قسمت در ") + QString::number(m_seasons.size())
-        + QStringLiteral(" فصل. یک قسمت را برای پخش انتخاب کنید.");
+    return QString::number(episodes) + title_page::kEpisodesInInfix + QString::number(m_seasons.size())
+        + title_page::kSeasonsPickSuffix;
 }
 
 QString TvEpisodesScreenState::seasonLabel(int number) const
 {
-    return QStringLiteral("فصل ") + QString::number(number);
+    return title_page::kSeasonPrefix + QString::number(number);
 }
 
 QString TvEpisodesScreenState::episodeLabel(int number) const
 {
-    return QStringLiteral("قسمت ") + QString::number(number);
+    return title_page::kEpisodePrefix + QString::number(number);
 }
 
 int TvEpisodesScreenState::episodeCount(int index) const
