@@ -5,6 +5,7 @@
 #include "core/debug/failure_trace.h"
 #include "core/services/downloads/download_manager_service.h"
 #include "core/utils/text_rules.h"
+#include "downloads_texts.h"
 #include "platform/file_opener.h"
 #include "platform/platform_registry.h"
 
@@ -12,12 +13,6 @@
 #include <QFileInfo>
 
 namespace tessaro {
-
-namespace {
-
-const QString kFolderFailure = QStringLiteral("امکان ذخیره در این مسیر وجود ندارد");
-
-} // namespace
 
 DesktopDownloadsScreenState::DesktopDownloadsScreenState(QObject *parent)
     : ScreenState(parent)
@@ -151,7 +146,7 @@ void DesktopDownloadsScreenState::askRemove(const QString &id)
 QCoro::Task<void> DesktopDownloadsScreenState::confirmRemove(QString id, QString title)
 {
     QPointer<DesktopDownloadsScreenState> self(this);
-    const QString question = u'«' + title + QStringLiteral("» از فهرست دانلودها حذف شود؟");
+    const QString question = u'«' + title + downloads::kRemoveQuestionSuffix;
     QCoro::Task<QVariant> asking = askDialog(routes::kDownloadDeleteDialog, {{QStringLiteral("text"), question}});
     const QVariant choice = co_await std::move(asking);
     if (!self || choice.toString() != u"yes")
@@ -183,7 +178,7 @@ QCoro::Task<void> DesktopDownloadsScreenState::askFolder()
     if (!self)
         co_return;
     if (failed) {
-        services()->messageBars()->show(kFolderFailure);
+        services()->messageBars()->show(downloads::kFolderFailure);
         co_return;
     }
     readFolder();

@@ -1,6 +1,7 @@
 #include "download_card.h"
 
 #include "core/services/downloads/download_texts.h"
+#include "downloads_texts.h"
 
 #include <algorithm>
 
@@ -32,10 +33,10 @@ bool passesFilter(const DownloadTask &task, DownloadFilter filter)
 QString filterLabel(DownloadFilter filter)
 {
     switch (filter) {
-    case DownloadFilter::all: return QStringLiteral("همه");
-    case DownloadFilter::active: return QStringLiteral("در حال دانلود");
-    case DownloadFilter::completed: return QStringLiteral("دانلود شده");
-    case DownloadFilter::stopped: return QStringLiteral("متوقف شده");
+    case DownloadFilter::all: return downloads::kAll;
+    case DownloadFilter::active: return downloads::kDownloading;
+    case DownloadFilter::completed: return downloads::kDownloaded;
+    case DownloadFilter::stopped: return downloads::kStopped;
     }
     return {};
 }
@@ -56,21 +57,21 @@ DownloadCard makeDownloadCard(const DownloadTask &task)
     QStringList parts;
     switch (task.status) {
     case DownloadStatus::completed:
-        card.statusWord = QStringLiteral("دانلود شده");
-        card.mainLabel = QStringLiteral("باز کردن فایل");
+        card.statusWord = downloads::kDownloaded;
+        card.mainLabel = downloads::kOpenFile;
         card.mainAction = QStringLiteral("open");
         parts << formatBytes(double(task.totalBytes >= 1 ? task.totalBytes : task.receivedBytes));
         break;
     case DownloadStatus::downloading:
     case DownloadStatus::queued:
-        card.statusWord = QStringLiteral("در حال دانلود");
-        card.mainLabel = QStringLiteral("توقف");
+        card.statusWord = downloads::kDownloading;
+        card.mainLabel = downloads::kPause;
         card.mainAction = QStringLiteral("pause");
         break;
     case DownloadStatus::paused:
     case DownloadStatus::failed:
-        card.statusWord = task.status == DownloadStatus::paused ? QStringLiteral("متوقف شده") : QStringLiteral("ناموفق");
-        card.mainLabel = QStringLiteral("ادامه دانلود");
+        card.statusWord = task.status == DownloadStatus::paused ? downloads::kStopped : downloads::kFailed;
+        card.mainLabel = downloads::kResume;
         card.mainAction = QStringLiteral("resume");
         card.canRestart = true;
         break;
@@ -84,11 +85,11 @@ DownloadCard makeDownloadCard(const DownloadTask &task)
             parts << formatBytes(double(task.receivedBytes));
         }
         if (task.status == DownloadStatus::downloading) {
-            parts << (task.speedBps >= 1 ? download_texts::formatSpeed(task.speedBps) : QStringLiteral("در حال اتصال..."));
+            parts << (task.speedBps >= 1 ? download_texts::formatSpeed(task.speedBps) : downloads::kConnecting);
             if (const auto eta = task.etaSeconds())
-                parts << download_texts::formatEta(double(*eta)) + QStringLiteral(" مانده");
+                parts << download_texts::formatEta(double(*eta)) + downloads::kRemainingSuffix;
         } else if (task.status == DownloadStatus::queued) {
-            parts << QStringLiteral("در صف");
+            parts << downloads::kQueued;
         }
     }
     card.figures = parts.join(QString::fromUtf16(kSeparator));
@@ -98,17 +99,17 @@ DownloadCard makeDownloadCard(const DownloadTask &task)
 QString downloadsSummary(const QList<DownloadTask> &tasks, double totalSpeedBps)
 {
     if (tasks.isEmpty())
-        return QStringLiteral("هنوز دانلودی شروع نشده است.");
+        return downloads::kNothingStarted;
     const auto count = [&](auto wanted) { return std::count_if(tasks.cbegin(), tasks.cend(), wanted); };
     const qsizetype completed = count([](const DownloadTask &task) { return task.status == DownloadStatus::completed; });
     const qsizetype stopped = count([](const DownloadTask &task) {
         return task.status == DownloadStatus::paused || task.status == DownloadStatus::failed;
     });
-    QString line = QString::number(completed) + QStringLiteral(" دانلود تکمیل شده • ") + QString::number(stopped)
-        + QStringLiteral(" متوقف");
+    QString line = QString::number(completed) + downloads::kCompletedInfix + QString::number(stopped)
+        + downloads::kStoppedSuffix;
     if (totalSpeedBps >= 1)
         // A left-to-right mark keeps "685 KB/s" in its order inside the right-to-left line.
-        line += QStringLiteral(" • سرعت کل ") + QChar(0x200E) + download_texts::formatSpeed(totalSpeedBps);
+        line += downloads::kTotalSpeedInfix + QChar(0x200E) + download_texts::formatSpeed(totalSpeedBps);
     return line;
 }
 

@@ -5,6 +5,7 @@
 #include "core/debug/diagnostics_log.h"
 #include "core/services/downloads/download_manager_service.h"
 #include "core/services/downloads/external_download_service.h"
+#include "downloads_texts.h"
 
 #include <QPointer>
 
@@ -60,9 +61,9 @@ QCoro::Task<void> runDownloadMethod(AppServices *services, QString method, QList
             ++added;
         }
         if (added == 1)
-            bars->show(QStringLiteral("به صف دانلود اضافه شد"));
+            bars->show(downloads::kQueuedOne);
         else if (added > 1)
-            bars->show(QString::number(added) + QStringLiteral(" مورد به صف دانلود اضافه شد"));
+            bars->show(QString::number(added) + downloads::kQueuedManySuffix);
     } else if (method == QLatin1String(download_method::kExternalManager)) {
         const bool reached = co_await external->openInExternalManager(usableUrls);
         if (!root || reached)
@@ -70,12 +71,12 @@ QCoro::Task<void> runDownloadMethod(AppServices *services, QString method, QList
         co_await external->openInBrowser(usableUrls);
         if (!root)
             co_return;
-        bars->show(QStringLiteral("IDM فقط روی ویندوز در دسترس است؛ لینک در مرورگر باز شد."));
+        bars->show(downloads::kExternalManagerMissing);
     } else if (method == QLatin1String(download_method::kBrowser)) {
         co_await external->openInBrowser(usableUrls);
     } else if (method == QLatin1String(download_method::kCopy)) {
         external->copyLinks(usableUrls);
-        bars->show(QStringLiteral("کپی شد"));
+        bars->show(downloads::kCopied);
     }
 }
 

@@ -27,6 +27,32 @@ inline const QString kCopyLink = QStringLiteral("کپی لینک دانلود");
 inline const QString kRestart = QStringLiteral("شروع دوباره");
 inline const QString kShowInFolder = QStringLiteral("نمایش در پوشه");
 
+// The filters, the cards' states, actions and figures, and the summary line.
+inline const QString kAll = QStringLiteral("همه");
+inline const QString kDownloading = QStringLiteral("در حال دانلود");
+inline const QString kDownloaded = QStringLiteral("دانلود شده");
+inline const QString kStopped = QStringLiteral("متوقف شده");
+inline const QString kFailed = QStringLiteral("ناموفق");
+inline const QString kOpenFile = QStringLiteral("باز کردن فایل");
+inline const QString kPause = QStringLiteral("توقف");
+inline const QString kResume = QStringLiteral("ادامه دانلود");
+inline const QString kConnecting = QStringLiteral("در حال اتصال...");
+inline const QString kRemainingSuffix = QStringLiteral(" مانده");
+inline const QString kQueued = QStringLiteral("در صف");
+inline const QString kNothingStarted = QStringLiteral("هنوز دانلودی شروع نشده است.");
+inline const QString kCompletedInfix = QStringLiteral(" دانلود تکمیل شده • ");
+inline const QString kStoppedSuffix = QStringLiteral(" متوقف");
+inline const QString kTotalSpeedInfix = QStringLiteral(" • سرعت کل ");
+
+// The notices of the method sheet and the page.
+inline const QString kQueuedOne = QStringLiteral("به صف دانلود اضافه شد");
+inline const QString kQueuedManySuffix = QStringLiteral(" مورد به صف دانلود اضافه شد");
+inline const QString kExternalManagerMissing = QStringLiteral("IDM فقط روی ویندوز در دسترس است؛ لینک در مرورگر باز شد.");
+inline const QString kCopied = QStringLiteral("کپی شد");
+inline const QString kFolderFailure = QStringLiteral("امکان ذخیره در این مسیر وجود ندارد");
+// The remove question: «title» and this.
+inline const QString kRemoveQuestionSuffix = QStringLiteral("» از فهرست دانلودها حذف شود؟");
+
 } // namespace tessaro::downloads
 
 namespace tessaro {
