@@ -1,5 +1,6 @@
 #include "splash_fixture.h"
 #include "service_fixture.h"
+#include "features/splash/splash_texts.h"
 #include "features/splash/tv_splash_screen_state.h"
 
 #include "update_test_support.h"
@@ -9,8 +10,8 @@
 namespace tessaro::testing {
 namespace {
 
-const QString kPreparing = TvSplashScreenState::kPreparing.toString();
-const QString kLoading = TvSplashScreenState::kLoadingHome.toString();
+const QString kPreparing = splash::kPreparing;
+const QString kLoading = splash::kLoadingHome;
 const QString kVersion = QStringLiteral("نسخه 2.4.1");
 const QString kShell = QStringLiteral("/tv-shell");
 

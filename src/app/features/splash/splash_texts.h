@@ -8,6 +8,10 @@ namespace tessaro::splash {
 
 // The start screen's fixed texts.
 inline const QString kRetry = QStringLiteral("تلاش مجدد");
+inline const QString kPreparing = QStringLiteral("در حال آماده\u200Cسازی");
+inline const QString kLoadingHome = QStringLiteral("بارگذاری صفحه اصلی");
+inline const QString kVersionPrefix = QStringLiteral("نسخه ");
+inline const QString kConnectionError = QStringLiteral("خطا در برقراری ارتباط با سرور");
 
 } // namespace tessaro::splash
 

@@ -5,6 +5,7 @@
 #include "core/debug/failure_trace.h"
 #include "core/repositories/lumora_repository.h"
 #include "platform/platform_registry.h"
+#include "splash_texts.h"
 
 #include <QTimer>
 
@@ -51,13 +52,13 @@ QCoro::Task<void> TvSplashScreenState::bootstrap()
 {
     const QPointer<TvSplashScreenState> self(this);
     m_error.reset();
-    m_status = kPreparing.toString();
+    m_status = splash::kPreparing;
     emit changed();
     try {
-        m_version = kVersionPrefix.toString() + packageVersion(services());
+        m_version = splash::kVersionPrefix + packageVersion(services());
         emit changed();
         LumoraRepository &repository = services()->repository();
-        m_status = kLoadingHome.toString();
+        m_status = splash::kLoadingHome;
         emit changed();
         // Only fills the repository's cache: a page that cannot be loaded is the home tab's to report.
         co_await repository.homePage();
@@ -71,7 +72,7 @@ QCoro::Task<void> TvSplashScreenState::bootstrap()
     }
     // The status line keeps the step the error came at.
     if (self) {
-        m_error = kConnectionError.toString();
+        m_error = splash::kConnectionError;
         emit changed();
     }
 }

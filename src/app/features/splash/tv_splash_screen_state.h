@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/screen_state.h"
+#include "splash_texts.h"
 
 #include <QCoroTask>
 #include <QObject>
@@ -28,11 +29,6 @@ class TvSplashScreenState : public ScreenState, public QQmlParserStatus {
     Q_PROPERTY(QString error READ error NOTIFY changed)
 
 public:
-    static constexpr QStringView kPreparing = u"در حال آماده\u200Cسازی";
-    static constexpr QStringView kLoadingHome = u"بارگذاری صفحه اصلی";
-    static constexpr QStringView kVersionPrefix = u"نسخه ";
-    static constexpr QStringView kConnectionError = u"خطا در برقراری ارتباط با سرور";
-
     explicit TvSplashScreenState(QObject *parent = nullptr);
 
     void classBegin() override {}
@@ -56,7 +52,7 @@ private:
     // Tells the view and replaces the root's routes with the shell.
     void handOver();
 
-    QString m_status = kPreparing.toString();
+    QString m_status = splash::kPreparing;
     QString m_version;
     std::optional<QString> m_error;
 };
