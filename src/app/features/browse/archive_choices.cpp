@@ -41,12 +41,12 @@ double fit(const QList<double> &widths, double width)
 const QList<Choice> &sortChoices()
 {
     static const QList<Choice> choices = {
-        {QStringLiteral("new"), QStringLiteral("جدیدترین")},
-        {QStringLiteral("modified"), QStringLiteral("تازه‌ترین تغییرات")},
-        {QStringLiteral("release"), QStringLiteral("سال انتشار")},
-        {QStringLiteral("imdbRate"), QStringLiteral("امتیاز IMDb")},
-        {QStringLiteral("imdbVotes"), QStringLiteral("تعداد رأی IMDb")},
-        {QStringLiteral("tessaroRate"), QStringLiteral("امتیاز Tessaro")},
+        {QStringLiteral("new"), kSortNewest},
+        {QStringLiteral("modified"), kSortModified},
+        {QStringLiteral("release"), kSortRelease},
+        {QStringLiteral("imdbRate"), kImdbTooltip},
+        {QStringLiteral("imdbVotes"), kSortImdbVotes},
+        {QStringLiteral("tessaroRate"), kSortServiceRate},
     };
     return choices;
 }
@@ -55,9 +55,9 @@ const QList<Choice> &minimumImdbChoices()
 {
     static const QList<Choice> choices = {
         {QString(), kAllRatings},
-        {QStringLiteral("7"), QStringLiteral("۷ به بالا")},
-        {QStringLiteral("8"), QStringLiteral("۸ به بالا")},
-        {QStringLiteral("9"), QStringLiteral("۹ به بالا")},
+        {QStringLiteral("7"), kSevenAndAbove},
+        {QStringLiteral("8"), kEightAndAbove},
+        {QStringLiteral("9"), kNineAndAbove},
     };
     return choices;
 }

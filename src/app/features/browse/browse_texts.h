@@ -52,6 +52,16 @@ inline const QString kToRating = QStringLiteral("تا امتیاز");
 inline const QString kApply = QStringLiteral("اعمال فیلتر");
 inline const QString kRangeInvalid = QStringLiteral("بازهٔ سال یا امتیاز معتبر نیست");
 
+// The sort orders and the lowest IMDb ratings the archive offers.
+inline const QString kSortNewest = QStringLiteral("جدیدترین");
+inline const QString kSortModified = QStringLiteral("تازه‌ترین تغییرات");
+inline const QString kSortRelease = QStringLiteral("سال انتشار");
+inline const QString kSortImdbVotes = QStringLiteral("تعداد رأی IMDb");
+inline const QString kSortServiceRate = QStringLiteral("امتیاز Tessaro");
+inline const QString kSevenAndAbove = QStringLiteral("۷ به بالا");
+inline const QString kEightAndAbove = QStringLiteral("۸ به بالا");
+inline const QString kNineAndAbove = QStringLiteral("۹ به بالا");
+
 } // namespace tessaro::browse
 
 namespace tessaro {

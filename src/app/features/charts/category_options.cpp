@@ -10,9 +10,8 @@ namespace tessaro::charts {
 
 const QStringList &tabLabels()
 {
-    static const QStringList labels = {QStringLiteral("دسته بندی"), QStringLiteral("آرشیو فیلم ها"),
-                                       QStringLiteral("آرشیو سریال ها"), QStringLiteral("کشورها"),
-                                       QStringLiteral("زبان ها")};
+    static const QStringList labels = {kCategoryTab, kMovieArchiveTab, kSeriesArchiveTab, kCountriesTab,
+                                       kLanguagesTab};
     return labels;
 }
 

@@ -21,6 +21,12 @@ inline const QString kShowMore = QStringLiteral("نمایش بیشتر");
 inline const QString kSuggestions = QStringLiteral("پیشنهادی ها");
 inline const QString kOptionsFailed = QStringLiteral("دسته‌بندی‌ها بارگذاری نشد");
 inline const QString kFaqTitle = QStringLiteral("سوالات متداول");
+// Its tabs, in the service's blank spelling.
+inline const QString kCategoryTab = QStringLiteral("دسته بندی");
+inline const QString kMovieArchiveTab = QStringLiteral("آرشیو فیلم ها");
+inline const QString kSeriesArchiveTab = QStringLiteral("آرشیو سریال ها");
+inline const QString kCountriesTab = QStringLiteral("کشورها");
+inline const QString kLanguagesTab = QStringLiteral("زبان ها");
 
 // The FAQ page.
 inline const QString kNoQuestions = QStringLiteral("سوالی برای نمایش وجود ندارد");

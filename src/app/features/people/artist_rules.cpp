@@ -8,13 +8,13 @@ namespace tessaro::people {
 
 const QList<FilterChoice> &filterChoices(ArtistFilter filter)
 {
-    static const QList<FilterChoice> careers = {{QStringLiteral("any"), QStringLiteral("نوع")},
-                                                {QStringLiteral("actor"), QStringLiteral("بازیگر")},
-                                                {QStringLiteral("director"), QStringLiteral("کارگردان")},
-                                                {QStringLiteral("writer"), QStringLiteral("نویسنده")}};
-    static const QList<FilterChoice> genders = {{QStringLiteral("any"), QStringLiteral("جنسیت")},
-                                                {QStringLiteral("male"), QStringLiteral("مرد")},
-                                                {QStringLiteral("female"), QStringLiteral("زن")}};
+    static const QList<FilterChoice> careers = {{QStringLiteral("any"), kCareerAny},
+                                                {QStringLiteral("actor"), kActor},
+                                                {QStringLiteral("director"), kDirector},
+                                                {QStringLiteral("writer"), kWriter}};
+    static const QList<FilterChoice> genders = {{QStringLiteral("any"), kGender},
+                                                {QStringLiteral("male"), kMale},
+                                                {QStringLiteral("female"), kFemale}};
     return filter == ArtistFilter::Career ? careers : genders;
 }
 

@@ -91,7 +91,7 @@ QVariantList DesktopArtistDetailScreenState::detailLines() const
     if (!m_profile)
         return lines;
     const ArtistProfile &p = *m_profile;
-    addLine(lines, people::kProfession, p.careers().join(QStringLiteral("، ")));
+    addLine(lines, people::kProfession, p.careers().join(people::kListSeparator));
     addLine(lines, people::kBirthDate, eitherText(p.birthdayJalaliText(), p.birthday()));
     addLine(lines, people::kBirthPlace, p.birthPlace());
     addLine(lines, people::kAge, p.age());

@@ -35,6 +35,15 @@ inline const QString kWorksFailed = QStringLiteral("بارگذاری آثار ن
 inline const QString kWorksLoading = QStringLiteral("در حال بارگذاری آثار…");
 inline const QString kMoreWorks = QStringLiteral("نمایش آثار بیشتر");
 inline const QString kArtistArchivePrefix = QStringLiteral("آرشیو بازیگر: ");
+inline const QString kListSeparator = QStringLiteral("، ");
+
+// The artists' filters; the gender filter's first choice is kGender.
+inline const QString kCareerAny = QStringLiteral("نوع");
+inline const QString kActor = QStringLiteral("بازیگر");
+inline const QString kDirector = QStringLiteral("کارگردان");
+inline const QString kWriter = QStringLiteral("نویسنده");
+inline const QString kMale = QStringLiteral("مرد");
+inline const QString kFemale = QStringLiteral("زن");
 
 } // namespace tessaro::people
 
