@@ -61,18 +61,12 @@ pixel() {
   convert "$last" -format "%[fx:int(255*p{$1,$2}.r)],%[fx:int(255*p{$1,$2}.g)],%[fx:int(255*p{$1,$2}.b)]" info:
 }
 is_gold() { [ "$(pixel "$1" "$2")" = "245,173,17" ]; }
-wait_for() {
-  local i
-  for i in $(seq 1 80); do
-    shot
-    "$@" && return 0
-    sleep 0.25
-  done
-  return 1
-}
+holds_on_shot() { shot; "$@"; }
+wait_for() { e2e_until 30 holds_on_shot "$@"; }
+continued() { [ -n "$(ranges)" ]; }
+completed() { [ "$(task_field status 2>/dev/null)" = "completed" ]; }
 click() {
   xdotool mousemove --window "$window" "$1" "$2" click 1
-  sleep 0.3
 }
 task_field() {
   python3 - "$HOME/Documents/download_tasks.json" "$1" <<'PY'
@@ -98,22 +92,21 @@ main_button="${DOWNLOADS_MAIN_BUTTON:-555 476}"
 "$tessaro" >"$E2E_DIR/out.log" 2>&1 &
 pid=$!
 E2E_PIDS+=($pid)
-window=$("$probe" find "$pid" 20000) || fail "no window appeared; output: $(cat "$E2E_DIR/out.log")"
-e2e_wait_sent /wp-json/site/v1/route/homePage 1 150 || fail "the shell did not start"
+window=$("$probe" find "$pid" 30000) || fail "no window appeared; output: $(cat "$E2E_DIR/out.log")"
+e2e_wait_sent /wp-json/site/v1/route/homePage 1 || fail "the shell did not start"
 # By the pointer once the rail holds still: keys sent after a fixed wait raced the shell's focus under load.
 e2e_click_rail downloads
 xdotool mousemove 700 450
 wait_for is_gold $downloads_entry || fail "the downloads tab was not selected"
-sleep 1
-shot
+shots=$((shots + 1))
+last="$E2E_DIR/shot-$shots.png"
+e2e_settle "$last" || fail "the downloads tab did not settle"
 stopped_shot=$last
 [ "$(task_field status)" = "downloading" ] || fail "loading the list saved it"
 
+e2e_step "the continued download"
 click $main_button
-for _ in $(seq 1 100); do
-  [ -n "$(ranges)" ] && break
-  sleep 0.1
-done
+e2e_until 30 continued
 [ "$(ranges | head -n1)" = "bytes=$partial-" ] || fail "continuing did not ask from the file's length: $(ranges)"
 sleep 1
 shot
@@ -123,16 +116,14 @@ shot
 moving_b=$last
 cmp -s "$moving_a" "$moving_b" && fail "the card did not move between two screenshots"
 
-for _ in $(seq 1 200); do
-  [ "$(task_field status 2>/dev/null)" = "completed" ] && break
-  sleep 0.1
-done
+# About 13 s at the throttled rate.
+e2e_until 90 completed
 [ "$(task_field status)" = "completed" ] || fail "the task did not complete: $(cat "$HOME/Documents/download_tasks.json")"
 [ "$(sha256sum <"$media/movie.bin")" = "$(sha256sum <"$HOME/Downloads/ZelvanoDownloads/movie.bin")" ] \
   || fail "the downloaded file differs from the source"
 [ "$(ranges | wc -l)" = "1" ] || fail "more than one request: $(ranges)"
-sleep 0.5
-shot
+shots=$((shots + 1))
+e2e_settle "$E2E_DIR/shot-$shots.png" || fail "the finished card did not settle"
 
 keep_shots
 echo "PASS"
