@@ -1,33 +1,35 @@
 # Shared set-up of the end-to-end tests: an isolated home and XDG folders, and a private X server.
 # Source it; it cleans up after itself when the test exits.
 
-# The test's clock, in microseconds, and the step it is at: a failure names where it stalled.
-E2E_T0=${EPOCHREALTIME/./}
+# The test's clock, in microseconds (the digits of EPOCHREALTIME, whatever the locale's decimal point),
+# and the step it is at: a failure names where it stalled.
+E2E_T0=${EPOCHREALTIME//[!0-9]/}
 E2E_STEP="start-up" E2E_STEP_T0=$E2E_T0
 # Seconds (one decimal) since the clock reading $1.
 e2e_seconds_since() {
-  local us=$((${EPOCHREALTIME/./} - $1))
+  local us=$((${EPOCHREALTIME//[!0-9]/} - $1))
   printf '%d.%d' $((us / 1000000)) $((us % 1000000 / 100000))
 }
 # Starts the named step and prints on stderr when it starts and how long the one before took.
 e2e_step() {
   echo "e2e: at $(e2e_seconds_since "$E2E_T0") s: $* (previous step took $(e2e_seconds_since "$E2E_STEP_T0") s)" >&2
-  E2E_STEP=$* E2E_STEP_T0=${EPOCHREALTIME/./}
+  E2E_STEP=$* E2E_STEP_T0=${EPOCHREALTIME//[!0-9]/}
 }
 # A test may define e2e_before_fail, e.g. to keep its screenshots.
 e2e_fail() {
   declare -F e2e_before_fail >/dev/null && e2e_before_fail
-  echo "FAIL: $* (in the step \"$E2E_STEP\", at $(e2e_seconds_since "$E2E_T0") s)" >&2
+  echo "FAIL: $* (in the step \"$E2E_STEP\", $(e2e_seconds_since "$E2E_STEP_T0") s into it," \
+    "$(e2e_seconds_since "$E2E_T0") s into the run)" >&2
   exit 1
 }
 
 # Runs COMMAND until it succeeds, every tenth of a second for at most SECONDS (whole seconds); it runs
 # at least once. A busy machine slows each try, so the bound is time, not a count of tries.
 e2e_until() { # SECONDS COMMAND...
-  local deadline=$((${EPOCHREALTIME/./} + $1 * 1000000))
+  local deadline=$((${EPOCHREALTIME//[!0-9]/} + $1 * 1000000))
   shift
   until "$@"; do
-    [ "${EPOCHREALTIME/./}" -lt "$deadline" ] || return 1
+    [ "${EPOCHREALTIME//[!0-9]/}" -lt "$deadline" ] || return 1
     sleep 0.1
   done
 }
@@ -142,10 +144,10 @@ e2e_same_image() { [ "$(compare -metric AE "$1" "$2" null: 2>&1)" = "0" ]; }
 # only of a part) until two in a row are equal, the last one in FILE; fails when the screen keeps moving
 # for SECONDS (default 30).
 e2e_settle() { # FILE [SECONDS] [IMPORT_ARGS]
-  local out=$1 next=${1%.png}-next.png deadline=$((${EPOCHREALTIME/./} + ${2:-30} * 1000000))
+  local out=$1 next=${1%.png}-next.png deadline=$((${EPOCHREALTIME//[!0-9]/} + ${2:-30} * 1000000))
   # shellcheck disable=SC2086
   import -display "$DISPLAY" -window root ${3:-} "$out" 2>/dev/null
-  while [ "${EPOCHREALTIME/./}" -lt "$deadline" ]; do
+  while [ "${EPOCHREALTIME//[!0-9]/}" -lt "$deadline" ]; do
     sleep 0.25
     # shellcheck disable=SC2086
     import -display "$DISPLAY" -window root ${3:-} "$next" 2>/dev/null
@@ -161,10 +163,10 @@ e2e_settle() { # FILE [SECONDS] [IMPORT_ARGS]
 # busy machine the screen can hold still for a while before the app has reacted at all. Fails when it
 # is still the same after SECONDS (default 30).
 e2e_settle_from() { # BEFORE FILE [SECONDS]
-  local deadline=$((${EPOCHREALTIME/./} + ${3:-30} * 1000000))
+  local deadline=$((${EPOCHREALTIME//[!0-9]/} + ${3:-30} * 1000000))
   while e2e_settle "$2" 30; do
     e2e_same_image "$1" "$2" || return 0
-    [ "${EPOCHREALTIME/./}" -lt "$deadline" ] || return 1
+    [ "${EPOCHREALTIME//[!0-9]/}" -lt "$deadline" ] || return 1
   done
   return 1
 }

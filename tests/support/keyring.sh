@@ -7,8 +7,8 @@ tessaro_start_keyring() {
   local password=$1 deadline
   eval "$(printf '%s' "$password" | gnome-keyring-daemon --unlock --components=secrets)" || return 1
   # Bounded by time: on a busy machine each question to the bus takes long.
-  deadline=$((${EPOCHREALTIME/./} + 30000000))
-  while [ "${EPOCHREALTIME/./}" -lt "$deadline" ]; do
+  deadline=$((${EPOCHREALTIME//[!0-9]/} + 30000000))
+  while [ "${EPOCHREALTIME//[!0-9]/}" -lt "$deadline" ]; do
     tessaro_keyring_ready && return 0
     sleep 0.05
   done
