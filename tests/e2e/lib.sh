@@ -138,20 +138,24 @@ e2e_wait_sent() { # PATH WANTED [SECONDS]
   e2e_until "${3:-30}" e2e_has_sent "$1" "$2"
 }
 
-e2e_shot() { import -display "$DISPLAY" -window root "$1" 2>/dev/null; }
-e2e_same_image() { [ "$(compare -metric AE "$1" "$2" null: 2>&1)" = "0" ]; }
+# Two screenshots of the same screen are the same bytes (no time chunks are written), so settling
+# compares bytes: comparing pixels takes a second a time on a busy machine.
+E2E_PNG_ARGS="-define png:exclude-chunks=date,time"
+e2e_shot() { import -display "$DISPLAY" -window root $E2E_PNG_ARGS "$1" 2>/dev/null; }
+# Whether two pictures are the same, with colours FUZZ apart (e.g. 5%) counting as the same.
+e2e_same_image() { [ "$(compare ${3:+-fuzz "$3"} -metric AE "$1" "$2" null: 2>&1)" = "0" ]; } # A B [FUZZ]
 # Takes screenshots (of the screen, or with an IMPORT_ARGS string such as "-crop 260x900+1180+0 +repage"
 # only of a part) until two in a row are equal, the last one in FILE; fails when the screen keeps moving
 # for SECONDS (default 30).
 e2e_settle() { # FILE [SECONDS] [IMPORT_ARGS]
   local out=$1 next=${1%.png}-next.png deadline=$((${EPOCHREALTIME//[!0-9]/} + ${2:-30} * 1000000))
   # shellcheck disable=SC2086
-  import -display "$DISPLAY" -window root ${3:-} "$out" 2>/dev/null
+  import -display "$DISPLAY" -window root $E2E_PNG_ARGS ${3:-} "$out" 2>/dev/null
   while [ "${EPOCHREALTIME//[!0-9]/}" -lt "$deadline" ]; do
     sleep 0.25
     # shellcheck disable=SC2086
-    import -display "$DISPLAY" -window root ${3:-} "$next" 2>/dev/null
-    if e2e_same_image "$out" "$next"; then
+    import -display "$DISPLAY" -window root $E2E_PNG_ARGS ${3:-} "$next" 2>/dev/null
+    if cmp -s "$out" "$next"; then
       rm -f "$next"
       return 0
     fi

@@ -42,6 +42,11 @@ click() {
   xdotool mousemove --window "$window" "$1" "$2" click 1
   xdotool mousemove --window "$window" 700 450
 }
+# The rail's account entry; the pointer then leaves the rail, which narrows and lets the page widen.
+open_account() {
+  e2e_click_rail account
+  xdotool mousemove --window "$window" 700 450
+}
 settle() { e2e_settle "$E2E_DIR/$1.png" || e2e_fail "the screen did not settle"; }
 # Settles into NAME once the screen differs from the screenshot BEFORE.
 settle_from() { e2e_settle_from "$E2E_DIR/$1.png" "$E2E_DIR/$2.png" || e2e_fail "the screen did not change from $1"; }
@@ -73,16 +78,16 @@ stop() {
   e2e_wait_exit "$pid" 30 || { e2e_report_stuck "$pid" "$E2E_DIR/out-$run.log"; e2e_fail "Tessaro did not end"; }
 }
 # Places in the 1440 × 900 window: on the dashboard, the purchase tile (the grid's first tile, at its
-# upper right) and the logout tab (the strip's last, leftmost button); on the plans, the first card.
-# The dashboard's tab strip, which the plans page covers.
+# upper right) and the logout tab (the strip's last, leftmost button) with the area it is drawn in; on
+# the plans, the first card.
 purchase_tile="1128 681"
 logout_tab="617 177"
-tab_strip="1300x50+0+152"
+logout_area="200x44+530+155"
 first_plan="1213 306"
 
 e2e_step "the login form"
 start
-e2e_click_rail account
+open_account
 e2e_await_input_boxes "$field_fill" "$form_area" 2
 boxes=("${E2E_BOXES[@]}")
 e2e_click_box "$window" "${boxes[0]}" "$E2E_DIR/settle.png"
@@ -100,7 +105,7 @@ e2e_wait_sent /wp-json/lumora/v1/support/tickets 1 || e2e_fail "the tickets were
 settle_from login-typed dashboard-screen
 shot dashboard-overview
 keep dashboard-overview
-convert "$E2E_DIR/dashboard-overview.png" -crop "$tab_strip" +repage "$E2E_DIR/tab-strip.png"
+convert "$E2E_DIR/dashboard-overview.png" -crop "$logout_area" +repage "$E2E_DIR/logout-tab.png"
 
 e2e_step "the plans"
 click $purchase_tile
@@ -165,12 +170,13 @@ sleep 6
 # Back to the dashboard, then the logout the service refuses.
 e2e_step "the logout"
 key Escape
-dashboard_shown() {
+# The logout tab is drawn again as on the dashboard (a pixel or two vary by a shade).
+logout_shown() {
   shot back
-  convert "$E2E_DIR/back.png" -crop "$tab_strip" +repage "$E2E_DIR/back-strip.png"
-  e2e_same_image "$E2E_DIR/tab-strip.png" "$E2E_DIR/back-strip.png"
+  convert "$E2E_DIR/back.png" -crop "$logout_area" +repage "$E2E_DIR/back-logout-tab.png"
+  e2e_same_image "$E2E_DIR/logout-tab.png" "$E2E_DIR/back-logout-tab.png" 5%
 }
-e2e_await 30 "back did not return to the dashboard's tabs" dashboard_shown
+e2e_await 30 "back did not return to the dashboard's logout tab" logout_shown
 click $logout_tab
 e2e_wait_sent /wp-json/lumora/v1/auth/logout 1 || e2e_fail "no logout was sent"
 settle logged-out
@@ -179,7 +185,7 @@ stop
 # No session is left: the new start reads no account and the account tab shows the form.
 e2e_step "the start after the logout"
 start
-e2e_click_rail account
+open_account
 e2e_await_input_boxes "$field_fill" "$form_area" 2
 settle restarted
 [ "$(e2e_count_sent /wp-json/lumora/v1/account)" = "$reads" ] || e2e_fail "a session survived the logout"
