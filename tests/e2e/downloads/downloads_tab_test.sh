@@ -108,13 +108,15 @@ e2e_step "the continued download"
 click $main_button
 e2e_until 30 continued
 [ "$(ranges | head -n1)" = "bytes=$partial-" ] || fail "continuing did not ask from the file's length: $(ranges)"
-sleep 1
+# The card moves while the transfer runs: a later screenshot differs from one taken as it began, and
+# the task is still unfinished then. A busy machine may repaint late, so it is watched for a while.
 shot
 moving_a=$last
-sleep 1
-shot
-moving_b=$last
-cmp -s "$moving_a" "$moving_b" && fail "the card did not move between two screenshots"
+moved_while_running() {
+  shot
+  ! cmp -s "$moving_a" "$last" && [ "$(task_field status 2>/dev/null)" = "downloading" ]
+}
+e2e_until 30 moved_while_running || fail "the card did not move while the file was transferred"
 
 # About 13 s at the throttled rate.
 e2e_until 90 completed
