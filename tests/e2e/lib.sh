@@ -92,7 +92,6 @@ e2e_start_xvfb() {
   local fdfile="$E2E_DIR/display"
   Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$fdfile" 2>"$E2E_DIR/xvfb.log" &
   E2E_PIDS+=($!)
-  local i
   e2e_until 20 test -s "$fdfile"
   [ -s "$fdfile" ] || e2e_fail "Xvfb did not start: $(cat "$E2E_DIR/xvfb.log")"
   export DISPLAY=":$(head -n1 "$fdfile")"
@@ -231,7 +230,8 @@ e2e_await_input_boxes() { # COLOUR REGION N [SECONDS]
     e2e_fail "the form lost its input boxes as it settled (see $image): $(tr '\n' ';' <"$image.boxes")"
   mapfile -t E2E_BOXES <"$image.boxes"
 }
-e2e_shows_input_boxes() { # IMAGE COLOUR REGION N
+# Whether a fresh screenshot IMAGE (or IMAGE as it is, given "settled") shows N such boxes, in IMAGE.boxes.
+e2e_shows_input_boxes() { # IMAGE COLOUR REGION N [settled]
   [ "${5:-}" = settled ] || e2e_shot "$1"
   e2e_bands_of "$1" "$2" "$3" 120 >"$1.boxes"
   [ "$(grep -c . "$1.boxes")" -ge "$4" ]
