@@ -264,7 +264,7 @@ e2e_text_from_left() { # IMAGE BOX MIN
 # the rail's empty middle first; once the rail holds still it must be wide, and the click goes where the
 # entry is in the wide rail.
 e2e_click_rail() {
-  local entry=$1 width=${2:-1440} y share
+  local entry=$1 width=${2:-1440} y
   local area="260x900+$((width - 260))+0" shot="$E2E_DIR/rail-hover.png"
   case $entry in
     home) y=254 ;; archive) y=310 ;; artists) y=366 ;; history) y=422 ;; lists) y=478 ;; downloads) y=534 ;;
@@ -272,12 +272,20 @@ e2e_click_rail() {
     *) e2e_fail "no rail entry called $entry" ;;
   esac
   xdotool mousemove "$((width - 36))" 650
+  # A slow app may still draw the narrow rail while the screen holds still: first the rail widens.
+  e2e_until 30 e2e_rail_wide "$shot" "$area" || e2e_fail "the rail did not widen under the pointer (see $shot)"
   e2e_settle "$shot" 30 "-crop $area +repage"
-  # The wide rail is 260 px, the narrow one 72: only the wide one fills this patch 200 px in from the edge.
-  share=$(convert "$shot" -crop 10x40+55+600 +repage -fill black +opaque '#090C10' -fill white -opaque '#090C10' \
-    -format '%[fx:mean]' info: 2>/dev/null)
-  [ "$share" = 1 ] || e2e_fail "the rail did not widen and settle under the pointer (see $shot)"
+  e2e_rail_wide "$shot" "" || e2e_fail "the rail did not widen and settle under the pointer (see $shot)"
   xdotool mousemove "$((width - 110))" "$y" click 1
+}
+# Whether the rail in SHOT (taken of AREA first, unless AREA is empty) is the wide one: only the wide one,
+# 260 px against 72, fills this patch 200 px in from the edge.
+e2e_rail_wide() { # SHOT AREA
+  local share
+  [ -z "$2" ] || import -display "$DISPLAY" -window root -crop "$2" +repage "$1" 2>/dev/null
+  share=$(convert "$1" -crop 10x40+55+600 +repage -fill black +opaque '#090C10' -fill white -opaque '#090C10' \
+    -format '%[fx:mean]' info: 2>/dev/null)
+  [ "$share" = 1 ]
 }
 
 # The sample catalogue's pictures and clips (in $E2E_SAMPLE_MEDIA when the tests made them already, else in
