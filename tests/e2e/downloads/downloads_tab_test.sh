@@ -17,10 +17,11 @@ mkdir -p "$media" "$HOME/Documents" "$HOME/Downloads/ZelvanoDownloads"
 head -c $((12 * 1024 * 1024)) /dev/urandom >"$media/movie.bin"
 partial=$((3 * 1024 * 1024))
 head -c "$partial" "$media/movie.bin" >"$HOME/Downloads/ZelvanoDownloads/movie.bin"
-# The failed home page puts the focus on its retry button, from where the keyboard path into the rail
+# The transfer is slow enough (about 30 s) to be watched moving on a busy machine, where checking the
+# request log alone takes seconds. The failed home page puts the focus on its retry button, from where the keyboard path into the rail
 # is fixed.
 cat >"$E2E_DIR/script.json" <<'JSON'
-[{"path": "/media/movie.bin", "action": "throttle", "bytes_per_second": 700000},
+[{"path": "/media/movie.bin", "action": "throttle", "bytes_per_second": 300000},
  {"path": "/wp-json/site/v1/route/homePage", "action": "respond", "status": 503, "body": {"code": "busy"}}]
 JSON
 requests="$E2E_DIR/requests.jsonl"
@@ -118,8 +119,7 @@ moved_while_running() {
 }
 e2e_until 30 moved_while_running || fail "the card did not move while the file was transferred"
 
-# About 13 s at the throttled rate.
-e2e_until 90 completed
+e2e_until 120 completed
 [ "$(task_field status)" = "completed" ] || fail "the task did not complete: $(cat "$HOME/Documents/download_tasks.json")"
 [ "$(sha256sum <"$media/movie.bin")" = "$(sha256sum <"$HOME/Downloads/ZelvanoDownloads/movie.bin")" ] \
   || fail "the downloaded file differs from the source"
