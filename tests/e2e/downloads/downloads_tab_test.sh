@@ -18,8 +18,8 @@ head -c $((12 * 1024 * 1024)) /dev/urandom >"$media/movie.bin"
 partial=$((3 * 1024 * 1024))
 head -c "$partial" "$media/movie.bin" >"$HOME/Downloads/ZelvanoDownloads/movie.bin"
 # The transfer is slow enough (about 30 s) to be watched moving on a busy machine, where checking the
-# request log alone takes seconds. The failed home page puts the focus on its retry button, from where the keyboard path into the rail
-# is fixed.
+# request log alone takes seconds. The failed home page puts the focus on its retry button, from where
+# the keyboard path into the rail is fixed.
 cat >"$E2E_DIR/script.json" <<'JSON'
 [{"path": "/media/movie.bin", "action": "throttle", "bytes_per_second": 300000},
  {"path": "/wp-json/site/v1/route/homePage", "action": "respond", "status": 503, "body": {"code": "busy"}}]
