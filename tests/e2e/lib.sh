@@ -1,7 +1,44 @@
 # Shared set-up of the end-to-end tests: an isolated home and XDG folders, and a private X server.
 # Source it; it cleans up after itself when the test exits.
 
-e2e_fail() { echo "FAIL: $*" >&2; exit 1; }
+# The test's clock, in microseconds (the digits of EPOCHREALTIME, whatever the locale's decimal point),
+# and the step it is at: a failure names where it stalled.
+E2E_T0=${EPOCHREALTIME//[!0-9]/}
+E2E_STEP="start-up" E2E_STEP_T0=$E2E_T0
+# Seconds (one decimal) since the clock reading $1.
+e2e_seconds_since() {
+  local us=$((${EPOCHREALTIME//[!0-9]/} - $1))
+  printf '%d.%d' $((us / 1000000)) $((us % 1000000 / 100000))
+}
+# Starts the named step and prints on stderr when it starts and how long the one before took.
+e2e_step() {
+  echo "e2e: at $(e2e_seconds_since "$E2E_T0") s: $* (previous step took $(e2e_seconds_since "$E2E_STEP_T0") s)" >&2
+  E2E_STEP=$* E2E_STEP_T0=${EPOCHREALTIME//[!0-9]/}
+}
+# A test may define e2e_before_fail, e.g. to keep its screenshots.
+e2e_fail() {
+  declare -F e2e_before_fail >/dev/null && e2e_before_fail
+  echo "FAIL: $* (in the step \"$E2E_STEP\", $(e2e_seconds_since "$E2E_STEP_T0") s into it," \
+    "$(e2e_seconds_since "$E2E_T0") s into the run)" >&2
+  exit 1
+}
+
+# Runs COMMAND until it succeeds, every tenth of a second for at most SECONDS (whole seconds); it runs
+# at least once. A busy machine slows each try, so the bound is time, not a count of tries.
+e2e_until() { # SECONDS COMMAND...
+  local deadline=$((${EPOCHREALTIME//[!0-9]/} + $1 * 1000000))
+  shift
+  until "$@"; do
+    [ "${EPOCHREALTIME//[!0-9]/}" -lt "$deadline" ] || return 1
+    sleep 0.1
+  done
+}
+# As e2e_until, failing the test with WHAT when COMMAND never succeeds.
+e2e_await() { # SECONDS WHAT COMMAND...
+  local seconds=$1 what=$2
+  shift 2
+  e2e_until "$seconds" "$@" || e2e_fail "$what (waited $seconds s)"
+}
 
 e2e_sandbox() {
   E2E_DIR=$(mktemp -d "${TMPDIR:-/tmp}/tessaro-e2e.XXXXXX")
@@ -55,11 +92,7 @@ e2e_start_xvfb() {
   local fdfile="$E2E_DIR/display"
   Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$fdfile" 2>"$E2E_DIR/xvfb.log" &
   E2E_PIDS+=($!)
-  local i
-  for i in $(seq 1 100); do
-    [ -s "$fdfile" ] && break
-    sleep 0.1
-  done
+  e2e_until 20 test -s "$fdfile"
   [ -s "$fdfile" ] || e2e_fail "Xvfb did not start: $(cat "$E2E_DIR/xvfb.log")"
   export DISPLAY=":$(head -n1 "$fdfile")"
   export QT_QPA_PLATFORM=xcb
@@ -67,14 +100,10 @@ e2e_start_xvfb() {
 
 # Waits up to $2 seconds for process $1, a child of this shell, to end; sets E2E_EXIT_CODE. Fails
 # when it is still running.
+e2e_process_gone() { ! kill -0 "$1" 2>/dev/null; }
 e2e_wait_exit() {
-  local pid=$1 seconds=$2 i
-  for i in $(seq 1 $((seconds * 10))); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  kill -0 "$pid" 2>/dev/null && return 1
-  wait "$pid"
+  e2e_until "$2" e2e_process_gone "$1" || return 1
+  wait "$1"
   E2E_EXIT_CODE=$?
 }
 
@@ -85,10 +114,7 @@ e2e_start_service() {
   shift
   "$service" --port 0 --request-log "$E2E_DIR/requests.jsonl" "$@" >"$E2E_DIR/service.log" 2>&1 &
   E2E_PIDS+=($!)
-  for _ in $(seq 1 100); do
-    grep -q 'listening on' "$E2E_DIR/service.log" && break
-    sleep 0.1
-  done
+  e2e_until 20 grep -q 'listening on' "$E2E_DIR/service.log"
   line=$(grep -m1 'listening on' "$E2E_DIR/service.log") || e2e_fail "fake_service did not start: $(cat "$E2E_DIR/service.log")"
   export TESSARO_BASE_URL=${line##* }
 }
@@ -105,29 +131,45 @@ for l in open(sys.argv[1]):
 PY
 }
 e2e_count_sent() { e2e_sent "$1" | wc -l; }
-# Waits up to TRIES tenths of a second (default 100) for the WANTED-th request on PATH.
-e2e_wait_sent() {
-  local path=$1 wanted=$2 tries=${3:-100} i
-  for i in $(seq 1 "$tries"); do
-    [ "$(e2e_count_sent "$path")" -ge "$wanted" ] && return 0
-    sleep 0.1
-  done
-  return 1
+e2e_has_sent() { [ "$(e2e_count_sent "$1")" -ge "$2" ]; }
+# Waits up to SECONDS (default 30) for the WANTED-th request on PATH.
+e2e_wait_sent() { # PATH WANTED [SECONDS]
+  e2e_until "${3:-30}" e2e_has_sent "$1" "$2"
 }
 
-e2e_shot() { import -display "$DISPLAY" -window root "$1" 2>/dev/null; }
-# Takes screenshots until two in a row are equal, the last one in FILE; fails when the screen keeps moving.
-e2e_settle() {
-  local out=$1 next=${1%.png}-next.png i
-  e2e_shot "$out"
-  for i in $(seq 1 40); do
+# Two screenshots of the same screen are the same bytes (no time chunks are written), so settling
+# compares bytes: comparing pixels takes a second a time on a busy machine.
+E2E_PNG_ARGS="-define png:exclude-chunks=date,time"
+e2e_shot() { import -display "$DISPLAY" -window root $E2E_PNG_ARGS "$1" 2>/dev/null; }
+# Whether two pictures are the same, with colours FUZZ apart (e.g. 5%) counting as the same.
+e2e_same_image() { [ "$(compare ${3:+-fuzz "$3"} -metric AE "$1" "$2" null: 2>&1)" = "0" ]; } # A B [FUZZ]
+# Takes screenshots (of the screen, or with an IMPORT_ARGS string such as "-crop 260x900+1180+0 +repage"
+# only of a part) until two in a row are equal, the last one in FILE; fails when the screen keeps moving
+# for SECONDS (default 30).
+e2e_settle() { # FILE [SECONDS] [IMPORT_ARGS]
+  local out=$1 next=${1%.png}-next.png deadline=$((${EPOCHREALTIME//[!0-9]/} + ${2:-30} * 1000000))
+  # shellcheck disable=SC2086
+  import -display "$DISPLAY" -window root $E2E_PNG_ARGS ${3:-} "$out" 2>/dev/null
+  while [ "${EPOCHREALTIME//[!0-9]/}" -lt "$deadline" ]; do
     sleep 0.25
-    e2e_shot "$next"
-    if [ "$(compare -metric AE "$out" "$next" null: 2>&1)" = "0" ]; then
+    # shellcheck disable=SC2086
+    import -display "$DISPLAY" -window root $E2E_PNG_ARGS ${3:-} "$next" 2>/dev/null
+    if cmp -s "$out" "$next"; then
       rm -f "$next"
       return 0
     fi
     mv "$next" "$out"
+  done
+  return 1
+}
+# Settles the screen into FILE once it differs from BEFORE, a screenshot taken before an action: on a
+# busy machine the screen can hold still for a while before the app has reacted at all. Fails when it
+# is still the same after SECONDS (default 30).
+e2e_settle_from() { # BEFORE FILE [SECONDS]
+  local deadline=$((${EPOCHREALTIME//[!0-9]/} + ${3:-30} * 1000000))
+  while e2e_settle "$2" 30; do
+    e2e_same_image "$1" "$2" || return 0
+    [ "${EPOCHREALTIME//[!0-9]/}" -lt "$deadline" ] || return 1
   done
   return 1
 }
@@ -176,6 +218,25 @@ e2e_input_boxes() { # IMAGE COLOUR REGION N
   printf '%s\n' "$boxes"
 }
 
+# Waits up to SECONDS (default 30) for the screen to show at least N input boxes filled COLOUR in REGION
+# (a form that opened), then for it to settle, and puts the boxes, top to bottom, in the array E2E_BOXES.
+e2e_await_input_boxes() { # COLOUR REGION N [SECONDS]
+  local image="$E2E_DIR/input-boxes.png"
+  e2e_until "${4:-30}" e2e_shows_input_boxes "$image" "$1" "$2" "$3" ||
+    e2e_fail "expected $3 input boxes filled $1 in $2 (see $image), found: $(tr '\n' ';' <"$image.boxes")"
+  # Found while it was still opening, a box may yet move.
+  e2e_settle "$image" || e2e_fail "the form did not settle"
+  e2e_shows_input_boxes "$image" "$1" "$2" "$3" settled ||
+    e2e_fail "the form lost its input boxes as it settled (see $image): $(tr '\n' ';' <"$image.boxes")"
+  mapfile -t E2E_BOXES <"$image.boxes"
+}
+# Whether a fresh screenshot IMAGE (or IMAGE as it is, given "settled") shows N such boxes, in IMAGE.boxes.
+e2e_shows_input_boxes() { # IMAGE COLOUR REGION N [settled]
+  [ "${5:-}" = settled ] || e2e_shot "$1"
+  e2e_bands_of "$1" "$2" "$3" 120 >"$1.boxes"
+  [ "$(grep -c . "$1.boxes")" -ge "$4" ]
+}
+
 # Clicks the centre of BOX ("W H X Y" in WINDOW's coordinates) once the pointer rests there and the screen
 # settled: hover can move the layout. SHOT is a scratch screenshot.
 e2e_click_box() { # WINDOW BOX SHOT
@@ -203,26 +264,28 @@ e2e_text_from_left() { # IMAGE BOX MIN
 # the rail's empty middle first; once the rail holds still it must be wide, and the click goes where the
 # entry is in the wide rail.
 e2e_click_rail() {
-  local entry=$1 width=${2:-1440} y i share
-  local area="260x900+$((width - 260))+0" shot="$E2E_DIR/rail-hover.png" next="$E2E_DIR/rail-hover-next.png"
+  local entry=$1 width=${2:-1440} y
+  local area="260x900+$((width - 260))+0" shot="$E2E_DIR/rail-hover.png"
   case $entry in
     home) y=254 ;; archive) y=310 ;; artists) y=366 ;; history) y=422 ;; lists) y=478 ;; downloads) y=534 ;;
     account) y=773 ;; extra) y=833 ;;
     *) e2e_fail "no rail entry called $entry" ;;
   esac
   xdotool mousemove "$((width - 36))" 650
-  import -display "$DISPLAY" -window root -crop "$area" +repage "$shot" 2>/dev/null
-  for i in $(seq 1 40); do
-    sleep 0.25
-    import -display "$DISPLAY" -window root -crop "$area" +repage "$next" 2>/dev/null
-    [ "$(compare -metric AE "$shot" "$next" null: 2>&1)" = "0" ] && break
-    mv "$next" "$shot"
-  done
-  # The wide rail is 260 px, the narrow one 72: only the wide one fills this patch 200 px in from the edge.
-  share=$(convert "$shot" -crop 10x40+55+600 +repage -fill black +opaque '#090C10' -fill white -opaque '#090C10' \
-    -format '%[fx:mean]' info: 2>/dev/null)
-  [ "$share" = 1 ] || e2e_fail "the rail did not widen and settle under the pointer (see $shot)"
+  # A slow app may still draw the narrow rail while the screen holds still: first the rail widens.
+  e2e_until 30 e2e_rail_wide "$shot" "$area" || e2e_fail "the rail did not widen under the pointer (see $shot)"
+  e2e_settle "$shot" 30 "-crop $area +repage"
+  e2e_rail_wide "$shot" "" || e2e_fail "the rail did not widen and settle under the pointer (see $shot)"
   xdotool mousemove "$((width - 110))" "$y" click 1
+}
+# Whether the rail in SHOT (taken of AREA first, unless AREA is empty) is the wide one: only the wide one,
+# 260 px against 72, fills this patch 200 px in from the edge.
+e2e_rail_wide() { # SHOT AREA
+  local share
+  [ -z "$2" ] || import -display "$DISPLAY" -window root -crop "$2" +repage "$1" 2>/dev/null
+  share=$(convert "$1" -crop 10x40+55+600 +repage -fill black +opaque '#090C10' -fill white -opaque '#090C10' \
+    -format '%[fx:mean]' info: 2>/dev/null)
+  [ "$share" = 1 ]
 }
 
 # The sample catalogue's pictures and clips (in $E2E_SAMPLE_MEDIA when the tests made them already, else in

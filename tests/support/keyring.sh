@@ -4,9 +4,11 @@
 # the bus start a second daemon, with no unlocked collection, which then waits for a prompt.
 # Source it; exports what the daemon prints (GNOME_KEYRING_CONTROL, GNOME_KEYRING_PID).
 tessaro_start_keyring() {
-  local password=$1 i
+  local password=$1 deadline
   eval "$(printf '%s' "$password" | gnome-keyring-daemon --unlock --components=secrets)" || return 1
-  for i in $(seq 1 200); do
+  # Bounded by time: on a busy machine each question to the bus takes long.
+  deadline=$((${EPOCHREALTIME//[!0-9]/} + 30000000))
+  while [ "${EPOCHREALTIME//[!0-9]/}" -lt "$deadline" ]; do
     tessaro_keyring_ready && return 0
     sleep 0.05
   done

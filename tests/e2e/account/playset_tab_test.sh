@@ -22,11 +22,8 @@ fail() {
   e2e_fail "$@"
 }
 puts() { e2e_sent "$playset" | grep -c '^PUT '; }
-wait_puts() { # N
-  local i
-  for i in $(seq 1 100); do [ "$(puts)" -ge "$1" ] && return 0; sleep 0.1; done
-  return 1
-}
+has_puts() { [ "$(puts)" -ge "$1" ]; }
+wait_puts() { e2e_until 30 has_puts "$1"; } # N
 settle() { e2e_settle "$1" || fail "the screen did not settle"; }
 # The chosen quality tile (W H X and the top Y of its row): the gold in the band of the first group's
 # tiles, below the header and left of the rail.
@@ -41,17 +38,20 @@ quality_tile() { # SCREENSHOT → W H X Y
 "$tessaro" >"$E2E_DIR/out.log" 2>&1 &
 pid=$!
 E2E_PIDS+=($pid)
-window=$("$probe" find "$pid" 20000) || fail "no window appeared; output: $(cat "$E2E_DIR/out.log")"
-e2e_wait_sent /wp-json/site/v1/route/appUpdate 1 150 || fail "the shell did not start"
+window=$("$probe" find "$pid" 30000) || fail "no window appeared; output: $(cat "$E2E_DIR/out.log")"
+e2e_wait_sent /wp-json/site/v1/route/appUpdate 1 || fail "the shell did not start"
 # The stored session is restored (its account read) before the rail shows its logged-in entries.
-e2e_wait_sent /wp-json/lumora/v1/account 1 150 || fail "the stored session was not restored"
-sleep 2
+e2e_wait_sent /wp-json/lumora/v1/account 1 || fail "the stored session was not restored"
 
-# Logged in, the rail's last entry is the playback settings.
-e2e_click_rail extra
-sleep 0.5
-xdotool mousemove 1250 200
-e2e_wait_sent "$playset" 1 150 || fail "the settings were not read"
+# Logged in, the rail's last entry is the playback settings. Until the account's answer has reached the
+# rail it is easy login, which a click opens harmlessly: the click goes again until the settings are read.
+e2e_step "the playback settings"
+opens_playset() {
+  e2e_click_rail extra
+  xdotool mousemove 1250 200
+  e2e_wait_sent "$playset" 1 10
+}
+e2e_until 40 opens_playset || fail "the settings were not read"
 settle "$E2E_DIR/playset.png"
 [ -n "${ACCOUNT_E2E_KEEP:-}" ] && mkdir -p "$ACCOUNT_E2E_KEEP" && cp "$E2E_DIR/playset.png" "$ACCOUNT_E2E_KEEP/"
 first=$(quality_tile "$E2E_DIR/playset.png") || fail "no chosen quality tile"
@@ -61,6 +61,7 @@ read -r w h x y <<<"$first"
 tile_y=$((y + 24))
 xdotool mousemove $((x - 8 - w / 2 - 10)) "$tile_y" click 1
 wait_puts 1 || { e2e_shot "$E2E_DIR/clicked.png"; fail "no save was sent (clicked at $((x - 8 - w / 2 - 10)) $tile_y)"; }
+# A second save would follow at once; a second of quiet shows there is none.
 sleep 1
 [ "$(puts)" = 1 ] || fail "$(puts) saves for one click"
 body=$(e2e_sent "$playset" | grep '^PUT ' | head -n1)
@@ -78,11 +79,18 @@ read -r w2 h2 x2 y2 <<<"$(quality_tile "$E2E_DIR/saved.png")"
 curl -s -X POST "$TESSARO_BASE_URL/__control/script" \
   -d '{"method": "PUT", "path": "/wp-json/lumora/v1/account/playset", "action": "respond", "status": 500, "body": {}, "delay_ms": 300}' >/dev/null
 xdotool mousemove $((x2 - 8 - w2 / 2 - 10)) "$tile_y" click 1
+e2e_step "the refused save"
 wait_puts 2 || fail "the second save was not sent"
-sleep 1.5
+# The refusal comes 300 ms after the save; the tile chosen before it comes back.
+tile_back() {
+  e2e_shot "$E2E_DIR/rolled-back.png"
+  read -r w3 h3 x3 y3 <<<"$(quality_tile "$E2E_DIR/rolled-back.png")"
+  [ "${x3:-0}" = "$x2" ]
+}
+e2e_until 30 tile_back || fail "the earlier tile did not come back ($x3 against $x2)"
 settle "$E2E_DIR/rolled-back.png"
 read -r w3 h3 x3 y3 <<<"$(quality_tile "$E2E_DIR/rolled-back.png")"
-[ "${x3:-0}" = "$x2" ] || fail "the earlier tile did not come back ($x3 against $x2)"
+[ "${x3:-0}" = "$x2" ] || fail "the earlier tile did not stay back ($x3 against $x2)"
 
 "$probe" close "$window"
 e2e_wait_exit "$pid" 20 || { e2e_report_stuck "$pid" "$E2E_DIR/out.log"; fail "Tessaro did not end"; }

@@ -25,33 +25,30 @@ for line in open(sys.argv[1]):
 PY
 }
 count() { grep -c "\"path\":\"/wp-json$1\"" "$requests" 2>/dev/null || true; }
-# Waits up to 20 s until the command's output holds the pattern.
-wait_until() {
-  local pattern=$1 i
-  shift
-  for i in $(seq 1 200); do
-    "$@" | grep -qE -- "$pattern" && return 0
-    sleep 0.1
-  done
-  return 1
-}
+# Waits up to 30 s until the command's output holds the pattern.
+output_holds() { local pattern=$1; shift; "$@" | grep -qE -- "$pattern"; }
+wait_until() { e2e_until 30 output_holds "$@"; }
 shot() { e2e_shot "$1"; }
 settle() { e2e_settle "$1" || e2e_fail "the screen did not settle"; }
+# Settles into FILE once the screen differs from BEFORE, the one before a click or key.
+settle_from() { e2e_settle_from "$1" "$2" || e2e_fail "the screen did not change from $(basename "$1")"; }
 # Clicks at (x, y) of the window.
 click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
 
 "$tessaro" >"$E2E_DIR/out.log" 2>&1 &
 pid=$!
 E2E_PIDS+=($pid)
-window=$("$probe" find "$pid" 20000) || e2e_fail "no window appeared; output: $(cat "$E2E_DIR/out.log")"
+window=$("$probe" find "$pid" 30000) || e2e_fail "no window appeared; output: $(cat "$E2E_DIR/out.log")"
 size=$("$probe" size "$window") || e2e_fail "the window has no size"
 width=${size%x*}
 wait_until '^[1-9]' count /site/v1/route/homePage || e2e_fail "the home page was never asked for"
 settle "$E2E_DIR/home.png"
 
-# The header's search button: the header is laid out from the right edge.
+# The header's search button: the header is laid out from the right edge. The keys go once the search
+# field is drawn.
+e2e_step "the live search"
 click $((width - 411)) 58
-sleep 1
+settle_from "$E2E_DIR/home.png" "$E2E_DIR/search-open.png"
 xdotool type --window "$window" --delay 120 "sh"
 wait_until '^1 \?advancedsearch=on&s=sh&advorderby=new$' searches || e2e_fail "no search for the typed text: $(searches)"
 settle "$E2E_DIR/live-search.png"
@@ -59,23 +56,25 @@ settle "$E2E_DIR/live-search.png"
 xdotool key --window "$window" --delay 300 Down Return
 wait_until '[1-9]' count /site/v1/route/single || e2e_fail "the chosen title was not opened"
 grep -q '"post_id":"101"' "$requests" || e2e_fail "the first result was not the one opened"
-sleep 1
+settle "$E2E_DIR/title.png"
 
 # The rail's archive entry.
+e2e_step "the archive"
 e2e_click_rail archive "$width"
 wait_until '^1 \?advancedsearch=on&advorderby=new$' searches || e2e_fail "the archive asked nothing: $(searches)"
 wait_until '[1-9]' count /site/v1/route/taxTv || e2e_fail "the filter options were not asked for"
-sleep 1
-for _ in $(seq 1 30); do xdotool mousemove --window "$window" 600 600 click 5; done
+settle_from "$E2E_DIR/title.png" "$E2E_DIR/archive.png"
+xdotool mousemove --window "$window" 600 600 click --repeat 30 5
 wait_until '^2 ' searches || e2e_fail "scrolling asked no second page: $(searches)"
 wait_until '^3 ' searches || e2e_fail "no third page: $(searches)"
 settle "$E2E_DIR/archive-scrolled.png"
 pages=$(searches | grep 'advorderby=new$' | sed 1d | cut -d' ' -f1 | tr '\n' ' ')
 [ "$pages" = "1 2 3 " ] || e2e_fail "pages out of order: $pages"
 
-# A new sort order from the sort chip's menu, the second row's first chip.
+# A new sort order from the sort chip's menu, the second row's first chip; the keys go once it is open.
+e2e_step "the sort order"
 click 80 206
-sleep 1
+settle_from "$E2E_DIR/archive-scrolled.png" "$E2E_DIR/sort-menu.png"
 xdotool key --window "$window" --delay 200 Down Return
 wait_until '^1 \?advancedsearch=on&advorderby=modified$' searches || e2e_fail "the new order was not asked for: $(searches)"
 shot "$E2E_DIR/archive-sorted.png"

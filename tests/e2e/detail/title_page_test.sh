@@ -18,6 +18,8 @@ count() { e2e_count_sent "$1"; }
 wait_for() { e2e_wait_sent "$1" "$2" || e2e_fail "no request $2 on $1; log: $(cat "$requests")"; }
 shot() { e2e_shot "$1"; }
 settle() { e2e_settle "$1" || e2e_fail "the screen did not settle"; }
+# Settles into FILE once the screen differs from BEFORE, the one before a click or key.
+settle_from() { e2e_settle_from "$1" "$2" || e2e_fail "the screen did not change from $(basename "$1")"; }
 box_of() { e2e_box_of "$@"; }
 # Clicks at (x, y) of the screen.
 click() { xdotool mousemove "$1" "$2" click 1; }
@@ -25,10 +27,11 @@ click() { xdotool mousemove "$1" "$2" click 1; }
 "$tessaro" >"$E2E_DIR/out.log" 2>&1 &
 pid=$!
 E2E_PIDS+=($pid)
-window=$("$probe" find "$pid" 20000) || e2e_fail "no window appeared; output: $(cat "$E2E_DIR/out.log")"
+window=$("$probe" find "$pid" 30000) || e2e_fail "no window appeared; output: $(cat "$E2E_DIR/out.log")"
 wait_for /wp-json/site/v1/route/homePage 1
 settle "$E2E_DIR/home.png"
 
+e2e_step "the title page"
 # The hero has the focus: down into the films, down into the series, Enter on the first series.
 xdotool key --window "$window" --delay 300 Down Down Return
 wait_for /wp-json/site/v1/route/single 1
@@ -46,6 +49,7 @@ read -r gw gh gx gy <<<"$(box_of "$E2E_DIR/title-wide.png" '#F5AD11' "1300x${bh}
 right=$((gx + gw))
 row=$((by + bh / 2))
 
+e2e_step "the vote and bookmark"
 # Like: the pill at the reading start of the vote row above the actions.
 click $((right - 30)) $((row - 48))
 wait_for /wp-json/lumora/v1/posts/rate 1
@@ -58,6 +62,7 @@ click 45 164
 settle "$E2E_DIR/bookmark.png"
 [ "$(count /wp-json/lumora/v1/watchlist/toggle)" = 0 ] || e2e_fail "a toggle was sent without a session"
 
+e2e_step "the latest episode"
 # The latest episode: the highest episode of the highest season, on the player.
 click $((gx + gw / 2)) "$row"
 wait_for /wp-json/site/v1/route/play 1
@@ -65,23 +70,24 @@ sent /wp-json/site/v1/route/play | head -n1 | grep -q "post_id=$opened&season=[1
   || e2e_fail "the latest episode's query: $(sent /wp-json/site/v1/route/play)"
 settle "$E2E_DIR/player.png"
 xdotool key --window "$window" Escape
-settle "$E2E_DIR/back.png"
+settle_from "$E2E_DIR/player.png" "$E2E_DIR/back.png"
 
+e2e_step "the episodes dialog"
 # The episodes dialog, then its first episode card.
 click $((bx - 235)) "$row"
-settle "$E2E_DIR/title-episodes.png"
+settle_from "$E2E_DIR/back.png" "$E2E_DIR/title-episodes.png"
 [ "$(count /wp-json/site/v1/route/play)" = 1 ] || e2e_fail "the picker played by itself"
 # The window's layout is fixed (1920x1080): the second season's card in the seasons column, then the
 # first episode card, at the reading start of the grid.
 click 1304 328
-settle "$E2E_DIR/season-2.png"
+settle_from "$E2E_DIR/title-episodes.png" "$E2E_DIR/season-2.png"
 click 980 360
 wait_for /wp-json/site/v1/route/play 2
 sent /wp-json/site/v1/route/play | sed -n 2p | grep -q "post_id=$opened&season=2&episode=1" \
   || e2e_fail "the picked episode's query: $(sent /wp-json/site/v1/route/play)"
 settle "$E2E_DIR/picked.png"
 xdotool key --window "$window" Escape
-settle "$E2E_DIR/closed.png"
+settle_from "$E2E_DIR/picked.png" "$E2E_DIR/closed.png"
 
 "$probe" close "$window"
 e2e_wait_exit "$pid" 20 || { e2e_report_stuck "$pid" "$E2E_DIR/out.log"; e2e_fail "Tessaro did not end"; }

@@ -21,6 +21,9 @@ sent() { e2e_sent "$1"; }
 count() { e2e_count_sent "$1"; }
 wait_for() { e2e_wait_sent "$1" "$2" || fail "no request $2 on $1; log: $(cat "$requests")"; }
 settle() { e2e_settle "$1" || fail "the screen did not settle"; }
+# Settles into FILE once the screen differs from BEFORE, the one before a click or key.
+settle_from() { e2e_settle_from "$1" "$2" || fail "the screen did not change from $(basename "$1")"; }
+sheet_listed() { grep -q 'method sheet items=' "$diagnostics" 2>/dev/null; }
 box_of() { e2e_box_of "$@"; }
 click() { xdotool mousemove "$1" "$2" click 1; }
 # The selected tab's gold underline, the first gold below the blue download action: "W H X Y".
@@ -35,7 +38,7 @@ underline() {
 "$tessaro" >"$E2E_DIR/out.log" 2>&1 &
 pid=$!
 E2E_PIDS+=($pid)
-window=$("$probe" find "$pid" 20000) || fail "no window appeared; output: $(cat "$E2E_DIR/out.log")"
+window=$("$probe" find "$pid" 30000) || fail "no window appeared; output: $(cat "$E2E_DIR/out.log")"
 wait_for /wp-json/site/v1/route/homePage 1
 settle "$E2E_DIR/home.png"
 
@@ -48,8 +51,9 @@ opened=$(sent /wp-json/site/v1/route/single | tail -n1 | sed -n 's/.*post_id=\([
 
 # The blue download action selects the download box and scrolls the page up to it.
 read -r bw bh bx by <<<"$(box_of "$E2E_DIR/title.png" '#2D5395')"
+e2e_step "the download box"
 click $((bx + bw / 2)) $((by + bh / 2))
-settle "$E2E_DIR/box.png"
+settle_from "$E2E_DIR/title.png" "$E2E_DIR/box.png"
 read -r uw uh ux uy <<<"$(underline "$E2E_DIR/box.png")"
 [ -n "${uy:-}" ] || fail "no selected tab"
 bar=$((uy + uh))
@@ -60,29 +64,32 @@ echo "tab bar ends at $bar, content $dx..$((dx + dw))"
 
 # The first season's card, then its first quality group.
 click "$middle" $((bar + 48))
-settle "$E2E_DIR/season.png"
+settle_from "$E2E_DIR/box.png" "$E2E_DIR/season.png"
 click "$middle" $((bar + 102))
-settle "$E2E_DIR/group.png"
+settle_from "$E2E_DIR/season.png" "$E2E_DIR/group.png"
 # The group's actions lie below its episode grid: the page scrolled to its end.
 xdotool mousemove "$middle" 600 click --repeat 15 --delay 50 5
-settle "$E2E_DIR/group-end.png"
+settle_from "$E2E_DIR/group.png" "$E2E_DIR/group-end.png"
 read -r gw gh gx gy <<<"$(box_of "$E2E_DIR/group-end.png" '#F5AD11' "1360x400+0+500")"
 [ -n "${gy:-}" ] || fail "no download-all button"
 gy=$((500 + gy))
 click $((gx + gw / 2)) $((gy + gh / 2))
-for _ in $(seq 1 50); do grep -q 'method sheet items=' "$diagnostics" 2>/dev/null && break; sleep 0.1; done
+e2e_until 30 sheet_listed
 grep -q '\[download-ui\] method sheet items=12 usableUrls=12' "$diagnostics" \
   || fail "the group did not reach the sheet: $(grep download-ui "$diagnostics")"
 settle "$E2E_DIR/title-downloads.png"
 xdotool key --window "$window" Escape
 xdotool mousemove "$middle" 600 click --repeat 15 --delay 50 4
-settle "$E2E_DIR/sheet-closed.png"
+settle_from "$E2E_DIR/title-downloads.png" "$E2E_DIR/sheet-closed.png"
 read -r uw uh ux uy <<<"$(underline "$E2E_DIR/sheet-closed.png")"
 
 # Tab by tab to the comments, each left of the one before.
+e2e_step "the tabs"
+before="$E2E_DIR/sheet-closed.png"
 for tab in 1 2 3 4; do
   click $((ux - 40)) $((uy - 20))
-  settle "$E2E_DIR/tab-$tab.png"
+  settle_from "$before" "$E2E_DIR/tab-$tab.png"
+  before="$E2E_DIR/tab-$tab.png"
   read -r uw uh ux uy <<<"$(underline "$E2E_DIR/tab-$tab.png")"
   [ "$tab" = 3 ] && { tab3x=$((ux + uw / 2)); tab3y=$((uy - 20)); }
 done
@@ -90,7 +97,7 @@ wait_for /wp-json/lumora/v1/comments 1
 sent /wp-json/lumora/v1/comments | head -n1 | grep -q "post_id=204&sort=new&page=1" \
   || fail "the first comments page: $(sent /wp-json/lumora/v1/comments)"
 xdotool mousemove "$middle" 600 click --repeat 6 --delay 50 5
-settle "$E2E_DIR/title-comments.png"
+settle_from "$E2E_DIR/tab-4.png" "$E2E_DIR/title-comments.png"
 
 # At the page's end: the second page, then a reply to the last comment of the first (comment 10).
 centre=$(((dx + 1368 - 48) / 2))
@@ -98,9 +105,10 @@ click "$centre" 832
 wait_for /wp-json/lumora/v1/comments 2
 sent /wp-json/lumora/v1/comments | sed -n 2p | grep -q "post_id=204&sort=new&page=2" \
   || fail "the second comments page: $(sent /wp-json/lumora/v1/comments)"
-settle "$E2E_DIR/comments-more.png"
+settle_from "$E2E_DIR/title-comments.png" "$E2E_DIR/comments-more.png"
+e2e_step "the reply"
 click 100 695
-settle "$E2E_DIR/reply.png"
+settle_from "$E2E_DIR/comments-more.png" "$E2E_DIR/reply.png"
 xdotool type --delay 80 "salam"
 # The box came into view 80 px below the page's top (122) and took the keys; its send button is
 # under it.

@@ -17,10 +17,11 @@ mkdir -p "$media" "$HOME/Documents" "$HOME/Downloads/ZelvanoDownloads"
 head -c $((12 * 1024 * 1024)) /dev/urandom >"$media/movie.bin"
 partial=$((3 * 1024 * 1024))
 head -c "$partial" "$media/movie.bin" >"$HOME/Downloads/ZelvanoDownloads/movie.bin"
-# The failed home page puts the focus on its retry button, from where the keyboard path into the rail
-# is fixed.
+# The transfer is slow enough (about 30 s) to be watched moving on a busy machine, where checking the
+# request log alone takes seconds. The failed home page puts the focus on its retry button, from where
+# the keyboard path into the rail is fixed.
 cat >"$E2E_DIR/script.json" <<'JSON'
-[{"path": "/media/movie.bin", "action": "throttle", "bytes_per_second": 700000},
+[{"path": "/media/movie.bin", "action": "throttle", "bytes_per_second": 300000},
  {"path": "/wp-json/site/v1/route/homePage", "action": "respond", "status": 503, "body": {"code": "busy"}}]
 JSON
 requests="$E2E_DIR/requests.jsonl"
@@ -61,18 +62,12 @@ pixel() {
   convert "$last" -format "%[fx:int(255*p{$1,$2}.r)],%[fx:int(255*p{$1,$2}.g)],%[fx:int(255*p{$1,$2}.b)]" info:
 }
 is_gold() { [ "$(pixel "$1" "$2")" = "245,173,17" ]; }
-wait_for() {
-  local i
-  for i in $(seq 1 80); do
-    shot
-    "$@" && return 0
-    sleep 0.25
-  done
-  return 1
-}
+holds_on_shot() { shot; "$@"; }
+wait_for() { e2e_until 30 holds_on_shot "$@"; }
+continued() { [ -n "$(ranges)" ]; }
+completed() { [ "$(task_field status 2>/dev/null)" = "completed" ]; }
 click() {
   xdotool mousemove --window "$window" "$1" "$2" click 1
-  sleep 0.3
 }
 task_field() {
   python3 - "$HOME/Documents/download_tasks.json" "$1" <<'PY'
@@ -98,41 +93,39 @@ main_button="${DOWNLOADS_MAIN_BUTTON:-555 476}"
 "$tessaro" >"$E2E_DIR/out.log" 2>&1 &
 pid=$!
 E2E_PIDS+=($pid)
-window=$("$probe" find "$pid" 20000) || fail "no window appeared; output: $(cat "$E2E_DIR/out.log")"
-e2e_wait_sent /wp-json/site/v1/route/homePage 1 150 || fail "the shell did not start"
+window=$("$probe" find "$pid" 30000) || fail "no window appeared; output: $(cat "$E2E_DIR/out.log")"
+e2e_wait_sent /wp-json/site/v1/route/homePage 1 || fail "the shell did not start"
 # By the pointer once the rail holds still: keys sent after a fixed wait raced the shell's focus under load.
 e2e_click_rail downloads
 xdotool mousemove 700 450
 wait_for is_gold $downloads_entry || fail "the downloads tab was not selected"
-sleep 1
-shot
+shots=$((shots + 1))
+last="$E2E_DIR/shot-$shots.png"
+e2e_settle "$last" || fail "the downloads tab did not settle"
 stopped_shot=$last
 [ "$(task_field status)" = "downloading" ] || fail "loading the list saved it"
 
+e2e_step "the continued download"
 click $main_button
-for _ in $(seq 1 100); do
-  [ -n "$(ranges)" ] && break
-  sleep 0.1
-done
+e2e_until 30 continued
 [ "$(ranges | head -n1)" = "bytes=$partial-" ] || fail "continuing did not ask from the file's length: $(ranges)"
-sleep 1
+# The card moves while the transfer runs: a later screenshot differs from one taken as it began, and
+# the task is still unfinished then. A busy machine may repaint late, so it is watched for a while.
 shot
 moving_a=$last
-sleep 1
-shot
-moving_b=$last
-cmp -s "$moving_a" "$moving_b" && fail "the card did not move between two screenshots"
+moved_while_running() {
+  shot
+  ! cmp -s "$moving_a" "$last" && [ "$(task_field status 2>/dev/null)" = "downloading" ]
+}
+e2e_until 30 moved_while_running || fail "the card did not move while the file was transferred"
 
-for _ in $(seq 1 200); do
-  [ "$(task_field status 2>/dev/null)" = "completed" ] && break
-  sleep 0.1
-done
+e2e_until 120 completed
 [ "$(task_field status)" = "completed" ] || fail "the task did not complete: $(cat "$HOME/Documents/download_tasks.json")"
 [ "$(sha256sum <"$media/movie.bin")" = "$(sha256sum <"$HOME/Downloads/ZelvanoDownloads/movie.bin")" ] \
   || fail "the downloaded file differs from the source"
 [ "$(ranges | wc -l)" = "1" ] || fail "more than one request: $(ranges)"
-sleep 0.5
-shot
+shots=$((shots + 1))
+e2e_settle "$E2E_DIR/shot-$shots.png" || fail "the finished card did not settle"
 
 keep_shots
 echo "PASS"

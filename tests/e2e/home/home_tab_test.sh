@@ -36,6 +36,9 @@ PY
 shot() { e2e_shot "$1"; }
 # Takes screenshots until two in a row are the same (animations and loading are over).
 settle() { e2e_settle "$1" || e2e_fail "the screen did not settle"; }
+# Settles into FILE once the screen differs from BEFORE, the one before a key.
+settle_from() { e2e_settle_from "$1" "$2" || e2e_fail "the key changed nothing on the screen ($(basename "$2"))"; }
+has_count() { [ "$(count "$1")" -ge "$2" ]; }
 # How many pixels of the gold of focus, selection and the banner lie in the region (WxH+X+Y).
 gold() {
   convert "$1" -crop "$2" +repage -fill black +opaque '#F5AD11' -fill white -opaque '#F5AD11' \
@@ -50,18 +53,16 @@ start() {
   "$tessaro" >"$E2E_DIR/out.log" 2>&1 &
   pid=$!
   E2E_PIDS+=($pid)
-  window=$("$probe" find "$pid" 20000) || e2e_fail "no window appeared; output: $(cat "$E2E_DIR/out.log")"
+  window=$("$probe" find "$pid" 30000) || e2e_fail "no window appeared; output: $(cat "$E2E_DIR/out.log")"
 }
 stop() {
   "$probe" close "$window"
-  e2e_wait_exit "$pid" 20 || { e2e_report_stuck "$pid" "$E2E_DIR/out.log"; e2e_fail "Tessaro did not end"; }
+  e2e_wait_exit "$pid" 30 || { e2e_report_stuck "$pid" "$E2E_DIR/out.log"; e2e_fail "Tessaro did not end"; }
 }
 
+e2e_step "the home tab"
 start
-for _ in $(seq 1 200); do
-  [ "$(count '/media/images/poster-*')" -ge 8 ] && break
-  sleep 0.1
-done
+e2e_until 30 has_count '/media/images/poster-*' 8
 [ "$(count /wp-json/site/v1/route/homePage)" -ge 1 ] || e2e_fail "the home page was never asked for"
 [ "$(count '/media/images/backdrop-*')" -ge 1 ] || e2e_fail "no hero backdrop was fetched"
 [ "$(count '/media/images/poster-*')" -ge 8 ] || e2e_fail "the rows' posters were not fetched"
@@ -70,16 +71,17 @@ settle "$E2E_DIR/home.png"
 [ "$(gold "$E2E_DIR/home.png" 1920x1080+0+0)" -gt 20000 ] || e2e_fail "no promo banner on the screen"
 
 # The hero's first card has the focus. Down goes into the first row, left along it, down into the next.
+e2e_step "the focus by arrows"
 xdotool key --window "$window" Down
-settle "$E2E_DIR/down.png"
+settle_from "$E2E_DIR/home.png" "$E2E_DIR/down.png"
 box=$(changed "$E2E_DIR/home.png" "$E2E_DIR/down.png")
 [ -n "$box" ] || e2e_fail "arrow-down changed nothing"
 xdotool key --window "$window" Left
-settle "$E2E_DIR/left.png"
+settle_from "$E2E_DIR/down.png" "$E2E_DIR/left.png"
 along=$(changed "$E2E_DIR/down.png" "$E2E_DIR/left.png")
 [ -n "$along" ] || e2e_fail "arrow-left changed nothing"
 xdotool key --window "$window" Down
-settle "$E2E_DIR/next.png"
+settle_from "$E2E_DIR/left.png" "$E2E_DIR/next.png"
 [ -n "$(changed "$E2E_DIR/left.png" "$E2E_DIR/next.png")" ] || e2e_fail "arrow-down into the next row changed nothing"
 echo "focus: down $box, left $along"
 
@@ -89,11 +91,9 @@ fetched=$(count '/media/images/*')
 stop
 
 # A second start finds every picture it needs in the disk cache.
+e2e_step "the second start"
 start
-for _ in $(seq 1 200); do
-  [ "$(count /wp-json/site/v1/route/homePage)" -ge 2 ] && break
-  sleep 0.1
-done
+e2e_until 30 has_count /wp-json/site/v1/route/homePage 2 || e2e_fail "the second start asked for no home page"
 settle "$E2E_DIR/second.png"
 [ "$(count '/media/images/*')" = "$fetched" ] || e2e_fail "the second start fetched pictures again: $(repeated)"
 stop

@@ -15,7 +15,7 @@ e2e_start_session_bus
 e2e_start_sample_service "$service" "$source"
 # The screenshots are kept on a failure too: they show where it stopped.
 keep() { [ -n "${PEOPLE_E2E_KEEP:-}" ] && cp "$E2E_DIR"/*.png "$PEOPLE_E2E_KEEP"/ 2>/dev/null; return 0; }
-e2e_fail() { keep; echo "FAIL: $*" >&2; exit 1; }
+e2e_before_fail() { keep; }
 
 count() { e2e_count_sent "/wp-json$1"; }
 # The decoded query values of KEY in the requests of PATH, one line each ("-" where absent).
@@ -29,16 +29,18 @@ for line in open(sys.argv[1]):
             print(entry['query'].get(sys.argv[3], '-'))
 PY
 }
-wait_count() { e2e_wait_sent "/wp-json$1" "$2" 100 || e2e_fail "${3:-no request $2 on $1}"; }
+wait_count() { e2e_wait_sent "/wp-json$1" "$2" || e2e_fail "${3:-no request $2 on $1}"; }
 settle() { e2e_settle "$1" || e2e_fail "the screen did not settle"; }
+# Settles into FILE once the screen differs from BEFORE, the one before a click or key.
+settle_from() { e2e_settle_from "$1" "$2" || e2e_fail "the screen did not change from $(basename "$1")"; }
 click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
 keys() { xdotool key --window "$window" --delay 250 "$@"; }
-step() { keep; echo "$(date +%T) $*" >&2; }
+step() { keep; e2e_step "$@"; }
 
 "$tessaro" >"$E2E_DIR/out.log" 2>&1 &
 pid=$!
 E2E_PIDS+=($pid)
-window=$("$probe" find "$pid" 20000) || e2e_fail "no window appeared; output: $(cat "$E2E_DIR/out.log")"
+window=$("$probe" find "$pid" 30000) || e2e_fail "no window appeared; output: $(cat "$E2E_DIR/out.log")"
 size=$("$probe" size "$window") || e2e_fail "the window has no size"
 width=${size%x*}
 wait_count /site/v1/route/homePage 1 "the home page was never asked for"
@@ -49,15 +51,16 @@ step "The rail's artists"
 e2e_click_rail artists "$width"
 wait_count /site/v1/route/artistsApp 1 "the artists tab asked nothing"
 [ "$(values /site/v1/route/artistsApp per_page)" = 48 ] || e2e_fail "not 48 a page"
-sleep 2
-settle "$E2E_DIR/artists.png"
+settle_from "$E2E_DIR/home.png" "$E2E_DIR/artists.png"
 
 step "The search field"
 # The search field at the bar's right end; the pause keeps the typing to one request.
 click $((width - 400)) 146
-sleep 0.5
+# The keys go once the field shows it has the focus.
+settle_from "$E2E_DIR/artists.png" "$E2E_DIR/search-focused.png"
 xdotool type --window "$window" --delay 80 "Lena"
 wait_count /site/v1/route/artistsApp 2 "the search was not sent"
+# A second search would follow within the pause; a second of quiet shows there is none.
 sleep 1
 [ "$(values /site/v1/route/artistsApp str | tr '\n' ' ')" = "- Lena " ] ||
   e2e_fail "one request per pause: $(values /site/v1/route/artistsApp str | tr '\n' ' ')"
@@ -77,11 +80,10 @@ step "The header's categ"
 options=$(count /site/v1/route/taxTv)
 click $((width - 296)) 58
 wait_count /site/v1/route/taxTv $((options + 1)) "the dialog asked for no options"
-sleep 1
-settle "$E2E_DIR/categories.png"; keep
+settle_from "$E2E_DIR/artist-archive.png" "$E2E_DIR/categories.png"; keep
 keys Down Down Down space
 step keys
-sleep 1
+settle_from "$E2E_DIR/categories.png" "$E2E_DIR/categories-tab.png"
 [ "$(count /site/v1/route/taxTv)" = $((options + 1)) ] || e2e_fail "a tab asked for the options again"
 searches=$(count /site/v1/route/advancedsearch)
 keys Left Return
@@ -95,17 +97,14 @@ step "Again, for the fil"
 options=$(count /site/v1/route/taxTv)
 click $((width - 296)) 58
 wait_count /site/v1/route/taxTv $((options + 1)) "the second opening asked for no options"
-sleep 1
-settle "$E2E_DIR/categories-again.png"
+settle_from "$E2E_DIR/country-archive.png" "$E2E_DIR/categories-again.png"
 step again-shown
 click $((width - 418)) 461
 wait_count /site/v1/route/top250movies 1 "the chart asked nothing"
-sleep 2
-settle "$E2E_DIR/chart.png"
+settle_from "$E2E_DIR/categories-again.png" "$E2E_DIR/chart.png"
 step chart-shown
-for _ in $(seq 1 20); do xdotool mousemove --window "$window" 700 600 click 5; done
-sleep 1
-settle "$E2E_DIR/chart-end.png"
+xdotool mousemove --window "$window" 700 600 click --repeat 20 5
+settle_from "$E2E_DIR/chart.png" "$E2E_DIR/chart-end.png"
 step chart-end
 click 683 855
 wait_count /site/v1/route/top250movies 2 "the show-more button asked no next page"
@@ -114,12 +113,12 @@ wait_count /site/v1/route/top250movies 2 "the show-more button asked no next pag
 
 step "And the FAQ"
 # And the FAQ, asked by the dialog for its page.
+settle "$E2E_DIR/chart-next.png"
 click $((width - 296)) 58
-sleep 1.5
+settle_from "$E2E_DIR/chart-next.png" "$E2E_DIR/categories-last.png"
 click $((width - 663)) 461
 wait_count /site/v1/route/faqs 1 "the FAQ was never asked for"
-sleep 1
-settle "$E2E_DIR/faq.png"
+settle_from "$E2E_DIR/categories-last.png" "$E2E_DIR/faq.png"
 
 "$probe" close "$window"
 e2e_wait_exit "$pid" 20 || { e2e_report_stuck "$pid" "$E2E_DIR/out.log"; e2e_fail "Tessaro did not end"; }

@@ -23,9 +23,12 @@ e2e_start_sample_service "$service" "$source" --script "$E2E_DIR/script.json"
 
 sent() { e2e_sent "$1"; }
 count() { e2e_count_sent "$1"; }
-wait_for() { e2e_wait_sent "$1" "$2" 150 || fail "no request $2 on $1; log: $(cat "$requests")"; }
+wait_for() { e2e_wait_sent "$1" "$2" || fail "no request $2 on $1; log: $(cat "$requests")"; }
 shot() { e2e_shot "$1"; }
 settle() { e2e_settle "$1" || fail "the screen did not settle"; }
+# Settles into FILE once the screen differs from BEFORE, the one before a click or key.
+settle_from() { e2e_settle_from "$1" "$2" || fail "the screen did not change from $(basename "$1")"; }
+engine_loaded() { grep -q '\[player\] loaded duration=' "$diagnostics" 2>/dev/null; }
 box_of() { e2e_box_of "$@"; }
 click() { xdotool mousemove "$1" "$2" click 1; }
 # Fails the test, keeping the screenshots taken so far when PLAYER_E2E_KEEP names a folder.
@@ -38,22 +41,23 @@ diagnostics="$XDG_DATA_HOME/Tessaro/diagnostics.log"
 "$tessaro" >"$E2E_DIR/out.log" 2>&1 &
 pid=$!
 E2E_PIDS+=($pid)
-window=$("$probe" find "$pid" 20000) || fail "no window appeared; output: $(cat "$E2E_DIR/out.log")"
+window=$("$probe" find "$pid" 30000) || fail "no window appeared; output: $(cat "$E2E_DIR/out.log")"
 wait_for /wp-json/site/v1/route/appUpdate 1
-sleep 1
+e2e_step "the history tab"
 
 # The rail's history entry, then the first card of the tab.
 e2e_click_rail history
 wait_for /wp-json/lumora/v1/progress/continue 1
 settle "$E2E_DIR/history.png"
 click 969 250
-settle "$E2E_DIR/choice.png"
+settle_from "$E2E_DIR/history.png" "$E2E_DIR/choice.png"
 # The dialog's first choice has the focus: go on watching, on the title page.
 xdotool key --window "$window" Return
 wait_for /wp-json/site/v1/route/single 1
 sent /wp-json/site/v1/route/single | tail -n1 | grep -q "post_id=101" || fail "the card opened $(sent /wp-json/site/v1/route/single)"
 settle "$E2E_DIR/title.png"
 
+e2e_step "the player"
 # The play action: the gold beside the page's only blue, the download action.
 blue=$(box_of "$E2E_DIR/title.png" '#2D5395')
 [ -n "$blue" ] || fail "no download action on the title page"
@@ -66,18 +70,18 @@ sent /wp-json/lumora/v1/progress/resume | head -n1 | grep -q "post_id=101&season
   || fail "the resume point's query: $(sent /wp-json/lumora/v1/progress/resume)"
 wait_for /media/clip.mp4 1
 # Playing from the resume point, the subtitle file fetched by the engine.
-for _ in $(seq 1 100); do
-  grep -q '\[player\] loaded duration=' "$diagnostics" 2>/dev/null && break
-  sleep 0.1
-done
+e2e_until 30 engine_loaded || fail "the engine loaded nothing: $(grep '\[player\]' "$diagnostics")"
+# Part of the check: the clip plays on for a while after the seek before the test leaves.
 sleep 1.5
 shot "$E2E_DIR/player.png"
 [ "$(count /media/subtitles/fa.srt)" -ge 1 ] || fail "the subtitle file was not fetched: $(cat "$requests")"
 [ "$(count /wp-json/lumora/v1/progress/save)" = 0 ] || fail "saved before leaving: $(sent /wp-json/lumora/v1/progress/save)"
 
+e2e_step "the save"
 xdotool key --window "$window" Escape
 wait_for /wp-json/lumora/v1/progress/save 1
 settle "$E2E_DIR/back.png"
+# A second save would follow at once; the settling and half a second of quiet show there is none.
 sleep 0.5
 [ "$(count /wp-json/lumora/v1/progress/save)" = 1 ] || fail "not one save: $(sent /wp-json/lumora/v1/progress/save)"
 save=$(sent /wp-json/lumora/v1/progress/save)

@@ -46,24 +46,23 @@ pixel() {
 is_gold() { [ "$(pixel "$1" "$2")" = "245,173,17" ]; }
 # The mean brightness (0-1000) of the header strip of the last screenshot.
 header_light() { convert "$last" -crop 1440x117+0+0 +repage -colorspace gray -format '%[fx:int(1000*mean)]' info:; }
-# Runs the check (a command) on fresh screenshots until it holds, for at most 15 s.
-wait_for() {
-  local i
-  for i in $(seq 1 60); do
-    shot
-    "$@" && return 0
-    sleep 0.25
-  done
-  return 1
+# Runs the check (a command) on fresh screenshots until it holds, for at most 30 s.
+holds_on_shot() { shot; "$@"; }
+wait_for() { e2e_until 30 holds_on_shot "$@"; }
+# Lets the window settle into a fresh screenshot, the last one.
+settle() {
+  shots=$((shots + 1))
+  last="$E2E_DIR/shot-$shots.png"
+  e2e_settle "$last" || e2e_fail "the screen did not settle"
 }
 # The barrier of a dialog darkens the header to about half its brightness.
 darkened() { [ "$(header_light)" -lt $((light * 3 / 4)) ]; }
 lit() { [ "$(header_light)" -gt $((light * 9 / 10)) ]; }
 home_asked_twice() { [ "$(count /site/v1/route/homePage)" -ge 2 ]; }
-key() {
-  xdotool key --delay 80 "$@"
-  sleep 0.3
-}
+update_checked() { [ "$(count /site/v1/route/appUpdate)" -ge 1 ]; }
+# The failed view's retry button, the content's only tile, drawn with the gold frame of focus.
+retry_focused() { [ -n "$(e2e_box_of "$last" '#F5AD11' 1300x780+0+120)" ]; }
+key() { xdotool key --delay 80 "$@"; }
 
 # Rail entries (collapsed, at the right edge): a point of each face, off its icon.
 home_entry="1383 155"
@@ -72,21 +71,22 @@ downloads_entry="1383 435"
 "$tessaro" >"$E2E_DIR/out.log" 2>&1 &
 pid=$!
 E2E_PIDS+=($pid)
-window=$("$probe" find "$pid" 20000) || e2e_fail "no window appeared; output: $(cat "$E2E_DIR/out.log")"
+window=$("$probe" find "$pid" 30000) || e2e_fail "no window appeared; output: $(cat "$E2E_DIR/out.log")"
 
 # The shell asks for updates after its first frame: the splash has handed over.
-for _ in $(seq 1 200); do
-  [ "$(count /site/v1/route/appUpdate)" -ge 1 ] && break
-  sleep 0.1
-done
+e2e_step "the shell"
+e2e_until 30 update_checked
 [ "$(count /site/v1/route/appUpdate platform=mac)" = "1" ] || e2e_fail "no update check; requests: $(cat "$requests")"
 [ "$(count /site/v1/route/homePage)" -ge 1 ] || e2e_fail "no home page prefetch"
 
 # The home tab is current and its retry button holds the focus.
 wait_for is_gold $home_entry || e2e_fail "the home entry of the rail is not selected"
 wait_for home_asked_twice || e2e_fail "the home tab did not ask for its page"
-sleep 0.5
+# The keys go once the failed view has drawn its retry button with the focus on it.
+wait_for retry_focused || e2e_fail "the failed home view shows no focused retry button"
+settle
 
+e2e_step "the rail by keyboard"
 # Backwards through the focus chain from the content: the easy-login tile, the account tile, then the
 # downloads entry; Enter selects it.
 key shift+Tab shift+Tab shift+Tab Return
@@ -96,10 +96,10 @@ is_gold $home_entry && e2e_fail "the home entry is still selected"
 # Back on another tab with nothing above its root selects the home tab.
 key Escape
 wait_for is_gold $home_entry || e2e_fail "back did not return to the home tab"
-sleep 0.5
-shot
+settle
 light=$(header_light)
 
+e2e_step "the exit question"
 # Back on the home tab asks to exit: the barrier darkens the window; back closes the question.
 key Escape
 wait_for darkened || e2e_fail "no exit question (header $(header_light), was $light)"
