@@ -1,6 +1,6 @@
 // Downloads one URL with the download manager into a folder and prints the seconds it took, the bytes,
-// and the CPU seconds the event loop's thread and the whole process spent meanwhile: on a shared machine
-// the CPU figures move far less than the time.
+// the CPU seconds the event loop's thread and the whole process spent meanwhile (on a shared machine
+// the CPU figures move far less than the time), and the seconds until the first bytes were noticed.
 //   download_bench URL FOLDER
 
 #include "core/debug/diagnostics_log.h"
@@ -66,14 +66,17 @@ int main(int argc, char **argv)
     double loopCpuAtStart = 0;
     double processCpuAtStart = 0;
     int code = 1;
+    double firstBytesSeconds = -1;
     QObject::connect(&manager, &tessaro::DownloadManagerService::changed, &app, [&] {
         const QList<tessaro::DownloadTask> tasks = manager.tasks();
+        if (firstBytesSeconds < 0 && !tasks.isEmpty() && tasks.first().receivedBytes > 0)
+            firstBytesSeconds = double(clock.nsecsElapsed()) / 1e9;
         if (tasks.isEmpty() || manager.isRunning(tasks.first().id))
             return;
         const tessaro::DownloadTask &task = tasks.first();
         if (task.status == tessaro::DownloadStatus::completed) {
-            std::printf("%.3f %lld %.3f %.3f\n", double(clock.nsecsElapsed()) / 1e9, static_cast<long long>(task.receivedBytes),
-                        cpuSeconds(RUSAGE_THREAD) - loopCpuAtStart, cpuSeconds(RUSAGE_SELF) - processCpuAtStart);
+            std::printf("%.3f %lld %.3f %.3f %.3f\n", double(clock.nsecsElapsed()) / 1e9, static_cast<long long>(task.receivedBytes),
+                        cpuSeconds(RUSAGE_THREAD) - loopCpuAtStart, cpuSeconds(RUSAGE_SELF) - processCpuAtStart, firstBytesSeconds);
             code = 0;
         } else {
             std::fprintf(stderr, "download ended as %s: %s\n", qPrintable(tessaro::downloadStatusName(task.status)),

@@ -128,7 +128,11 @@ void FakeServer::act(const IncomingRequest &request, const std::optional<ScriptS
         switch (action) {
         case ScriptAction::Delay:
         case ScriptAction::Respond:
-            writeReply(*responder, reply, head);
+            // The body goes to the socket as the array itself, which its buffer then shares: through the
+            // responder a media file was first copied whole into that buffer.
+            writeReply(*responder, reply, head, 0);
+            if (!head)
+                socket->write(reply.body);
             break;
         case ScriptAction::Cut:
             writeReply(*responder, reply, head, cutBytes);

@@ -526,10 +526,13 @@ QCoro::Task<void> DownloadManagerService::_transfer(DownloadTask &task, std::sha
         throw DownloadHttpError(DownloadFailureKind::cancelled, QStringLiteral("Request aborted"));
     }
 
+    // Opened without O_TRUNC, and a fresh start cuts only a file that holds something: on ext4 truncating
+    // even an empty file makes its close write the whole download out, and the next save of the task list
+    // then waits for all of it to reach the disk.
     QFile file(task.localPath);
     errno = 0;
-    if (!file.open(resume ? (QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)
-                          : (QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)
+        || (!resume && file.size() > 0 && !file.resize(0))) {
         const int error = errno;
         response->discard();
         throw DownloadFileError(QStringLiteral("cannot open the download file: ") + file.errorString(),
