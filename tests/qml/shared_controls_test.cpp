@@ -124,7 +124,6 @@ Item {
         FocusButton { objectName: "first"; label: "first"; minimumWidth: 100 }
         FocusButton { objectName: "middle"; label: "middle"; minimumWidth: 100 }
         FocusButton { objectName: "last"; label: "last"; minimumWidth: 100 }
-        Component.onCompleted: open()
     }
 }
 )";
@@ -136,6 +135,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(load(kQuestion));
         dialog = root->property("dialog").value<QObject *>();
         ASSERT_NE(dialog, nullptr);
+        QMetaObject::invokeMethod(dialog, "open");
         ASSERT_TRUE(QTest::qWaitFor([&] { return inOverlay("answers") != nullptr; }));
     }
 
