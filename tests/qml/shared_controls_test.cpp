@@ -6,8 +6,8 @@ namespace {
 
 using tessaro::testing::TvQmlFixture;
 
-// A clickable key button, one that is only drawn, and a focus button whose face sits inside its edge;
-// every click counted, and every key that no button took.
+// A clickable key button, one that is only drawn, one for the pointer alone, and a focus button whose
+// face sits inside its edge; every click counted, and every key that no button took.
 const QByteArray kButtons = R"(
 Item {
     id: scene
@@ -15,6 +15,7 @@ Item {
     property int clicks: 0
     property int drawnClicks: 0
     property int presses: 0
+    property int pointerClicks: 0
     property int passedUp: 0
     Keys.onPressed: (event) => scene.passedUp++
 
@@ -28,6 +29,12 @@ Item {
         clickable: false
         x: 200; y: 40; width: 120; height: 40
         onClicked: scene.drawnClicks++
+    }
+    KeyButton {
+        objectName: "pointerOnly"
+        takesKeys: false
+        x: 360; y: 40; width: 120; height: 40
+        onClicked: scene.pointerClicks++
     }
     FocusButton {
         objectName: "inset"
@@ -83,12 +90,80 @@ TEST_F(SharedControlsTest, ADrawnButtonTakesNoTabStopClickOrKey)
     EXPECT_EQ(count("passedUp"), 1);
 }
 
+TEST_F(SharedControlsTest, APointerOnlyButtonTakesTheClickButNoTabStopOrKey)
+{
+    QQuickItem *pointerOnly = item(QStringLiteral("pointerOnly"));
+    EXPECT_FALSE(pointerOnly->activeFocusOnTab());
+    QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, centreOf(pointerOnly));
+    EXPECT_EQ(count("pointerClicks"), 1);
+    pointerOnly->forceActiveFocus();
+    key(Qt::Key_Return);
+    EXPECT_EQ(count("pointerClicks"), 1);
+    EXPECT_EQ(count("passedUp"), 1);
+}
+
 TEST_F(SharedControlsTest, TheMarginAroundAnInsetFaceStillTakesTheClick)
 {
     QQuickItem *inset = item(QStringLiteral("inset"));
     // Two pixels in from the corner: outside the face, inside the button.
     QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, inset->mapToScene(QPointF(2, 2)).toPoint());
     EXPECT_EQ(count("presses"), 1);
+}
+
+// A question dialog of three answers; the middle one can go, and the card can narrow.
+const QByteArray kQuestion = R"(
+Item {
+    width: 800; height: 600
+    property alias dialog: dialog
+    QuestionDialog {
+        id: dialog
+        objectName: "question"
+        card.width: 400
+        message: "?"
+        actionsName: "answers"
+        FocusButton { objectName: "first"; label: "first"; minimumWidth: 100 }
+        FocusButton { objectName: "middle"; label: "middle"; minimumWidth: 100 }
+        FocusButton { objectName: "last"; label: "last"; minimumWidth: 100 }
+    }
+}
+)";
+
+class QuestionDialogTest : public TvQmlFixture {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(load(kQuestion));
+        dialog = root->property("dialog").value<QObject *>();
+        ASSERT_NE(dialog, nullptr);
+        QMetaObject::invokeMethod(dialog, "open");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return inOverlay("answers") != nullptr; }));
+    }
+
+    QQuickItem *inOverlay(const char *name) const { return find(window.contentItem(), QString::fromLatin1(name)); }
+
+    QObject *dialog = nullptr;
+};
+
+TEST_F(QuestionDialogTest, AnswersShareOneRowWhileTheyFitAndStackOtherwise)
+{
+    struct Case {
+        qreal cardWidth;
+        bool middleShown;
+        int columns;
+    };
+    // Inside the card's 24 px edges: three answers need 316 px, two 208 px.
+    const Case cases[] = {{400, true, 3}, {400, false, 2}, {300, true, 1}, {300, false, 2}, {240, false, 1}};
+    for (const Case &c : cases) {
+        dialog->property("card").value<QObject *>()->setProperty("width", c.cardWidth);
+        inOverlay("middle")->setVisible(c.middleShown);
+        QQuickItem *answers = inOverlay("answers");
+        EXPECT_EQ(answers->property("columns").toInt(), c.columns) << c.cardWidth << ' ' << c.middleShown;
+        const bool oneRow = c.columns > 1;
+        answers->polish();
+        QCoreApplication::processEvents();
+        renderFrame();
+        EXPECT_EQ(inOverlay("first")->y() == inOverlay("last")->y(), oneRow) << c.cardWidth << ' ' << c.middleShown;
+    }
 }
 
 } // namespace

@@ -2,7 +2,7 @@ import QtQuick
 import Tessaro
 
 // A yes-or-no question of the list manager: answers true for its filled button, nothing otherwise.
-ShellDialog {
+QuestionDialog {
     id: dialog
     objectName: "accountConfirmDialog"
 
@@ -10,35 +10,24 @@ ShellDialog {
     property string text
     property string confirmLabel
 
-    AccountDialogCard {
-        width: 420
-        title: dialog.title
+    card.width: 420
+    card.title: dialog.title
+    card.titleName: "dialogTitle"
+    card.titleSize: 18
+    card.border.color: Theme.historyDialogBorder
+    message: dialog.text
+    messageName: "accountConfirmText"
 
-        Text {
-            objectName: "accountConfirmText"
-            width: parent.width
-            text: dialog.text
-            textFormat: Text.PlainText
-            horizontalAlignment: Text.AlignLeft
-            wrapMode: Text.Wrap
-            color: Theme.white70
-            font.family: Theme.fontFamily
-            font.pixelSize: 14
-        }
-        Row {
-            spacing: 8
-            AccountButton {
-                objectName: "accountConfirmCancel"
-                text: AccountDataTexts.t.cancel
-                onClicked: dialog.close()
-            }
-            AccountButton {
-                objectName: "accountConfirmYes"
-                filled: true
-                focus: true
-                text: dialog.confirmLabel
-                onClicked: dialog.Navigator.done(true)
-            }
-        }
+    AccountButton {
+        objectName: "accountConfirmCancel"
+        text: AccountDataTexts.t.cancel
+        onClicked: dialog.close()
+    }
+    AccountButton {
+        objectName: "accountConfirmYes"
+        filled: true
+        focus: true
+        text: dialog.confirmLabel
+        onClicked: dialog.answer(true)
     }
 }

@@ -2,45 +2,29 @@ import QtQuick
 import Tessaro
 
 // The confirmation of a download's removal: answers "yes" for delete, nothing otherwise.
-ShellDialog {
+QuestionDialog {
     id: dialog
     objectName: "downloadDeleteDialog"
 
     property string text
 
-    function choose(value) {
-        dialog.Navigator.done(value)
+    card.width: 400
+    card.spacing: 16
+    card.title: DownloadsTexts.deleteTitle
+    message: dialog.text
+    messageName: "downloadDeleteQuestion"
+    messageColor: Theme.textSecondary
+
+    DownloadOutlinedButton {
+        objectName: "downloadDeleteCancel"
+        label: DownloadsTexts.cancel
+        autofocus: true
+        onPressed: dialog.answer("")
     }
-
-    DialogCard {
-        width: 400
-        spacing: 16
-        title: DownloadsTexts.deleteTitle
-
-        Text {
-            objectName: "downloadDeleteQuestion"
-            width: parent.width
-            text: "\u200F" + dialog.text
-            textFormat: Text.PlainText
-            wrapMode: Text.Wrap
-            color: Theme.textSecondary
-            font.family: Theme.fontFamily
-            font.pixelSize: 14
-        }
-        Row {
-            spacing: 8
-            DownloadOutlinedButton {
-                objectName: "downloadDeleteCancel"
-                label: DownloadsTexts.cancel
-                autofocus: true
-                onPressed: dialog.choose("")
-            }
-            DownloadOutlinedButton {
-                objectName: "downloadDeleteConfirm"
-                label: DownloadsTexts.remove
-                destructive: true
-                onPressed: dialog.choose("yes")
-            }
-        }
+    DownloadOutlinedButton {
+        objectName: "downloadDeleteConfirm"
+        label: DownloadsTexts.remove
+        destructive: true
+        onPressed: dialog.answer("yes")
     }
 }

@@ -2,43 +2,29 @@ import QtQuick
 import Tessaro
 
 // The see-all pill of a wide row: pointer only, never keyboard focus.
-Item {
+KeyButton {
     id: pill
 
     property string label
     property real scaleFactor: 1
-    signal tapped()
 
-    readonly property bool hovered: hover.hovered
-
+    takesKeys: false
     implicitHeight: Math.min(Math.max(51 * scaleFactor, 32), 52)
     implicitWidth: labelText.implicitWidth + 2 * (20 * scaleFactor + 4)
     Behavior on implicitHeight { NumberAnimation { duration: Theme.durationHover } }
+    radius: Theme.radiusMedium
+    border.width: 1
+    border.color: Theme.rowControlBorder
+    color: pill.hovered ? Theme.rowControlHover : Theme.rowControlFill
+    Behavior on color { ColorAnimation { duration: Theme.durationHover } }
 
-    Rectangle {
-        anchors.fill: parent
-        radius: Theme.radiusMedium
-        border.width: 1
-        border.color: Theme.rowControlBorder
-        color: pill.hovered ? Theme.rowControlHover : Theme.rowControlFill
-        Behavior on color { ColorAnimation { duration: Theme.durationHover } }
-
-        Text {
-            id: labelText
-            anchors.centerIn: parent
-            text: pill.label
-            color: Theme.white
-            font.family: Theme.fontFamily
-            font.pixelSize: Math.min(Math.max(17 * pill.scaleFactor, 12), 17)
-            font.weight: Font.Bold
-        }
-    }
-
-    HoverHandler {
-        id: hover
-        cursorShape: Qt.PointingHandCursor
-    }
-    TapHandler {
-        onTapped: pill.tapped()
+    Text {
+        id: labelText
+        anchors.centerIn: parent
+        text: pill.label
+        color: Theme.white
+        font.family: Theme.fontFamily
+        font.pixelSize: Math.min(Math.max(17 * pill.scaleFactor, 12), 17)
+        font.weight: Font.Bold
     }
 }

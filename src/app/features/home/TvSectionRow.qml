@@ -198,7 +198,7 @@ Item {
                     visible: row.seeAllShown
                     label: HomeTexts.seeAll
                     scaleFactor: desk.s
-                    onTapped: row.seeAllChosen()
+                    onClicked: row.seeAllChosen()
                 }
             }
 

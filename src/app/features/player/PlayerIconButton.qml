@@ -3,25 +3,27 @@ import QtQuick.Controls
 import Tessaro
 
 // An icon button of the wide form: white, or in the accent colour when selected, with a hover
-// highlight, a tooltip and an optional badge over its upper corner. It never takes the keyboard
-// focus, so the keys stay with the player.
-Item {
+// highlight, a tooltip and an optional badge over its upper corner. It answers the pointer alone, so
+// the keys stay with the player.
+KeyButton {
     id: button
 
     property string icon
     property string tooltip
     property bool selected: false
     property string badge
-    signal pressed()
 
+    takesKeys: false
+    grabsPress: true
     width: 44
     height: 44
+    color: "transparent"
 
     Rectangle {
         anchors.fill: parent
         radius: Theme.radiusMedium
         color: Theme.white
-        opacity: mouse.containsMouse ? 0.12 : 0
+        opacity: button.hovered ? 0.12 : 0
     }
 
     SvgIcon {
@@ -55,15 +57,7 @@ Item {
         }
     }
 
-    MouseArea {
-        id: mouse
-        anchors.fill: parent
-        hoverEnabled: true
-        cursorShape: Qt.PointingHandCursor
-        onClicked: button.pressed()
-    }
-
-    ToolTip.visible: mouse.containsMouse && button.tooltip.length > 0
+    ToolTip.visible: button.hovered && button.tooltip.length > 0
     ToolTip.delay: 500
     ToolTip.text: button.tooltip
 }

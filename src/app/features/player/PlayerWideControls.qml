@@ -44,7 +44,7 @@ Item {
             icon: "assets/icons/ic_header_back.svg"
             tooltip: PlayerTexts.back
             transform: Scale { origin.x: 22; xScale: -1 }
-            onPressed: wide.playerState.exit()
+            onClicked: wide.playerState.exit()
         }
 
         Text {
@@ -116,19 +116,19 @@ Item {
                 objectName: "playerIconBackward"
                 icon: "assets/icons/ic_player_backward.svg"
                 tooltip: PlayerTexts.rewind
-                onPressed: wide.playerState.pressIcon(TvPlayerScreenState.BackwardIcon)
+                onClicked: wide.playerState.pressIcon(TvPlayerScreenState.BackwardIcon)
             }
             PlayerIconButton {
                 objectName: "playerIconPlay"
                 icon: wide.playerState.opened && wide.playerState.playing ? "assets/icons/ic_player_pause.svg" : "assets/icons/ic_player_play.svg"
                 tooltip: PlayerTexts.playPause
-                onPressed: wide.playerState.pressIcon(TvPlayerScreenState.PlayPauseIcon)
+                onClicked: wide.playerState.pressIcon(TvPlayerScreenState.PlayPauseIcon)
             }
             PlayerIconButton {
                 objectName: "playerIconForward"
                 icon: "assets/icons/ic_player_rewind_10.svg"
                 tooltip: PlayerTexts.forward
-                onPressed: wide.playerState.pressIcon(TvPlayerScreenState.ForwardIcon)
+                onClicked: wide.playerState.pressIcon(TvPlayerScreenState.ForwardIcon)
             }
             PlayerIconButton {
                 objectName: "playerIconSpeed"
@@ -136,7 +136,7 @@ Item {
                 tooltip: PlayerTexts.speed
                 selected: wide.playerState.panel === TvPlayerScreenState.SpeedPanel
                 badge: wide.playerState.speedBadge
-                onPressed: wide.playerState.pressIcon(TvPlayerScreenState.SpeedIcon)
+                onClicked: wide.playerState.pressIcon(TvPlayerScreenState.SpeedIcon)
             }
             PlayerIconButton {
                 objectName: "playerIconQuality"
@@ -144,26 +144,26 @@ Item {
                 tooltip: PlayerTexts.quality
                 selected: wide.playerState.panel === TvPlayerScreenState.QualityPanel
                 badge: wide.playerState.qualityBadge
-                onPressed: wide.playerState.pressIcon(TvPlayerScreenState.QualityIcon)
+                onClicked: wide.playerState.pressIcon(TvPlayerScreenState.QualityIcon)
             }
             PlayerIconButton {
                 objectName: "playerIconSubtitle"
                 icon: "assets/icons/ic_player_subtitles.svg"
                 tooltip: PlayerTexts.subtitle
                 selected: wide.playerState.panel === TvPlayerScreenState.SubtitlePanel
-                onPressed: wide.playerState.pressIcon(TvPlayerScreenState.SubtitleIcon)
+                onClicked: wide.playerState.pressIcon(TvPlayerScreenState.SubtitleIcon)
             }
             PlayerIconButton {
                 objectName: "playerIconResize"
                 icon: wide.playerState.fill ? "assets/icons/ic_player_resize_min.svg" : "assets/icons/ic_player_resize_max.svg"
                 tooltip: PlayerTexts.pictureSize
-                onPressed: wide.playerState.pressIcon(TvPlayerScreenState.ResizeIcon)
+                onClicked: wide.playerState.pressIcon(TvPlayerScreenState.ResizeIcon)
             }
             PlayerIconButton {
                 objectName: "playerIconFullscreen"
                 icon: "assets/icons/ic_player_fullscreen.svg"
                 tooltip: PlayerTexts.fullScreen
-                onPressed: wide.playerState.pressIcon(TvPlayerScreenState.FullscreenIcon)
+                onClicked: wide.playerState.pressIcon(TvPlayerScreenState.FullscreenIcon)
             }
         }
     }

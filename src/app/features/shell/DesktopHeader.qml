@@ -46,7 +46,7 @@ Rectangle {
             objectName: "headerCategories"
             label: ShellTexts.categories
             icon: "assets/icons/ic_header_categories.svg"
-            onTap: header.categories()
+            onClicked: header.categories()
         }
         Item {
             Layout.preferredWidth: 10
@@ -54,7 +54,7 @@ Rectangle {
         HeaderButton {
             objectName: "headerSearch"
             icon: "assets/icons/ic_header_search.svg"
-            onTap: header.search()
+            onClicked: header.search()
         }
         Item {
             Layout.fillWidth: true
@@ -63,7 +63,7 @@ Rectangle {
             objectName: "headerPurchase"
             label: ShellTexts.buySubscription
             icon: "assets/icons/ic_header_subscription.svg"
-            onTap: header.purchase()
+            onClicked: header.purchase()
         }
         Item {
             visible: header.backShown
@@ -73,7 +73,7 @@ Rectangle {
             objectName: "headerBack"
             visible: header.backShown
             icon: "assets/icons/ic_header_back.svg"
-            onTap: header.back()
+            onClicked: header.back()
         }
     }
 }

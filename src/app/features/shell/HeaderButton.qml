@@ -2,17 +2,18 @@ import QtQuick
 import QtQuick.Layouts
 import Tessaro
 
-// A button of the header: a label and an icon, or the icon alone. The icon is never mirrored, so the
-// back arrow points to the left.
-Rectangle {
+// A button of the header: a label and an icon, or the icon alone, for the pointer alone. The icon is
+// never mirrored, so the back arrow points to the left.
+KeyButton {
     id: button
 
     property string label
     property string icon
-    signal tap()
 
     readonly property real inset: label !== "" ? 18 : 12
 
+    takesKeys: false
+    grabsPress: true
     implicitHeight: 48
     implicitWidth: Math.max(label !== "" ? 132 : 52, content.implicitWidth + 2 * inset)
     radius: Theme.radiusShell
@@ -47,17 +48,9 @@ Rectangle {
         anchors.fill: parent
         radius: parent.radius
         color: Theme.white
-        opacity: pointer.pressed ? 0.12 : pointer.containsMouse ? 0.05 : 0
+        opacity: button.pressed ? 0.12 : button.hovered ? 0.05 : 0
         Behavior on opacity {
             NumberAnimation { duration: Theme.durationPress }
         }
-    }
-
-    MouseArea {
-        id: pointer
-        anchors.fill: parent
-        hoverEnabled: true
-        cursorShape: Qt.PointingHandCursor
-        onClicked: button.tap()
     }
 }

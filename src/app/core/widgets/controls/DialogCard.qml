@@ -1,11 +1,13 @@
 import QtQuick
 import Tessaro
 
-// The card of a dialog: an optional bold title over a column of content, `inset` inside its edge. It
-// takes the height of what it holds.
+// The card of a dialog: an optional icon and bold title over a column of content, `inset` inside its
+// edge. It takes the height of what it holds.
 Rectangle {
     id: card
 
+    property string icon
+    property color iconColor: Theme.errorSoft
     property string title
     property string titleName
     property real titleSize: 19
@@ -26,6 +28,13 @@ Rectangle {
         width: card.width - 2 * card.inset
         spacing: 14
 
+        SvgIcon {
+            visible: card.icon !== ""
+            anchors.horizontalCenter: parent.horizontalCenter
+            asset: card.icon
+            size: 34
+            color: card.iconColor
+        }
         Text {
             objectName: card.titleName
             width: parent.width
