@@ -4,7 +4,6 @@
 #include "core/debug/failure_trace.h"
 #include "detail_header.h"
 #include "detail_texts.h"
-#include "home_texts.h"
 #include "more_info_rows.h"
 #include "title_play.h"
 
@@ -16,6 +15,7 @@
 #include "core/models/playback/player_stream.h"
 #include "core/repositories/content_repository.h"
 #include "core/repositories/lumora_repository.h"
+#include "core/utils/rating_format.h"
 #include "core/utils/web_url.h"
 #include "platform/platform_registry.h"
 #include "platform/url_opener.h"
@@ -127,7 +127,7 @@ QStringList DesktopDetailViewState::peopleNames(const QString &names) const
 
 QString DesktopDetailViewState::formatRating(double rating) const
 {
-    return home::formatRating(rating);
+    return tessaro::formatRating(rating);
 }
 
 void DesktopDetailViewState::setPlaying(bool playing)

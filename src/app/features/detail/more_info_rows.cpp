@@ -1,7 +1,6 @@
 #include "more_info_rows.h"
 
-#include "home_texts.h"
-
+#include "core/utils/rating_format.h"
 #include "core/utils/text_rules.h"
 
 #include <QStringList>
@@ -50,7 +49,7 @@ QList<DetailInfoRow> moreInfoTableRows(const MediaDetail &detail)
     appendInfoRow(rows, kGenreLabel, item.genres().join(kInfoRowJoin), "genre");
     appendInfoRow(rows, more_info_label::kLanguage.toString(), trimWs(extra.language().value_or(QString())), "language");
     if (item.imdbRating())
-        appendInfoRow(rows, QStringLiteral("امتیاز IMDb"), home::formatRating(*item.imdbRating()));
+        appendInfoRow(rows, QStringLiteral("امتیاز IMDb"), formatRating(*item.imdbRating()));
     appendInfoRow(rows, QStringLiteral("تعداد رای"), trimWs(item.imdbVotes().value_or(QString())));
     QStringList stars;
     for (const CastMember &member : detail.cast().mid(0, 3))

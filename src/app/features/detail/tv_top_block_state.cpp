@@ -4,7 +4,6 @@
 #include "core/debug/failure_trace.h"
 #include "desktop_detail_view_state.h"
 #include "detail_texts.h"
-#include "home_texts.h"
 #include "title_play.h"
 
 #include "app/app_services.h"
@@ -12,6 +11,7 @@
 #include "core/debug/diagnostics_log.h"
 #include "core/models/playback/playback_exception.h"
 #include "core/repositories/content_repository.h"
+#include "core/utils/rating_format.h"
 #include "core/utils/web_url.h"
 #include "platform/platform_registry.h"
 #include "platform/url_opener.h"
@@ -187,7 +187,7 @@ QString TvTopBlockState::ratingText(const QVariant &rating) const
 {
     bool ok = false;
     const double value = rating.toDouble(&ok);
-    return rating.isValid() && !rating.isNull() && ok ? home::formatRating(value) : QStringLiteral("-");
+    return rating.isValid() && !rating.isNull() && ok ? formatRating(value) : QStringLiteral("-");
 }
 
 } // namespace tessaro
