@@ -2,7 +2,7 @@
 
 #include "app/navigation/detail_opener.h"
 #include "app/screen_state.h"
-#include "media_grid_model.h"
+#include "core/widgets/poster_grid/media_grid_model.h"
 
 #include <QCoroTask>
 #include <QPointer>

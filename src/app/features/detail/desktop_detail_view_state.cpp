@@ -9,6 +9,7 @@
 
 #include "app/app_services.h"
 #include "app/navigation/navigator.h"
+#include "app/navigation/player_route.h"
 #include "core/debug/diagnostics_log.h"
 #include "core/models/catalog/search_filters.h"
 #include "core/models/playback/playback_exception.h"
@@ -293,7 +294,7 @@ QCoro::Task<void> DesktopDetailViewState::play(qint64 season, qint64 episode, bo
         }
         if (root) {
             QCoro::Task<QVariant> shown =
-                root->pushAndWait(QString::fromLatin1(routes::kPlayer), title_page::playerArguments(stream, id, trailer));
+                root->pushAndWait(QString::fromLatin1(routes::kPlayer), playerArguments(stream, id, trailer));
             co_await std::move(shown);
         }
     } catch (const PlaybackException &failure) {

@@ -8,6 +8,7 @@
 
 #include "app/app_services.h"
 #include "app/navigation/navigator.h"
+#include "app/navigation/player_route.h"
 #include "core/debug/diagnostics_log.h"
 #include "core/models/playback/playback_exception.h"
 #include "core/repositories/content_repository.h"
@@ -98,7 +99,7 @@ QCoro::Task<void> TvTopBlockState::start(qint64 season, qint64 episode, bool tra
                     bars->show(trailer ? title_page::kNoTrailerLink : title_page::kNoPlayLink);
                 } else if (root) {
                     QCoro::Task<QVariant> shown =
-                        root->pushAndWait(QString::fromLatin1(routes::kPlayer), title_page::playerArguments(stream, id, trailer));
+                        root->pushAndWait(QString::fromLatin1(routes::kPlayer), playerArguments(stream, id, trailer));
                     co_await std::move(shown);
                 }
             }

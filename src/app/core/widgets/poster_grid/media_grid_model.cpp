@@ -1,4 +1,4 @@
-#include "media_grid_model.h"
+#include "core/widgets/poster_grid/media_grid_model.h"
 
 #include "core/utils/rating_format.h"
 
