@@ -66,6 +66,33 @@ Item {
 )"));
     }
 
+    // The shell's two navigators, mirrored: content pages under the root's dialogs, as the root view has
+    // them.
+    void loadShellNavigators()
+    {
+        ASSERT_NO_FATAL_FAILURE(load(R"(
+import QtQuick.Controls
+Item {
+    width: parent ? parent.width : 0
+    height: parent ? parent.height : 0
+    LayoutMirroring.enabled: true
+    LayoutMirroring.childrenInherit: true
+    StackView {
+        id: content
+        objectName: "contentNavigator"
+        anchors.fill: parent
+        Component.onCompleted: AppServices.contentNavigator.stack = content
+    }
+    StackView {
+        id: rootNavigator
+        objectName: "rootNavigator"
+        anchors.fill: parent
+        Component.onCompleted: AppServices.rootNavigator.stack = rootNavigator
+    }
+}
+)"));
+    }
+
     // The item of that objectName in the visual tree (delegates of views are no QObject children).
     [[nodiscard]] QQuickItem *item(const QString &name) const
     {

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "app/app_services.h"
+#include "app/navigation/shell_host.h"
 #include "core/api/api_client.h"
 #include "core/api/auth_storage.h"
 #include "core/repositories/lumora_repository.h"
-#include "features/shell/shell_host.h"
 #include "platform/platform_registry.h"
 #include "support/fakes/fake_platform.h"
 

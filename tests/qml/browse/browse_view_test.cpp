@@ -1,9 +1,9 @@
 #include "qml/history/history_view_fixture.h"
 
+#include "app/navigation/detail_opener.h"
 #include "app/navigation/navigator.h"
 #include "app/navigation/route_table.h"
 #include "core/models/catalog/media_item.h"
-#include "features/shell/detail_opener.h"
 
 #include <QQuickWindow>
 

@@ -1,9 +1,9 @@
 #include "qml/tv_qml_fixture.h"
 
+#include "app/navigation/download_method_sheet.h"
 #include "core/services/downloads/download_manager_service.h"
 #include "core/services/downloads/local_download_store.h"
 #include "features/downloads/download_card.h"
-#include "features/downloads/download_method_sheet.h"
 #include "fake_server.h"
 #include "support/test_services.h"
 

@@ -29,28 +29,7 @@ protected:
     // The shell's two navigators: content pages under the root's dialogs.
     void loadScene(QSize size)
     {
-        const QByteArray scene = QByteArray(R"(
-import QtQuick.Controls
-Item {
-    width: parent ? parent.width : 0
-    height: parent ? parent.height : 0
-    LayoutMirroring.enabled: true
-    LayoutMirroring.childrenInherit: true
-    StackView {
-        id: content
-        objectName: "contentNavigator"
-        anchors.fill: parent
-        Component.onCompleted: AppServices.contentNavigator.stack = content
-    }
-    StackView {
-        id: rootNavigator
-        objectName: "rootNavigator"
-        anchors.fill: parent
-        Component.onCompleted: AppServices.rootNavigator.stack = rootNavigator
-    }
-}
-)");
-        ASSERT_NO_FATAL_FAILURE(load(scene));
+        ASSERT_NO_FATAL_FAILURE(loadShellNavigators());
         window.resize(size);
         renderFrame();
     }

@@ -91,27 +91,7 @@ public:
     // The root view's two navigators, mirrored, in a window of `size`.
     void loadScene(QSize size)
     {
-        ASSERT_NO_FATAL_FAILURE(load(R"(
-import QtQuick.Controls
-Item {
-    width: parent ? parent.width : 0
-    height: parent ? parent.height : 0
-    LayoutMirroring.enabled: true
-    LayoutMirroring.childrenInherit: true
-    StackView {
-        id: content
-        objectName: "contentNavigator"
-        anchors.fill: parent
-        Component.onCompleted: AppServices.contentNavigator.stack = content
-    }
-    StackView {
-        id: rootNavigator
-        objectName: "rootNavigator"
-        anchors.fill: parent
-        Component.onCompleted: AppServices.rootNavigator.stack = rootNavigator
-    }
-}
-)"));
+        ASSERT_NO_FATAL_FAILURE(loadShellNavigators());
         window.resize(size);
         window.setColor(QColor::fromRgba(theme::kBackground));
         renderFrame();

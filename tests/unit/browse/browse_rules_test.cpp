@@ -1,7 +1,7 @@
 #include "archive_chart.h"
 #include "archive_choices.h"
 #include "browse_texts.h"
-#include "media_grid_model.h"
+#include "core/widgets/poster_grid/media_grid_model.h"
 #include "poster_grid_geometry.h"
 
 #include "app/zelvano_desktop_app.h"

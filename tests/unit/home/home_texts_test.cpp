@@ -36,14 +36,6 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{"Empty", QString(), QString()}),
     [](const auto &info) { return std::string(info.param.name); });
 
-TEST(RatingFormatting, OneDecimalWithHalvesAwayFromZero)
-{
-    EXPECT_EQ(home::formatRating(7), QStringLiteral("7.0"));
-    EXPECT_EQ(home::formatRating(7.25), QStringLiteral("7.3"));
-    EXPECT_EQ(home::formatRating(8.75), QStringLiteral("8.8"));
-    EXPECT_EQ(home::formatRating(9.96), QStringLiteral("10.0"));
-}
-
 MediaItem itemWith(const std::function<void(MediaItem::Fields &)> &edit)
 {
     MediaItem::Fields fields;

@@ -7,7 +7,7 @@
 #include "desktop_top_chart_screen_state.h"
 
 #include "core/models/catalog/reference_categories.h"
-#include "features/browse/browse_texts.h"
+#include "core/widgets/shared_texts.h"
 
 #include <QCoroTimer>
 #include <QSignalSpy>
@@ -107,7 +107,7 @@ TEST_F(Chart, KindsTextsFailuresAndTheEmptyChart)
     };
     for (const Failure &f : {Failure{{{"status", false}, {"msg", "پیام"}}, QStringLiteral("پیام")},
                              Failure{{{"flag", false}}, charts::kChartFailed},
-                             Failure{{{"data", {{"items", {{{"rank", "first"}}}}}}}, browse::kArchiveFailed}}) {
+                             Failure{{{"data", {{"items", {{{"rank", "first"}}}}}}}, shared::kServerUnreachable}}) {
         m_server->scripts().clear();
         answer(kMovies, {}, f.body, 0, 1);
         const auto chart = makeChart("movies");

@@ -4,8 +4,6 @@
 #include "desktop_artists_screen_state.h"
 #include "people_texts.h"
 
-#include "features/browse/browse_texts.h"
-
 #include <memory>
 
 namespace {

@@ -2,11 +2,11 @@
 
 #include "app/app_services.h"
 #include "app/navigation/route_table.h"
+#include "app/navigation/shell_host.h"
+#include "app/navigation/shell_page.h"
 #include "core/utils/web_url.h"
 #include "dashboard_identity.h"
 #include "dashboard_tables.h"
-#include "features/shell/shell_host.h"
-#include "features/shell/shell_pages.h"
 #include "platform/platform_registry.h"
 #include "platform/url_opener.h"
 #include "tv_account_screen_state.h"

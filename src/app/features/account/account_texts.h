@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/widgets/shared_texts.h"
+
 #include <QObject>
 #include <QString>
 #include <QVariantMap>
@@ -28,7 +30,7 @@ inline const QString kLoginFailed = QStringLiteral("ورود ناموفق بود
 inline const QString kEnterRegistration = QStringLiteral("نام کاربری، ایمیل و رمز عبور را وارد کنید");
 inline const QString kRegisteredLogIn = QStringLiteral("عضویت انجام شد؛ وارد حساب شوید.");
 inline const QString kRegistrationFailed = QStringLiteral("عضویت ناموفق بود");
-inline const QString kConnectionError = QStringLiteral("خطا در برقراری ارتباط");
+inline const QString kConnectionError = shared::kConnectionError;
 
 // The reset dialog.
 inline const QString kResetTitleEmail = QStringLiteral("بازیابی رمز عبور");

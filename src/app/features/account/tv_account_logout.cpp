@@ -1,9 +1,9 @@
 #include "tv_account_screen_state.h"
 
 #include "app/app_services.h"
+#include "app/navigation/shell_host.h"
 #include "core/debug/failure_trace.h"
 #include "core/repositories/content_repository.h"
-#include "features/shell/shell_host.h"
 
 namespace tessaro {
 

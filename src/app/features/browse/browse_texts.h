@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/widgets/shared_texts.h"
+
 #include <QObject>
 #include <QString>
 #include <qqmlregistration.h>
@@ -25,7 +27,7 @@ inline const QString kTooShort = QStringLiteral("حداقل ۲ کاراکتر و
 
 inline const QString kBack = QStringLiteral("برگشت");
 inline const QString kArchiveLoading = QStringLiteral("در حال بارگذاری آرشیو...");
-inline const QString kArchiveFailed = QStringLiteral("ارتباط با سرور برقرار نشد. دوباره تلاش کنید.");
+inline const QString kArchiveFailed = shared::kServerUnreachable;
 inline const QString kTryAgain = QStringLiteral("تلاش دوباره");
 inline const QString kLoadingMore = QStringLiteral("در حال بارگذاری موارد بیشتر...");
 inline const QString kAllShown = QStringLiteral("همهٔ نتایج نمایش داده شد.");

@@ -2,7 +2,7 @@
 
 #include "app/screen_state.h"
 #include "archive_choices.h"
-#include "media_grid_model.h"
+#include "core/widgets/poster_grid/media_grid_model.h"
 
 #include "core/models/catalog/filter_options.h"
 #include "core/models/catalog/search_filters.h"

@@ -1,9 +1,8 @@
 #pragma once
 
+#include "app/navigation/detail_opener.h"
 #include "app/screen_state.h"
-#include "media_grid_model.h"
-
-#include "features/shell/detail_opener.h"
+#include "core/widgets/poster_grid/media_grid_model.h"
 
 #include <QCoroTask>
 #include <QPointer>

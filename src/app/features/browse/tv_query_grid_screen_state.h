@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/screen_state.h"
-#include "grid_page_loader.h"
-#include "media_grid_model.h"
+#include "core/widgets/poster_grid/grid_page_loader.h"
+#include "core/widgets/poster_grid/media_grid_model.h"
 
 #include <QCoroTask>
 #include <QPointer>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/screen_state.h"
-#include "media_grid_model.h"
+#include "core/widgets/poster_grid/media_grid_model.h"
 
 #include <QCoroTask>
 #include <QStringList>

@@ -3,7 +3,7 @@
 #include "charts_texts.h"
 
 #include "core/api/json/json_read.h"
-#include "features/home/home_texts.h"
+#include "core/utils/rating_format.h"
 
 namespace tessaro::charts {
 
@@ -15,9 +15,9 @@ QString votes(const QString &text)
     if (!value)
         return text;
     if (*value > 999999)
-        return home::formatRating(double(*value) / 1000000.0) + QLatin1Char('M');
+        return formatRating(double(*value) / 1000000.0) + QLatin1Char('M');
     if (*value > 999)
-        return home::formatRating(double(*value) / 1000.0) + QLatin1Char('K');
+        return formatRating(double(*value) / 1000.0) + QLatin1Char('K');
     return text;
 }
 

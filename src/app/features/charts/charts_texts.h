@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/widgets/shared_texts.h"
+
 #include <QObject>
 #include <QString>
 #include <qqmlregistration.h>
@@ -30,7 +32,7 @@ inline const QString kLanguagesTab = QStringLiteral("زبان ها");
 
 // The FAQ page.
 inline const QString kNoQuestions = QStringLiteral("سوالی برای نمایش وجود ندارد");
-inline const QString kFaqFailed = QStringLiteral("ارتباط با سرور برقرار نشد. دوباره تلاش کنید.");
+inline const QString kFaqFailed = shared::kServerUnreachable;
 
 } // namespace tessaro::charts
 

@@ -4,9 +4,9 @@
 
 #include "app/app_services.h"
 #include "app/navigation/route_table.h"
+#include "app/navigation/shell_host.h"
 #include "core/repositories/content_repository.h"
 #include "core/repositories/lumora_repository.h"
-#include "features/shell/shell_host.h"
 
 #include <QTimer>
 

@@ -10,7 +10,7 @@
 #include "core/repositories/content_repository.h"
 #include "core/repositories/lumora_repository.h"
 #include "core/tv/after_frame.h"
-#include "features/browse/browse_texts.h"
+#include "core/widgets/shared_texts.h"
 
 namespace tessaro {
 
@@ -92,7 +92,7 @@ QCoro::Task<void> DesktopTopChartScreenState::fetch()
         co_return;
     m_loading = false;
     if (failed) {
-        m_error = browse::kArchiveFailed;
+        m_error = shared::kServerUnreachable;
     } else if (!answer.ok()) {
         const std::optional<QString> &message = answer.message();
         m_error = message && !message->isEmpty() ? *message : charts::kChartFailed;

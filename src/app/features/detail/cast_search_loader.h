@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/browse/grid_page_loader.h"
+#include "core/widgets/poster_grid/grid_page_loader.h"
 
 #include <QString>
 

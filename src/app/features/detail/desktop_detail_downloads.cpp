@@ -3,9 +3,9 @@
 #include "desktop_detail_view_state.h"
 
 #include "download_box.h"
-#include "features/downloads/download_method_sheet.h"
 
 #include "app/app_services.h"
+#include "app/navigation/download_method_sheet.h"
 #include "core/debug/diagnostics_log.h"
 #include "platform/clipboard.h"
 #include "platform/platform_registry.h"

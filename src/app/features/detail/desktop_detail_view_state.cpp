@@ -4,18 +4,19 @@
 #include "core/debug/failure_trace.h"
 #include "detail_header.h"
 #include "detail_texts.h"
-#include "home_texts.h"
 #include "more_info_rows.h"
 #include "title_play.h"
 
 #include "app/app_services.h"
 #include "app/navigation/navigator.h"
+#include "app/navigation/player_route.h"
 #include "core/debug/diagnostics_log.h"
 #include "core/models/catalog/search_filters.h"
 #include "core/models/playback/playback_exception.h"
 #include "core/models/playback/player_stream.h"
 #include "core/repositories/content_repository.h"
 #include "core/repositories/lumora_repository.h"
+#include "core/utils/rating_format.h"
 #include "core/utils/web_url.h"
 #include "platform/platform_registry.h"
 #include "platform/url_opener.h"
@@ -127,7 +128,7 @@ QStringList DesktopDetailViewState::peopleNames(const QString &names) const
 
 QString DesktopDetailViewState::formatRating(double rating) const
 {
-    return home::formatRating(rating);
+    return tessaro::formatRating(rating);
 }
 
 void DesktopDetailViewState::setPlaying(bool playing)
@@ -293,7 +294,7 @@ QCoro::Task<void> DesktopDetailViewState::play(qint64 season, qint64 episode, bo
         }
         if (root) {
             QCoro::Task<QVariant> shown =
-                root->pushAndWait(QString::fromLatin1(routes::kPlayer), title_page::playerArguments(stream, id, trailer));
+                root->pushAndWait(QString::fromLatin1(routes::kPlayer), playerArguments(stream, id, trailer));
             co_await std::move(shown);
         }
     } catch (const PlaybackException &failure) {

@@ -1,7 +1,7 @@
 #include "more_info_rows.h"
 
 #include "detail_texts.h"
-#include "home_texts.h"
+#include "core/utils/rating_format.h"
 
 #include "core/utils/text_rules.h"
 
@@ -49,7 +49,7 @@ QList<DetailInfoRow> moreInfoTableRows(const MediaDetail &detail)
     appendInfoRow(rows, kGenreLabel, item.genres().join(kListSeparator), "genre");
     appendInfoRow(rows, more_info_label::kLanguage.toString(), trimWs(extra.language().value_or(QString())), "language");
     if (item.imdbRating())
-        appendInfoRow(rows, kImdbRatingLabel, home::formatRating(*item.imdbRating()));
+        appendInfoRow(rows, kImdbRatingLabel, formatRating(*item.imdbRating()));
     appendInfoRow(rows, kVoteCountLabel, trimWs(item.imdbVotes().value_or(QString())));
     QStringList stars;
     for (const CastMember &member : detail.cast().mid(0, 3))

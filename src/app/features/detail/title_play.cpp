@@ -16,14 +16,6 @@ PlayerStream trailerStream(const MediaDetail &detail)
     return PlayerStream(std::move(fields));
 }
 
-QVariantMap playerArguments(const PlayerStream &stream, const QString &titleId, bool trailer)
-{
-    QVariantMap arguments{{QStringLiteral("stream"), QVariant::fromValue(stream)}};
-    if (!trailer)
-        arguments.insert(QStringLiteral("contentId"), titleId);
-    return arguments;
-}
-
 void logPlayFailure(const PlaybackException &failure)
 {
     const QString status = failure.statusCode() ? QString::number(*failure.statusCode()) : QStringLiteral("null");

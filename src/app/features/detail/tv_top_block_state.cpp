@@ -4,14 +4,15 @@
 #include "core/debug/failure_trace.h"
 #include "desktop_detail_view_state.h"
 #include "detail_texts.h"
-#include "home_texts.h"
 #include "title_play.h"
 
 #include "app/app_services.h"
 #include "app/navigation/navigator.h"
+#include "app/navigation/player_route.h"
 #include "core/debug/diagnostics_log.h"
 #include "core/models/playback/playback_exception.h"
 #include "core/repositories/content_repository.h"
+#include "core/utils/rating_format.h"
 #include "core/utils/web_url.h"
 #include "platform/platform_registry.h"
 #include "platform/url_opener.h"
@@ -98,7 +99,7 @@ QCoro::Task<void> TvTopBlockState::start(qint64 season, qint64 episode, bool tra
                     bars->show(trailer ? title_page::kNoTrailerLink : title_page::kNoPlayLink);
                 } else if (root) {
                     QCoro::Task<QVariant> shown =
-                        root->pushAndWait(QString::fromLatin1(routes::kPlayer), title_page::playerArguments(stream, id, trailer));
+                        root->pushAndWait(QString::fromLatin1(routes::kPlayer), playerArguments(stream, id, trailer));
                     co_await std::move(shown);
                 }
             }
@@ -187,7 +188,7 @@ QString TvTopBlockState::ratingText(const QVariant &rating) const
 {
     bool ok = false;
     const double value = rating.toDouble(&ok);
-    return rating.isValid() && !rating.isNull() && ok ? home::formatRating(value) : QStringLiteral("-");
+    return rating.isValid() && !rating.isNull() && ok ? formatRating(value) : QStringLiteral("-");
 }
 
 } // namespace tessaro

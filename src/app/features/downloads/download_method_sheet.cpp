@@ -1,4 +1,4 @@
-#include "download_method_sheet.h"
+#include "app/navigation/download_method_sheet.h"
 
 #include "app/app_services.h"
 #include "app/navigation/route_table.h"

@@ -2,13 +2,13 @@
 
 #include "app/app_services.h"
 #include "app/navigation/navigator.h"
+#include "app/navigation/player_route.h"
 #include "core/debug/failure_trace.h"
 #include "core/models/playback/playback_exception.h"
 #include "core/models/playback/player_stream.h"
 #include "core/repositories/content_repository.h"
 #include "core/repositories/lumora_repository.h"
 #include "core/widgets/message_bar/message_bars.h"
-#include "features/detail/title_play.h"
 #include "history_texts.h"
 
 namespace tessaro {
@@ -88,7 +88,7 @@ QCoro::Task<void> TvHistoryScreenState::resumeItem(WatchHistoryItem item)
         Navigator *root = self ? rootNavigator() : nullptr;
         if (root) {
             QCoro::Task<QVariant> playing = root->pushAndWait(QString::fromLatin1(routes::kPlayer),
-                                                              title_page::playerArguments(stream, item.postId(), false));
+                                                              playerArguments(stream, item.postId(), false));
             co_await std::move(playing);
         }
     } catch (const PlaybackException &error) {

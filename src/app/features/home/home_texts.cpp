@@ -1,13 +1,8 @@
 #include "home_texts.h"
 
-#include <cmath>
+#include "core/utils/rating_format.h"
 
 namespace tessaro::home {
-
-QString formatRating(double rating)
-{
-    return QString::number(std::round(rating * 10) / 10, 'f', 1);
-}
 
 QString formatVotes(const QString &votes)
 {

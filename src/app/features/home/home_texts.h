@@ -18,9 +18,6 @@ inline const QString kNext = QStringLiteral("بعدی");
 inline const QString kPrevious = QStringLiteral("قبلی");
 inline const QString kSeeAll = QStringLiteral("مشاهده کل");
 
-// A rating with one decimal, halves away from zero: 7 gives "7.0", 7.25 gives "7.3".
-[[nodiscard]] QString formatRating(double rating);
-
 // Only the ASCII digits of a vote count, grouped in threes from the right with commas: "1.234.567"
 // gives "1,234,567"; a text without ASCII digits (Persian digits included) gives an empty text.
 [[nodiscard]] QString formatVotes(const QString &votes);

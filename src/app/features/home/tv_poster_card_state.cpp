@@ -1,5 +1,6 @@
 #include "tv_poster_card_state.h"
 
+#include "core/utils/rating_format.h"
 #include "home_texts.h"
 #include "list_scroll.h"
 #include "tv_focusable_state.h"
@@ -57,7 +58,7 @@ bool TvPosterCardState::showScrim() const
 
 QString TvPosterCardState::rating() const
 {
-    return m_item.imdbRating() ? home::formatRating(*m_item.imdbRating()) : QString();
+    return m_item.imdbRating() ? formatRating(*m_item.imdbRating()) : QString();
 }
 
 QString TvPosterCardState::metaLine() const

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/screen_state.h"
-#include "features/browse/media_grid_model.h"
+#include "core/widgets/poster_grid/media_grid_model.h"
 
 #include "core/models/playback/artist_profile.h"
 

@@ -11,7 +11,7 @@
 #include "core/repositories/content_repository.h"
 #include "core/repositories/lumora_repository.h"
 #include "core/tv/after_frame.h"
-#include "features/browse/browse_texts.h"
+#include "core/widgets/shared_texts.h"
 
 #include <QQmlProperty>
 
@@ -151,7 +151,7 @@ QCoro::Task<void> DesktopArtistsScreenState::fetch(bool reset)
 
     m_loading = false;
     if (failed) {
-        m_error = browse::kArchiveFailed;
+        m_error = shared::kServerUnreachable;
         emit listChanged();
         co_return;
     }

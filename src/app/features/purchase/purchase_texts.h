@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/widgets/shared_texts.h"
+
 #include <QObject>
 #include <QString>
 #include <qqmlregistration.h>
@@ -12,7 +14,7 @@ inline const QString kNoPlans = QStringLiteral("پلنی برای نمایش و�
 inline const QString kDays = QStringLiteral(" روزه");
 inline const QString kFeatureSeparator = QStringLiteral(" · ");
 inline const QString kStartFailed = QStringLiteral("خطا در ایجاد پرداخت");
-inline const QString kConnectionError = QStringLiteral("خطا در برقراری ارتباط");
+inline const QString kConnectionError = shared::kConnectionError;
 inline const QString kActivated = QStringLiteral("اشتراک شما فعال شد ✔");
 // A status holding this word shows in the accent colour.
 inline const QString kActiveWord = QStringLiteral("فعال");

@@ -1,17 +1,12 @@
 #pragma once
 
+#include "app/navigation/shell_page.h"
+
 #include <QString>
-#include <QVariantMap>
 
-namespace tessaro {
+class QObject;
 
-// A view the shell shows: a route of the route table and the arguments it is opened with.
-struct ShellPage {
-    QString route;
-    QVariantMap arguments;
-};
-
-namespace shell_pages {
+namespace tessaro::shell_pages {
 
 // The tab table: the root view of every tab key. Keys are compared as exact texts; a key outside the
 // table gets the placeholder page showing the key.
@@ -24,5 +19,4 @@ ShellPage categoriesDialog();
 ShellPage exitDialog();
 ShellPage updateDialog(QObject *dialogState);
 
-} // namespace shell_pages
-} // namespace tessaro
+} // namespace tessaro::shell_pages

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "app/navigation/detail_opener.h"
+#include "app/navigation/shell_host.h"
 #include "app/screen_state.h"
-#include "detail_opener.h"
-#include "shell_host.h"
 #include "tv_menu_items.h"
 
 #include <QCoroTask>

@@ -1,6 +1,6 @@
-#include "media_grid_model.h"
+#include "core/widgets/poster_grid/media_grid_model.h"
 
-#include "features/home/home_texts.h"
+#include "core/utils/rating_format.h"
 
 namespace tessaro {
 
@@ -21,7 +21,7 @@ QVariant MediaGridModel::data(const QModelIndex &index, int role) const
     case TitleWithYearRole: return item.cardTitleWithYear();
     case PosterRole: return item.posterUrl();
     case RatingRole:
-        return item.imdbRating() ? home::formatRating(*item.imdbRating()) + QStringLiteral("/10") : QString();
+        return item.imdbRating() ? formatRating(*item.imdbRating()) + QStringLiteral("/10") : QString();
     default: return {};
     }
 }

@@ -1,0 +1,1 @@
+#include "features/beta/beta_model.h"

@@ -1,0 +1,1 @@
+#include "features/beta/beta_screen_state.h"
