@@ -114,7 +114,7 @@ TEST_F(HomeViewTest, SeeAllHandsTheArchiveOfTheRowToTheShellWithoutAKey)
     QQuickItem *pill = find(row(kAnimation), QStringLiteral("seeAllPill"));
     ASSERT_NE(pill, nullptr);
     ASSERT_TRUE(pill->isVisible());
-    QMetaObject::invokeMethod(pill, "tapped");
+    QMetaObject::invokeMethod(pill, "clicked");
 
     QQuickItem *navigator = item(QStringLiteral("navigator"));
     auto *page = navigator->property("currentItem").value<QQuickItem *>();

@@ -19,8 +19,9 @@ namespace {
 
 // Popups the application makes itself rather than through a dialog route.
 const QStringList kOwnPopups{QStringLiteral("ArchiveAdvancedSheet"), QStringLiteral("ArchiveMenu")};
-// Popups no check opens: the base of the dialogs, and the message bar, which has no controls.
-const QStringList kExempt{QStringLiteral("ShellDialog"), QStringLiteral("MessageBar")};
+// Popups no check opens: the bases of the dialogs (checked through the dialogs built on them), and the
+// message bar, which has no controls.
+const QStringList kExempt{QStringLiteral("ShellDialog"), QStringLiteral("QuestionDialog"), QStringLiteral("MessageBar")};
 
 QString describe(QQuickItem *control)
 {
