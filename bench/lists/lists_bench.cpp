@@ -1,8 +1,9 @@
 // A long list of the service's inside its page: the account data page with 10,000 payments in one
 // reply, or the title page's comments tab with 2,000 comments, which the service answers ten a page and
-// the tab appends page by page; or, with --bare, a bare Qt Quick ListView of the same texts. Prints
-// "<reply to first frame with rows, ms> <mean frame ms while scrolling to the end> <resident KiB>". For
-// the comments the first figure is that of the last page, appended to the 1,990 held.
+// the tab appends page by page; or, with --bare, a bare Qt Quick ListView of the same texts, fetched
+// from the same server and read from the reply's text. Prints "<reply to first frame with rows, ms>
+// <mean frame ms while scrolling to the end> <resident KiB>". For the comments the first figure is that
+// of the last page, appended to the 1,990 held; on both sides its clock starts before the request.
 //   lists_bench payments|comments [--bare]
 #include "app/app_services.h"
 #include "bench_client.h"
@@ -11,7 +12,11 @@
 
 #include <QCoroTask>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QGuiApplication>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQmlProperty>
@@ -74,8 +79,10 @@ fake::Json commentPage(int page)
 // The texts a bare list shows for a reply, read from its text as the client reads it: two lines a row.
 QVariantList bareRows(const std::string &replyText, bool ofComments)
 {
-    const fake::Json reply = fake::Json::parse(replyText);
+    const fake::Json reply = fake::Json::parse(replyText, nullptr, false);
     QVariantList rows;
+    if (reply.is_discarded())
+        return rows;
     const fake::Json &list = ofComments ? reply["data"]["items"] : reply["data"];
     for (const fake::Json &row : list) {
         QString title;
@@ -92,6 +99,19 @@ QVariantList bareRows(const std::string &replyText, bool ofComments)
         rows.append(QVariantMap{{QStringLiteral("title"), title}, {QStringLiteral("subtitle"), subtitle}});
     }
     return rows;
+}
+
+// The text of the service's answer to a GET of `path`, asked of the same in-process server the page
+// asks; empty when none comes.
+std::string fetched(QNetworkAccessManager &network, const QString &baseUrl, const QString &path)
+{
+    QNetworkReply *reply = network.get(QNetworkRequest(QUrl(baseUrl + path)));
+    QEventLoop loop;
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    loop.exec();
+    const QByteArray body = reply->error() == QNetworkReply::NoError ? reply->readAll() : QByteArray();
+    reply->deleteLater();
+    return body.toStdString();
 }
 
 // The bare list takes its rows as the page's lists do: all at once, or appended a page at a time,
@@ -147,32 +167,42 @@ struct Figures {
     QQuickItem *scroller = nullptr;
 };
 
-Figures bareList(QQmlEngine &engine, QQuickWindow &window, std::unique_ptr<QQuickItem> &root, bool ofComments)
+// The bare list's clock starts where the page's does, before the request: both sides fetch the same
+// reply from the same server and map it before they draw it.
+Figures bareList(QQmlEngine &engine, QQuickWindow &window, std::unique_ptr<QQuickItem> &root, bool ofComments,
+                 const QString &baseUrl)
 {
     Figures figures;
+    QNetworkAccessManager network;
     QQmlComponent component(&engine);
     component.setData(kBareList, QUrl());
     QElapsedTimer started;
-    if (!ofComments) {
-        started.start();
-        const QVariantList rows = bareRows(payments().dump(), false);
-        root.reset(qobject_cast<QQuickItem *>(component.create()));
-        if (!root)
-            return figures;
-        QMetaObject::invokeMethod(root.get(), "add", Q_ARG(QVariant, QVariant(rows)));
-    } else {
-        root.reset(qobject_cast<QQuickItem *>(component.create()));
-        if (!root)
-            return figures;
-        root->setParentItem(window.contentItem());
-        for (int page = 1; page < kCommentPages; ++page)
-            QMetaObject::invokeMethod(root.get(), "add", Q_ARG(QVariant, QVariant(bareRows(commentPage(page).dump(), true))));
-        scrollToEnd(window, root.get());
-        const std::string last = commentPage(kCommentPages).dump();
-        started.start();
-        QMetaObject::invokeMethod(root.get(), "add", Q_ARG(QVariant, QVariant(bareRows(last, true))));
-    }
+    root.reset(qobject_cast<QQuickItem *>(component.create()));
+    if (!root)
+        return figures;
     root->setParentItem(window.contentItem());
+    const auto commentsPath = [](int page) {
+        return QStringLiteral("/wp-json/lumora/v1/comments?post_id=%1&page=%2").arg(QString::fromLatin1(kCommentedTitle)).arg(page);
+    };
+    QString path = QStringLiteral("/wp-json/lumora/v1/account/transactions");
+    if (ofComments) {
+        // Page by page over one connection, as the tab asks for them.
+        for (int page = 1; page < kCommentPages; ++page)
+            QMetaObject::invokeMethod(root.get(), "add",
+                                      Q_ARG(QVariant, QVariant(bareRows(fetched(network, baseUrl, commentsPath(page)), true))));
+        scrollToEnd(window, root.get());
+        path = commentsPath(kCommentPages);
+    } else {
+        // Drawn once while empty, as the page is before its reply.
+        bench::firstFrame(window, started, [] { return true; });
+    }
+    started.start();
+    const std::string reply = fetched(network, baseUrl, path);
+    if (reply.empty()) {
+        std::fprintf(stderr, "no reply to %s\n", qPrintable(path));
+        return figures;
+    }
+    QMetaObject::invokeMethod(root.get(), "add", Q_ARG(QVariant, QVariant(bareRows(reply, ofComments))));
     QQuickItem *list = root.get();
     const int first = ofComments ? kComments - kCommentsPerPage : 0;
     figures.firstMs = bench::firstFrame(window, started, [list, first] { return rowAt(list, first) != nullptr; });
@@ -301,26 +331,26 @@ int main(int argc, char *argv[])
     std::unique_ptr<QQuickItem> root;
     Figures figures;
 
-    if (bare) {
-        figures = bareList(engine, window, root, ofComments);
-    } else {
-        if (ofComments) {
-            for (int page = 1; page <= kCommentPages; ++page) {
-                server.scripts().add(fake::Json{{"path", "/wp-json/lumora/v1/comments"},
-                                                {"query", {{"post_id", kCommentedTitle}, {"page", std::to_string(page)}}},
-                                                {"action", "respond"},
-                                                {"status", 200},
-                                                {"body", commentPage(page)}});
-            }
-        } else {
-            server.scripts().add(fake::Json{{"path", "/wp-json/lumora/v1/account/transactions"},
+    if (ofComments) {
+        for (int page = 1; page <= kCommentPages; ++page) {
+            server.scripts().add(fake::Json{{"path", "/wp-json/lumora/v1/comments"},
+                                            {"query", {{"post_id", kCommentedTitle}, {"page", std::to_string(page)}}},
                                             {"action", "respond"},
                                             {"status", 200},
-                                            {"body", payments()}});
+                                            {"body", commentPage(page)}});
         }
-        QString error;
-        if (!server.start(&error))
-            return 1;
+    } else {
+        server.scripts().add(fake::Json{{"path", "/wp-json/lumora/v1/account/transactions"},
+                                        {"action", "respond"},
+                                        {"status", 200},
+                                        {"body", payments()}});
+    }
+    QString error;
+    if (!server.start(&error))
+        return 1;
+    if (bare) {
+        figures = bareList(engine, window, root, ofComments, server.baseUrl());
+    } else {
         // The client learns the service's address once it listens.
         client = std::make_unique<bench::BenchClient>(server.baseUrl(), engine);
         QCoro::waitFor(signIn(client->auth()));
