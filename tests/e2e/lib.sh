@@ -143,6 +143,15 @@ E2E_PNG_ARGS="-define png:exclude-chunks=date,time"
 e2e_shot() { import -display "$DISPLAY" -window root $E2E_PNG_ARGS "$1" 2>/dev/null; }
 # Whether two pictures are the same, with colours FUZZ apart (e.g. 5%) counting as the same.
 e2e_same_image() { [ "$(compare ${3:+-fuzz "$3"} -metric AE "$1" "$2" null: 2>&1)" = "0" ]; } # A B [FUZZ]
+# Whether two screenshots differ only where a text caret blinks: a box of changed pixels at most 4 px wide
+# and 64 high. A focused field blinks for as long as it is focused, and on a busy machine two screenshots
+# in a row may always fall in different halves of the blink.
+e2e_only_caret_blinked() { # A B
+  local w h
+  read -r w h < <(convert "$1" "$2" -compose difference -composite -threshold 0 -trim -format '%w %h\n' info: 2>/dev/null) ||
+    return 1
+  [ "${w:-99}" -le 4 ] && [ "${h:-99}" -le 64 ]
+}
 # Takes screenshots (of the screen, or with an IMPORT_ARGS string such as "-crop 260x900+1180+0 +repage"
 # only of a part) until two in a row are equal, the last one in FILE; fails when the screen keeps moving
 # for SECONDS (default 30).
@@ -154,7 +163,7 @@ e2e_settle() { # FILE [SECONDS] [IMPORT_ARGS]
     sleep 0.25
     # shellcheck disable=SC2086
     import -display "$DISPLAY" -window root $E2E_PNG_ARGS ${3:-} "$next" 2>/dev/null
-    if cmp -s "$out" "$next"; then
+    if cmp -s "$out" "$next" || e2e_only_caret_blinked "$out" "$next"; then
       rm -f "$next"
       return 0
     fi
