@@ -68,7 +68,8 @@ xdotool mousemove --window "$window" 600 600 click --repeat 30 5
 wait_until '^2 ' searches || e2e_fail "scrolling asked no second page: $(searches)"
 wait_until '^3 ' searches || e2e_fail "no third page: $(searches)"
 settle "$E2E_DIR/archive-scrolled.png"
-pages=$(searches | grep 'advorderby=new$' | sed 1d | cut -d' ' -f1 | tr '\n' ' ')
+# A page the service is slow to answer is asked again (a hedged request): one page in a row counts once.
+pages=$(searches | grep 'advorderby=new$' | sed 1d | cut -d' ' -f1 | uniq | tr '\n' ' ')
 [ "$pages" = "1 2 3 " ] || e2e_fail "pages out of order: $pages"
 
 # A new sort order from the sort chip's menu, the second row's first chip; the keys go once it is open.

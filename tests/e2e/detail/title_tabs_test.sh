@@ -96,7 +96,9 @@ done
 wait_for /wp-json/lumora/v1/comments 1
 sent /wp-json/lumora/v1/comments | head -n1 | grep -q "post_id=204&sort=new&page=1" \
   || fail "the first comments page: $(sent /wp-json/lumora/v1/comments)"
-xdotool mousemove "$middle" 600 click --repeat 6 --delay 50 5
+# More wheel steps than the page needs: how far one step scrolls depends on how fast they come, and a
+# busy machine delivers them in bursts. The page then rests at its end, where the button is.
+xdotool mousemove "$middle" 600 click --repeat 20 --delay 50 5
 settle_from "$E2E_DIR/tab-4.png" "$E2E_DIR/title-comments.png"
 
 # At the page's end: the second page, then a reply to the last comment of the first (comment 10).
