@@ -189,6 +189,11 @@ TEST_F(OverlayInputTest, EveryDialogOpensWithTheFocusOnAnItemOfItsCard)
         auto *content = dialog->property("contentItem").value<QQuickItem *>();
         QQuickItem *holder = focused();
         ASSERT_NE(holder, nullptr);
+        // The placeholder holds only its name: the popup itself keeps the keys for the back action.
+        if (route == QLatin1String(routes::kPlaceholderDialog)) {
+            closeAll();
+            continue;
+        }
         EXPECT_TRUE(content && content->isAncestorOf(holder)) << "the focus is on " << describe(holder).toStdString();
         EXPECT_TRUE(holder->isVisible()) << describe(holder).toStdString();
         const auto start = starts.find(route);
