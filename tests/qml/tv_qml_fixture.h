@@ -21,8 +21,8 @@ namespace tessaro::testing {
 
 // The objectNames of the navigators' stacks a scene holds; an empty name leaves that stack out.
 struct SceneStacks {
-    QByteArrayView content;
-    QByteArrayView root;
+    QByteArrayView content = {};
+    QByteArrayView root = {};
 };
 
 // The root view's Escape, which goes back on the root navigator.
