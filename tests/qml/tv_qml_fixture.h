@@ -2,6 +2,8 @@
 
 #include "support/test_services.h"
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -16,6 +18,43 @@
 void qml_register_types_Tessaro();
 
 namespace tessaro::testing {
+
+// The objectNames of the navigators' stacks a scene holds; an empty name leaves that stack out.
+struct SceneStacks {
+    QByteArrayView content = {};
+    QByteArrayView root = {};
+};
+
+// The root view's Escape, which goes back on the root navigator.
+inline constexpr char kBackOnEscape[] = R"(
+    Shortcut {
+        sequences: ["Escape"]
+        context: Qt.ApplicationShortcut
+        onActivated: AppServices.rootNavigator.back()
+    })";
+
+// A mirrored scene item `scene` as the root view lays it out: the content navigator's stack under the
+// root navigator's, each handed to AppServices, then `extra` (QML inside the item, drawn above them).
+inline QByteArray navigatorScene(SceneStacks stacks, const QByteArray &extra = {})
+{
+    const auto stack = [](QByteArrayView name, const char *navigator) -> QByteArray {
+        if (name.isEmpty())
+            return {};
+        const QByteArray id = QByteArray(navigator) + "Stack";
+        return "\n    StackView {\n        id: " + id + "\n        objectName: \"" + name.toByteArray()
+            + "\"\n        anchors.fill: parent\n        Component.onCompleted: AppServices." + navigator
+            + ".stack = " + id + "\n    }";
+    };
+    return R"(
+import QtQuick.Controls
+Item {
+    id: scene
+    width: parent ? parent.width : 0
+    height: parent ? parent.height : 0
+    LayoutMirroring.enabled: true
+    LayoutMirroring.childrenInherit: true)"
+        + stack(stacks.content, "contentNavigator") + stack(stacks.root, "rootNavigator") + extra + "\n}\n";
+}
 
 // One QML scene of the App module in a small window (the TV forms), right to left when the scene asks.
 class TvQmlFixture : public ::testing::Test {
@@ -38,59 +77,17 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     }
 
-    // A mirrored scene of just the root navigator's stack, as the root view has it, so pages and dialogs
-    // open through AppServices.rootNavigator; with `backOnEscape` the root view's Escape goes back too.
+    // Just the root navigator's stack, as the root view has it, so pages and dialogs open through
+    // AppServices.rootNavigator; with `backOnEscape` the root view's Escape goes back too.
     void loadRootNavigator(bool backOnEscape)
     {
-        const QByteArray back = backOnEscape ? R"(
-    Shortcut {
-        sequences: ["Escape"]
-        context: Qt.ApplicationShortcut
-        onActivated: AppServices.rootNavigator.back()
-    })"
-                                             : "";
-        ASSERT_NO_FATAL_FAILURE(load(R"(
-import QtQuick.Controls
-Item {
-    width: parent ? parent.width : 0
-    height: parent ? parent.height : 0
-    LayoutMirroring.enabled: true
-    LayoutMirroring.childrenInherit: true)" + back + R"(
-    StackView {
-        id: rootNavigator
-        objectName: "rootNavigator"
-        anchors.fill: parent
-        Component.onCompleted: AppServices.rootNavigator.stack = rootNavigator
-    }
-}
-)"));
+        ASSERT_NO_FATAL_FAILURE(load(navigatorScene({.root = "rootNavigator"}, backOnEscape ? kBackOnEscape : "")));
     }
 
-    // The shell's two navigators, mirrored: content pages under the root's dialogs, as the root view has
-    // them.
+    // The shell's two navigators: content pages under the root's dialogs, as the root view has them.
     void loadShellNavigators()
     {
-        ASSERT_NO_FATAL_FAILURE(load(R"(
-import QtQuick.Controls
-Item {
-    width: parent ? parent.width : 0
-    height: parent ? parent.height : 0
-    LayoutMirroring.enabled: true
-    LayoutMirroring.childrenInherit: true
-    StackView {
-        id: content
-        objectName: "contentNavigator"
-        anchors.fill: parent
-        Component.onCompleted: AppServices.contentNavigator.stack = content
-    }
-    StackView {
-        id: rootNavigator
-        objectName: "rootNavigator"
-        anchors.fill: parent
-        Component.onCompleted: AppServices.rootNavigator.stack = rootNavigator
-    }
-}
-)"));
+        ASSERT_NO_FATAL_FAILURE(load(navigatorScene({.content = "contentNavigator", .root = "rootNavigator"})));
     }
 
     // The item of that objectName in the visual tree (delegates of views are no QObject children).

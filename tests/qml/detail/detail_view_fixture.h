@@ -33,27 +33,7 @@ protected:
 
     void loadFrame(QSize windowSize)
     {
-        ASSERT_NO_FATAL_FAILURE(load(R"(
-import QtQuick.Controls
-Item {
-    width: parent ? parent.width : 0
-    height: parent ? parent.height : 0
-    LayoutMirroring.enabled: true
-    LayoutMirroring.childrenInherit: true
-    StackView {
-        id: content
-        objectName: "contentStack"
-        anchors.fill: parent
-        Component.onCompleted: AppServices.contentNavigator.stack = content
-    }
-    StackView {
-        id: full
-        objectName: "rootStack"
-        anchors.fill: parent
-        Component.onCompleted: AppServices.rootNavigator.stack = full
-    }
-}
-)"));
+        ASSERT_NO_FATAL_FAILURE(load(navigatorScene({.content = "contentStack", .root = "rootStack"})));
         window.resize(windowSize);
     }
 

@@ -48,23 +48,7 @@ protected:
     // The tab (historyTab or watchlistTab) as the root navigator's first page.
     void loadTab(const char *tab, QSize windowSize)
     {
-        const QByteArray scene = QByteArray(R"(
-import QtQuick.Controls
-Item {
-    id: scene
-    width: parent ? parent.width : 0
-    height: parent ? parent.height : 0
-    LayoutMirroring.enabled: true
-    LayoutMirroring.childrenInherit: true
-    StackView {
-        id: rootNavigator
-        objectName: "rootNavigator"
-        anchors.fill: parent
-        Component.onCompleted: AppServices.rootNavigator.stack = rootNavigator
-    }
-}
-)");
-        ASSERT_NO_FATAL_FAILURE(load(scene));
+        ASSERT_NO_FATAL_FAILURE(loadRootNavigator(false));
         ASSERT_NE(services->root().rootNavigator()->push(QString::fromLatin1(tab)), nullptr);
         window.resize(windowSize);
         renderFrame();

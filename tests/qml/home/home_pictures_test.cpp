@@ -1,4 +1,4 @@
-#include "features/home/rounded_network_picture.h"
+#include "core/widgets/network_image/rounded_network_picture.h"
 #include "features/home/shimmer_shape.h"
 #include "qml/tv_qml_fixture.h"
 

@@ -34,21 +34,7 @@ protected:
     // `lastRow`: the title of a row to wait for; empty: do not wait for the page.
     void loadHome(QSize windowSize, const QString &lastRow = QStringLiteral("پیشنهاد ویژه"))
     {
-        ASSERT_NO_FATAL_FAILURE(load(R"(
-import QtQuick.Controls
-Item {
-    width: parent ? parent.width : 0
-    height: parent ? parent.height : 0
-    LayoutMirroring.enabled: true
-    LayoutMirroring.childrenInherit: true
-    StackView {
-        id: navigator
-        objectName: "navigator"
-        anchors.fill: parent
-        Component.onCompleted: AppServices.contentNavigator.stack = navigator
-    }
-}
-)"));
+        ASSERT_NO_FATAL_FAILURE(load(navigatorScene({.content = "navigator"})));
         ASSERT_NE(services->root().contentNavigator()->push(QStringLiteral("homeTab")), nullptr);
         window.resize(windowSize);
         if (!lastRow.isEmpty()) {

@@ -37,27 +37,9 @@ void collectControls(QQuickItem *item, const QRectF &window, QList<QQuickItem *>
 void OverlayTest::loadScene(QSize size)
 {
     owner = std::make_unique<QObject>();
-    ASSERT_NO_FATAL_FAILURE(load(QByteArray(R"(
-import QtQuick.Controls
-Item {
-    id: scene
-    width: parent ? parent.width : 0
-    height: parent ? parent.height : 0
-    LayoutMirroring.enabled: true
-    LayoutMirroring.childrenInherit: true
+    ASSERT_NO_FATAL_FAILURE(load(navigatorScene({.root = "rootNavigator"}, kBackOnEscape + QByteArray(R"(
     property int selections: 0
     property int presses: 0
-    StackView {
-        id: rootNavigator
-        objectName: "rootNavigator"
-        anchors.fill: parent
-        Component.onCompleted: AppServices.rootNavigator.stack = rootNavigator
-    }
-    Shortcut {
-        sequences: ["Escape"]
-        context: Qt.ApplicationShortcut
-        onActivated: AppServices.rootNavigator.back()
-    }
     Grid {
         objectName: "trap"
         anchors.fill: parent
@@ -82,9 +64,7 @@ Item {
                 }
             }
         }
-    }
-}
-)")));
+    })"))));
     window.resize(size);
     renderFrame();
 }

@@ -167,6 +167,57 @@ TEST_F(OverlayInputTest, ClicksOnEveryDialogStayOnIt)
     }
 }
 
+// A dialog opens with the keys on one of its own items, so typing or Enter acts at once: an item whose
+// `focus: true` stays in a scope without the focus leaves the keys on the popup itself.
+TEST_F(OverlayInputTest, EveryDialogOpensWithTheFocusOnAnItemOfItsCard)
+{
+    // Where the account dialogs start, by the name of the focused item or of one holding it.
+    const std::map<QString, QString> starts{
+        {routes::kAccountItemDialog, QStringLiteral("itemTitleField")},
+        {routes::kAccountAddTitleDialog, QStringLiteral("addItemIdField")},
+        {routes::kAccountTicketDialog, QStringLiteral("accountTicketClose")},
+        {routes::kSupportTicketDialog, QStringLiteral("ticketSubjectField")},
+        {routes::kAccountListDialog, QStringLiteral("listTitleField")},
+        {routes::kAccountConfirmDialog, QStringLiteral("accountConfirmYes")},
+    };
+    for (const auto &[route, arguments] : dialogArguments()) {
+        SCOPED_TRACE(route.toStdString());
+        trapTile(30)->forceActiveFocus();
+        QPointer<QObject> dialog = openDialog(route);
+        ASSERT_NE(dialog, nullptr);
+        renderFrame();
+        auto *content = dialog->property("contentItem").value<QQuickItem *>();
+        QQuickItem *holder = focused();
+        ASSERT_NE(holder, nullptr);
+        // The placeholder holds only its name: the popup itself keeps the keys for the back action.
+        if (route == QLatin1String(routes::kPlaceholderDialog)) {
+            closeAll();
+            continue;
+        }
+        EXPECT_TRUE(content && content->isAncestorOf(holder)) << "the focus is on " << describe(holder).toStdString();
+        EXPECT_TRUE(holder->isVisible()) << describe(holder).toStdString();
+        const auto start = starts.find(route);
+        if (start != starts.end()) {
+            QQuickItem *named = holder;
+            while (named && named->objectName() != start->second)
+                named = named->parentItem();
+            EXPECT_NE(named, nullptr) << "the focus is on " << describe(holder).toStdString();
+        }
+        closeAll();
+    }
+}
+
+TEST_F(OverlayInputTest, EnterAnswersTheAccountQuestionAsSoonAsItOpens)
+{
+    trapTile(30)->forceActiveFocus();
+    QPointer<QObject> dialog = openDialog(QString::fromLatin1(routes::kAccountConfirmDialog));
+    ASSERT_NE(dialog, nullptr);
+    press(Qt::Key_Return);
+    EXPECT_TRUE(waitClosed(dialog));
+    EXPECT_EQ(trapSelections(), 0) << "Enter reached the page under the dialog";
+    closeAll();
+}
+
 TEST_F(OverlayInputTest, ClicksOnTheArchiveSheetAndMenusStayOnThem)
 {
     QQuickItem *page = openArchive();

@@ -2,7 +2,7 @@
 #include "archive_choices.h"
 #include "browse_texts.h"
 #include "core/widgets/poster_grid/media_grid_model.h"
-#include "poster_grid_geometry.h"
+#include "core/widgets/poster_grid/poster_grid_geometry.h"
 
 #include "app/zelvano_desktop_app.h"
 

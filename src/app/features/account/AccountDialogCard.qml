@@ -2,8 +2,10 @@ import QtQuick
 import Tessaro
 
 // The card of the account data dialogs: a bold title over a column of content, on the dialog fill.
+// The scope takes the dialog's focus, so the item of its content that sets `focus: true` holds it.
 FocusScope {
     id: scope
+    focus: true
 
     property alias title: card.title
     default property alias content: card.content

@@ -84,7 +84,7 @@ FocusScope {
                         objectName: "usernameField"
                         width: parent.width
                         focus: true
-                        icon: "ic_at.svg"
+                        icon: "features/account/icons/ic_at.svg"
                         hint: form.registerMode ? AccountTexts.userHint : AccountTexts.loginUserHint
                         text: form.accountState.username
                         onEdited: value => form.accountState.username = value
@@ -94,7 +94,7 @@ FocusScope {
                         objectName: "emailField"
                         width: parent.width
                         visible: form.registerMode
-                        icon: "ic_mail.svg"
+                        icon: "features/account/icons/ic_mail.svg"
                         hint: AccountTexts.emailHint
                         text: form.accountState.email
                         onEdited: value => form.accountState.email = value
@@ -104,7 +104,7 @@ FocusScope {
                         objectName: "mobileField"
                         width: parent.width
                         visible: form.registerMode
-                        icon: "ic_phone.svg"
+                        icon: "features/account/icons/ic_phone.svg"
                         hint: AccountTexts.mobileHint
                         text: form.accountState.mobile
                         onEdited: value => form.accountState.mobile = value
@@ -113,7 +113,7 @@ FocusScope {
                     AccountField {
                         objectName: "passwordField"
                         width: parent.width
-                        icon: "ic_key.svg"
+                        icon: "features/account/icons/ic_key.svg"
                         hint: AccountTexts.passwordHint
                         secret: true
                         text: form.accountState.password

@@ -127,7 +127,7 @@ ShellDialog {
                             objectName: "categoriesMessage"
                             anchors.centerIn: parent
                             visible: menu.optionsState === "failed" || menu.optionsState === "empty"
-                            text: menu.optionsState === "failed" ? ChartsTexts.optionsFailed : BrowseTexts.nothingFound
+                            text: menu.optionsState === "failed" ? ChartsTexts.optionsFailed : ChartsTexts.noOptions
                             textFormat: Text.PlainText
                             color: Theme.white65
                             font.family: Theme.fontFamily

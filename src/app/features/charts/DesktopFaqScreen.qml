@@ -45,7 +45,7 @@ FocusScope {
             anchors.left: parent.left
             LayoutMirroring.enabled: false
             icon: "assets/icons/ic_header_back.svg"
-            label: PeopleTexts.back
+            label: ChartsTexts.back
             onPressed: if (screen.Navigator.navigator) screen.Navigator.navigator.pop()
         }
     }

@@ -22,6 +22,7 @@ inline const QString kShowMore = QStringLiteral("نمایش بیشتر");
 // The categories dialog. "پیشنهادی ها" is the archive category matched by its exact title.
 inline const QString kSuggestions = QStringLiteral("پیشنهادی ها");
 inline const QString kOptionsFailed = QStringLiteral("دسته‌بندی‌ها بارگذاری نشد");
+inline const QString kNoOptions = QStringLiteral("موردی یافت نشد");
 inline const QString kFaqTitle = QStringLiteral("سوالات متداول");
 // Its tabs, in the service's blank spelling.
 inline const QString kCategoryTab = QStringLiteral("دسته بندی");
@@ -33,6 +34,7 @@ inline const QString kLanguagesTab = QStringLiteral("زبان ها");
 // The FAQ page.
 inline const QString kNoQuestions = QStringLiteral("سوالی برای نمایش وجود ندارد");
 inline const QString kFaqFailed = shared::kServerUnreachable;
+inline const QString kBack = QStringLiteral("برگشت");
 
 } // namespace tessaro::charts
 
@@ -46,9 +48,11 @@ class ChartsTexts : public QObject {
     Q_PROPERTY(QString chartEmpty MEMBER m_chartEmpty CONSTANT)
     Q_PROPERTY(QString showMore MEMBER m_showMore CONSTANT)
     Q_PROPERTY(QString optionsFailed MEMBER m_optionsFailed CONSTANT)
+    Q_PROPERTY(QString noOptions MEMBER m_noOptions CONSTANT)
     Q_PROPERTY(QString faqTitle MEMBER m_faqTitle CONSTANT)
     Q_PROPERTY(QString noQuestions MEMBER m_noQuestions CONSTANT)
     Q_PROPERTY(QString faqFailed MEMBER m_faqFailed CONSTANT)
+    Q_PROPERTY(QString back MEMBER m_back CONSTANT)
 
 public:
     using QObject::QObject;
@@ -57,9 +61,11 @@ private:
     QString m_chartEmpty = charts::kChartEmpty;
     QString m_showMore = charts::kShowMore;
     QString m_optionsFailed = charts::kOptionsFailed;
+    QString m_noOptions = charts::kNoOptions;
     QString m_faqTitle = charts::kFaqTitle;
     QString m_noQuestions = charts::kNoQuestions;
     QString m_faqFailed = charts::kFaqFailed;
+    QString m_back = charts::kBack;
 };
 
 } // namespace tessaro

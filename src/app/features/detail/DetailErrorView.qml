@@ -29,6 +29,7 @@ FocusScope {
 
         HomeRetryButton {
             objectName: "detailRetryButton"
+            label: DetailTexts.retry
             anchors.horizontalCenter: parent.horizontalCenter
             onPressed: view.retry()
         }

@@ -9,6 +9,7 @@ namespace tessaro::title_page {
 
 // The title page's texts that its state classes show.
 inline const QString kLoadFailed = QStringLiteral("خطا در دریافت اطلاعات");
+inline const QString kRetry = QStringLiteral("تلاش مجدد");
 inline const QString kLoadTimedOut = QStringLiteral("پاسخ سرور طول کشید. اتصال را بررسی کنید و دوباره تلاش کنید.");
 
 inline const QString kVoteNotSaved = QStringLiteral("رأی ثبت نشد؛ اتصال یا وضعیت ورود را بررسی و دوباره تلاش کنید.");
@@ -136,6 +137,7 @@ class DetailTexts : public QObject {
     QML_SINGLETON
     Q_PROPERTY(QStringList tabs MEMBER m_tabs CONSTANT)
     Q_PROPERTY(QString reply MEMBER m_reply CONSTANT)
+    Q_PROPERTY(QString retry MEMBER m_retry CONSTANT)
     Q_PROPERTY(QString sortNewest MEMBER m_sortNewest CONSTANT)
     Q_PROPERTY(QString sortOldest MEMBER m_sortOldest CONSTANT)
     Q_PROPERTY(QString sortHelpful MEMBER m_sortHelpful CONSTANT)
@@ -198,6 +200,7 @@ public:
 private:
     QStringList m_tabs = title_page::kTabs;
     QString m_reply = title_page::kReply;
+    QString m_retry = title_page::kRetry;
     QString m_sortNewest = title_page::kSortNewest;
     QString m_sortOldest = title_page::kSortOldest;
     QString m_sortHelpful = title_page::kSortHelpful;

@@ -124,6 +124,7 @@ FocusScope {
             width: parent.width
             active: homeState.failed
             sourceComponent: HomeRetryButton {
+                label: HomeTexts.retry
                 onPressed: homeState.load()
             }
         }

@@ -1,11 +1,10 @@
 import QtQuick
 import Tessaro
 
-// The failed view's button: takes the focus once it is on screen.
+// The retry button of a failed view: takes the focus once it is on screen.
 FocusButton {
     objectName: "homeRetryButton"
 
-    label: HomeTexts.retry
     padding: 24
     implicitHeight: 48
     autofocus: true

@@ -10,7 +10,7 @@ FocusScope {
     property alias text: input.text
     property alias input: input
     property string hint
-    // An icon of features/account/icons.
+    // The icon's asset path, as SvgIcon takes it.
     property string icon
     property bool secret: false
     property int maximumLength: 32767
@@ -34,7 +34,7 @@ FocusScope {
         anchors.left: parent.left
         anchors.leftMargin: 14
         anchors.verticalCenter: parent.verticalCenter
-        asset: "features/account/icons/" + field.icon
+        asset: field.icon
         size: 20
         color: input.activeFocus ? Theme.gold : Theme.white65
     }
