@@ -140,7 +140,9 @@ e2e_wait_sent() { # PATH WANTED [SECONDS]
 # Two screenshots of the same screen are the same bytes (no time chunks are written), so settling
 # compares bytes: comparing pixels takes a second a time on a busy machine.
 E2E_PNG_ARGS="-define png:exclude-chunks=date,time"
-e2e_shot() { import -display "$DISPLAY" -window root $E2E_PNG_ARGS "$1" 2>/dev/null; }
+# A screenshot into FILE; IMPORT_ARGS such as "-crop 260x900+1180+0 +repage" take only a part.
+# shellcheck disable=SC2086
+e2e_shot() { import -display "$DISPLAY" -window root $E2E_PNG_ARGS ${2:-} "$1" 2>/dev/null; } # FILE [IMPORT_ARGS]
 # Whether two pictures are the same, with colours FUZZ apart (e.g. 5%) counting as the same.
 e2e_same_image() { [ "$(compare ${3:+-fuzz "$3"} -metric AE "$1" "$2" null: 2>&1)" = "0" ]; } # A B [FUZZ]
 # Whether two screenshots differ only where a text caret blinks: a box of changed pixels at most 4 px wide
@@ -157,12 +159,10 @@ e2e_only_caret_blinked() { # A B
 # for SECONDS (default 30).
 e2e_settle() { # FILE [SECONDS] [IMPORT_ARGS]
   local out=$1 next=${1%.png}-next.png deadline=$((${EPOCHREALTIME//[!0-9]/} + ${2:-30} * 1000000))
-  # shellcheck disable=SC2086
-  import -display "$DISPLAY" -window root $E2E_PNG_ARGS ${3:-} "$out" 2>/dev/null
+  e2e_shot "$out" "${3:-}"
   while [ "${EPOCHREALTIME//[!0-9]/}" -lt "$deadline" ]; do
     sleep 0.25
-    # shellcheck disable=SC2086
-    import -display "$DISPLAY" -window root $E2E_PNG_ARGS ${3:-} "$next" 2>/dev/null
+    e2e_shot "$next" "${3:-}"
     if cmp -s "$out" "$next" || e2e_only_caret_blinked "$out" "$next"; then
       rm -f "$next"
       return 0
@@ -291,7 +291,7 @@ e2e_click_rail() {
 # 260 px against 72, fills this patch 200 px in from the edge.
 e2e_rail_wide() { # SHOT AREA
   local share
-  [ -z "$2" ] || import -display "$DISPLAY" -window root -crop "$2" +repage "$1" 2>/dev/null
+  [ -z "$2" ] || e2e_shot "$1" "-crop $2 +repage"
   share=$(convert "$1" -crop 10x40+55+600 +repage -fill black +opaque '#090C10' -fill white -opaque '#090C10' \
     -format '%[fx:mean]' info: 2>/dev/null)
   [ "$share" = 1 ]
