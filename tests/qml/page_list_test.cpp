@@ -204,6 +204,27 @@ TEST_F(PageList, ArrowKeysWalkTheRowsInOrderAndScrollThemIntoView)
     EXPECT_EQ(window.activeFocusItem()->objectName(), QStringLiteral("row57"));
 }
 
+TEST_F(PageList, KeysFasterThanTheFramesFindTheNextRowsMade)
+{
+    ASSERT_NO_FATAL_FAILURE(load(kPage));
+    ASSERT_NO_FATAL_FAILURE(renderFrame());
+    ASSERT_NO_FATAL_FAILURE(scrollTo(20000));
+    // The last row the screen shows whole takes the focus.
+    QQuickItem *lowest = nullptr;
+    for (QQuickItem *child : rowsView()->property("contentItem").value<QQuickItem *>()->childItems()) {
+        if (!child->objectName().isEmpty() && onScreen(child) && (!lowest || child->y() > lowest->y()))
+            lowest = child;
+    }
+    ASSERT_NE(lowest, nullptr);
+    lowest->forceActiveFocus();
+    ASSERT_NO_FATAL_FAILURE(renderFrame());
+    const int from = lowest->objectName().mid(3).toInt();
+    // A held key: eight presses before the page has moved or drawn again.
+    for (int i = 0; i < 8; ++i)
+        QTest::keyClick(&window, Qt::Key_Down);
+    EXPECT_EQ(window.activeFocusItem()->objectName(), QStringLiteral("row%1").arg(from + 8));
+}
+
 TEST_F(PageList, TheFocusedRowOutlivesScrollingAwayAndTheKeysGoOnFromIt)
 {
     ASSERT_NO_FATAL_FAILURE(load(kPage));
@@ -227,11 +248,11 @@ TEST_F(PageList, RowsChangeInPlaceAndTheRowsOnScreenStayPut)
     ASSERT_NO_FATAL_FAILURE(renderFrame());
     ASSERT_NO_FATAL_FAILURE(scrollTo(30000));
     ASSERT_NO_FATAL_FAILURE(renderFrame());
-    // A row in the screen's middle.
+    // A row that starts in the screen's middle.
     QQuickItem *shown = nullptr;
     for (QQuickItem *child : rowsView()->property("contentItem").value<QQuickItem *>()->childItems()) {
         const QRectF rect = child->mapRectToItem(page(), child->boundingRect());
-        if (!child->objectName().isEmpty() && rect.top() >= 200 && rect.bottom() <= 400)
+        if (!child->objectName().isEmpty() && rect.top() >= 200 && rect.top() < 400)
             shown = child;
     }
     ASSERT_NE(shown, nullptr);

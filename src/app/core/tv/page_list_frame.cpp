@@ -96,6 +96,8 @@ int PageListFrame::indexOf(const QQuickItem *row) const
 void PageListFrame::followFocus()
 {
     QQuickItem *row = focusedRow();
+    // The margin around the screen comes and goes with the focus.
+    schedulePlace();
     if (!row)
         return;
     const int index = indexOf(row);
@@ -110,6 +112,16 @@ bool PageListFrame::eventFilter(QObject *watched, QEvent *event)
         && TvFocusTraversal::direction(*static_cast<QKeyEvent *>(event)) != 0)
         bringBackFocusedRow();
     return false;
+}
+
+bool PageListFrame::focusedRowNear(double shownTop, double shownBottom) const
+{
+    const QQuickItem *row = focusedRow();
+    if (!row)
+        return false;
+    const QRectF at = row->mapRectToItem(this, row->boundingRect());
+    const double screen = shownBottom - shownTop;
+    return at.bottom() >= shownTop - screen && at.top() <= shownBottom + screen;
 }
 
 bool PageListFrame::neighboursMade(const QQuickItem *row, int index) const
@@ -197,7 +209,7 @@ void PageListFrame::rewire()
         return;
     // Anything that moves the frame against the viewports around it, or the viewports themselves.
     for (QQuickItem *ancestor = parentItem(); ancestor; ancestor = ancestor->parentItem()) {
-        m_links.append(connect(ancestor, &QQuickItem::yChanged, this, &PageListFrame::schedulePlace));
+        m_links.append(connect(ancestor, &QQuickItem::yChanged, this, &PageListFrame::followScroll));
         m_links.append(connect(ancestor, &QQuickItem::heightChanged, this, &PageListFrame::schedulePlace));
         m_links.append(connect(ancestor, &QQuickItem::parentChanged, this, [this] { rewire(); }));
     }
@@ -248,7 +260,20 @@ QQuickItem *PageListFrame::scroller() const
     return nullptr;
 }
 
+void PageListFrame::followScroll()
+{
+    // Placed at once rather than at the next polish: the rows a scroll brings are then made while the
+    // window still waits for its next frame, not after that frame has begun.
+    if (!m_placing && isComponentComplete())
+        settle();
+}
+
 void PageListFrame::updatePolish()
+{
+    settle();
+}
+
+void PageListFrame::settle()
 {
     if (!m_view)
         return;
@@ -276,9 +301,11 @@ void PageListFrame::updatePolish()
 void PageListFrame::place()
 {
     const auto [shownTop, shownBottom] = shownSpan();
-    // Half a screen more on either side is made at once, so an arrow key always finds the next row
-    // made, however fast it repeats; the view's own cache beyond that is made over later frames.
-    const double margin = (shownBottom - shownTop) / 2;
+    // While the keys walk rows on the screen, half a screen more on either side is made at once, so an
+    // arrow key always finds the next row made, however fast it repeats. Scrolled by the pointer, the
+    // screen alone is made (and the view's own cache beyond it over later frames): a key then brings the
+    // page back to the focused row first.
+    const double margin = focusedRowNear(shownTop, shownBottom) ? (shownBottom - shownTop) / 2 : 0;
     const double top = shownTop - margin;
     const double span = shownBottom - shownTop + 2 * margin;
     m_offset = std::clamp(top, 0.0, std::max(0.0, height() - span));

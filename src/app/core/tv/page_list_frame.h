@@ -42,6 +42,7 @@ protected:
 
 private slots:
     void schedulePlace();
+    void followScroll();
     void followFocus();
     void wireModel();
 
@@ -55,8 +56,12 @@ private:
     // An arrow key on a row the page scrolled far from: the page comes back to it first, so the rows
     // around it are made when the key looks for the next one.
     void bringBackFocusedRow();
+    // Whether the row holding the focus lies within a screen of the part shown.
+    [[nodiscard]] bool focusedRowNear(double shownTop, double shownBottom) const;
     // Whether a row next to the one at `index` is made.
     [[nodiscard]] bool neighboursMade(const QQuickItem *row, int index) const;
+    // Places the view, and the page again as long as the view's estimated origin moves under it.
+    void settle();
     // Puts the view over the part of the frame on screen and its content under it.
     void place();
     // Answers the top and bottom, in the frame's coordinates, of what the enclosing viewports show.
