@@ -21,7 +21,8 @@ namespace {
 const QStringList kOwnPopups{QStringLiteral("ArchiveAdvancedSheet"), QStringLiteral("ArchiveMenu")};
 // Popups no check opens: the bases of the dialogs (checked through the dialogs built on them), and the
 // message bar, which has no controls.
-const QStringList kExempt{QStringLiteral("ShellDialog"), QStringLiteral("QuestionDialog"), QStringLiteral("MessageBar")};
+const QStringList kExempt{QStringLiteral("ShellDialog"), QStringLiteral("QuestionDialog"), QStringLiteral("ChoiceDialog"),
+                          QStringLiteral("MessageBar")};
 
 QString describe(QQuickItem *control)
 {

@@ -52,7 +52,7 @@ TEST_F(ResetDialog, WalksTheThreeStepsAndLeavesANoticeOnTheForm)
     dialog->setCode(QStringLiteral(" ۱2۳4۵ "));
     await(dialog->submitStep());
     ASSERT_EQ(dialog->step(), 2);
-    EXPECT_EQ(dialog->title(), account::kResetTitlePassword);
+    EXPECT_EQ(dialog->title(), account::kNewPassword);
     dialog->setNewPassword(QStringLiteral("new pass"));
     dialog->setRepeat(QStringLiteral("new pass"));
     await(dialog->submitStep());

@@ -113,7 +113,7 @@ FocusScope {
                     AccountField {
                         objectName: "passwordField"
                         width: parent.width
-                        icon: "features/account/icons/ic_key.svg"
+                        icon: "assets/icons/ic_key.svg"
                         hint: AccountTexts.passwordHint
                         secret: true
                         text: form.accountState.password

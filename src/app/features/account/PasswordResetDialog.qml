@@ -66,7 +66,7 @@ ShellDialog {
             objectName: "resetCodeField"
             width: parent.width
             visible: dialog.step === 1
-            icon: "features/account/icons/ic_key.svg"
+            icon: "assets/icons/ic_key.svg"
             hint: AccountTexts.resetCodeHint
             maximumLength: 5
             onEdited: value => dialog.resetState.code = value
@@ -77,7 +77,7 @@ ShellDialog {
             objectName: "newPasswordField"
             width: parent.width
             visible: dialog.step === 2
-            icon: "features/account/icons/ic_key.svg"
+            icon: "assets/icons/ic_key.svg"
             hint: AccountTexts.newPasswordHint
             secret: true
             onEdited: value => dialog.resetState.newPassword = value
@@ -87,7 +87,7 @@ ShellDialog {
             objectName: "repeatPasswordField"
             width: parent.width
             visible: dialog.step === 2
-            icon: "features/account/icons/ic_key.svg"
+            icon: "assets/icons/ic_key.svg"
             hint: AccountTexts.repeatHint
             secret: true
             onEdited: value => dialog.resetState.repeat = value

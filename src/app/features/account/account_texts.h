@@ -11,14 +11,18 @@
 
 namespace tessaro::account {
 
+// Words the account tab and its data pages both show (AccountDataTexts reads these too).
+inline const QString kClose = QStringLiteral("بستن");
+inline const QString kEmail = QStringLiteral("ایمیل");
+inline const QString kNewPassword = QStringLiteral("رمز عبور جدید");
+inline const QString kChangePassword = QStringLiteral("تغییر رمز");
+
 // The fixed texts of the account tab: the login and registration form, the reset dialog, the QR view.
 inline const QString kLoginTitle = QStringLiteral("ورود به حساب");
 inline const QString kRegister = QStringLiteral("عضویت");
 inline const QString kLogin = QStringLiteral("ورود");
-inline const QString kClose = QStringLiteral("بستن");
 inline const QString kLoginUserHint = QStringLiteral("نام کاربری / ایمیل / شماره تماس");
 inline const QString kUserHint = QStringLiteral("نام کاربری");
-inline const QString kEmailHint = QStringLiteral("ایمیل");
 inline const QString kMobileHint = QStringLiteral("شماره موبایل (اختیاری)");
 inline const QString kPasswordHint = QStringLiteral("رمز عبور");
 inline const QString kEasyLoginButton = QStringLiteral("ورود آسان (QR)");
@@ -35,14 +39,11 @@ inline const QString kConnectionError = shared::kConnectionError;
 // The reset dialog.
 inline const QString kResetTitleEmail = QStringLiteral("بازیابی رمز عبور");
 inline const QString kResetTitleCode = QStringLiteral("کد تأیید پنج‌رقمی");
-inline const QString kResetTitlePassword = QStringLiteral("رمز عبور جدید");
 inline const QString kResetEmailHint = QStringLiteral("ایمیل حساب");
 inline const QString kResetCodeHint = QStringLiteral("کد پنج‌رقمی");
-inline const QString kNewPasswordHint = QStringLiteral("رمز عبور جدید");
 inline const QString kRepeatHint = QStringLiteral("تکرار رمز جدید");
 inline const QString kSendCode = QStringLiteral("ارسال کد");
 inline const QString kConfirmCode = QStringLiteral("تأیید کد");
-inline const QString kChangePassword = QStringLiteral("تغییر رمز");
 inline const QString kEnterValidEmail = QStringLiteral("ایمیل معتبر وارد کنید");
 inline const QString kEnterFiveDigitCode = QStringLiteral("کد پنج‌رقمی را وارد کنید");
 inline const QString kPasswordTooShort = QStringLiteral("رمز باید حداقل ۸ نویسه باشد");
@@ -118,7 +119,7 @@ private:
     QString m_close = account::kClose;
     QString m_loginUserHint = account::kLoginUserHint;
     QString m_userHint = account::kUserHint;
-    QString m_emailHint = account::kEmailHint;
+    QString m_emailHint = account::kEmail;
     QString m_mobileHint = account::kMobileHint;
     QString m_passwordHint = account::kPasswordHint;
     QString m_easyLoginButton = account::kEasyLoginButton;
@@ -126,7 +127,7 @@ private:
     QString m_accountRetry = account::kAccountRetry;
     QString m_resetEmailHint = account::kResetEmailHint;
     QString m_resetCodeHint = account::kResetCodeHint;
-    QString m_newPasswordHint = account::kNewPasswordHint;
+    QString m_newPasswordHint = account::kNewPassword;
     QString m_repeatHint = account::kRepeatHint;
     QString m_easyLogin = account::kEasyLogin;
     QString m_backToForm = account::kBackToForm;
@@ -148,19 +149,15 @@ inline const QString kRetry = QStringLiteral("تلاش دوباره");
 inline const QString kNothing = QStringLiteral("موردی وجود ندارد");
 inline const QString kToman = QStringLiteral(" تومان  •  ");
 inline const QString kDot = QStringLiteral("  •  ");
-inline const QString kClose = QStringLiteral("بستن");
 inline const QString kTicketNotReceived = QStringLiteral("تیکت دریافت نشد");
 inline const QString kPlaysetTitle = QStringLiteral("تنظیمات پخش");
 
 // The profile and password form.
 inline const QString kDisplayName = QStringLiteral("نام نمایشی");
-inline const QString kEmail = QStringLiteral("ایمیل");
 inline const QString kMobile = QStringLiteral("موبایل");
 inline const QString kSaveProfile = QStringLiteral("ذخیرهٔ اطلاعات");
 inline const QString kChangePasswordHeading = QStringLiteral("تغییر رمز عبور");
-inline const QString kNewPassword = QStringLiteral("رمز عبور جدید");
 inline const QString kRepeatPassword = QStringLiteral("تکرار رمز عبور جدید");
-inline const QString kChangePassword = QStringLiteral("تغییر رمز");
 inline const QString kProfileSaved = QStringLiteral("اطلاعات ذخیره شد");
 inline const QString kPasswordTooShort = QStringLiteral("رمز جدید باید حداقل ۸ نویسه باشد");
 inline const QString kPasswordsDiffer = QStringLiteral("تکرار رمز عبور یکسان نیست");

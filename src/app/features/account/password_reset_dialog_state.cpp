@@ -31,7 +31,7 @@ QString PasswordResetDialogState::title() const
     switch (m_step) {
     case ResetStep::Email: return account::kResetTitleEmail;
     case ResetStep::Code: return account::kResetTitleCode;
-    case ResetStep::Password: return account::kResetTitlePassword;
+    case ResetStep::Password: return account::kNewPassword;
     }
     return {};
 }

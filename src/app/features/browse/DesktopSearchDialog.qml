@@ -62,7 +62,7 @@ ShellDialog {
                     color: closeButton.active ? Theme.gold : Theme.headerButtonFill
                     SvgIcon {
                         anchors.centerIn: parent
-                        asset: "qrc:/features/detail/icons/ic_close.svg"
+                        asset: "assets/icons/ic_close.svg"
                         size: 18
                         color: closeButton.active ? Theme.onGoldRail : Theme.white
                     }

@@ -185,7 +185,7 @@ ShellDialog {
                                         anchors.left: parent.left
                                         anchors.leftMargin: 8
                                         anchors.verticalCenter: parent.verticalCenter
-                                        asset: "features/people/icons/ic_chevron_left.svg"
+                                        asset: "assets/icons/ic_chevron_left.svg"
                                         size: 14
                                         color: Theme.white65
                                     }

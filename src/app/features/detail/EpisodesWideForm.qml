@@ -45,7 +45,7 @@ Rectangle {
             objectName: "episodesClose"
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
-            icon: "qrc:/features/detail/icons/ic_close.svg"
+            icon: "qrc:/assets/icons/ic_close.svg"
             onClicked: form.closeRequested()
         }
     }

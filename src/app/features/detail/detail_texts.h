@@ -19,7 +19,8 @@ inline const QString kNoTrailerLink = QStringLiteral("لینک تریلر برا
 inline const QString kNoPlayLink = QStringLiteral("لینک پخش دریافت نشد؛ ورود و وضعیت اشتراک را بررسی کنید.");
 inline const QString kPlayFailed = QStringLiteral("خطا در شروع پخش؛ لطفاً دوباره تلاش کنید.");
 inline const QString kFetchingLink = QStringLiteral("در حال دریافت لینک پخش...");
-inline const QString kTrailerQuality = QStringLiteral("تریلر");
+// Also the trailer's quality name in the player.
+inline const QString kTrailer = QStringLiteral("تریلر");
 inline const QString kTrailerTitleSuffix = QStringLiteral(" — تریلر");
 
 inline const QString kArchivePrefix = QStringLiteral("آرشیو ");
@@ -117,7 +118,6 @@ inline const QString kCast = QStringLiteral("بازیگران");
 inline const QString kRelatedTitles = QStringLiteral("آثار مرتبط");
 inline const QString kLoading = QStringLiteral("در حال دریافت اطلاعات...");
 inline const QString kPlay = QStringLiteral("پخش");
-inline const QString kTrailer = QStringLiteral("تریلر");
 inline const QString kEpisodes = QStringLiteral("قسمت‌ها");
 inline const QString kBookmarked = QStringLiteral("نشان‌شده ✓");
 inline const QString kBookmark = QStringLiteral("نشان‌کردن");

@@ -11,7 +11,7 @@ PlayerStream trailerStream(const MediaDetail &detail)
 {
     PlayerStream::Fields fields;
     fields.streamUrl = detail.trailerPlayUrl();
-    fields.quality = kTrailerQuality;
+    fields.quality = kTrailer;
     fields.title = detail.item().title() + kTrailerTitleSuffix;
     return PlayerStream(std::move(fields));
 }

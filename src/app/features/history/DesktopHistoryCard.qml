@@ -59,7 +59,7 @@ Item {
         }
         SvgIcon {
             anchors.centerIn: parent
-            asset: "features/history/icons/ic_play_rounded.svg"
+            asset: "assets/icons/ic_player_play.svg"
             size: 44
             color: Theme.white70
             scale: card.hovered ? 1.15 : 1.0

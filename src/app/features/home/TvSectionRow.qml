@@ -171,8 +171,8 @@ Item {
                 }
                 RailArrow {
                     objectName: "forwardArrow"
-                    icon: desk.mirrored ? "features/home/icons/ic_chevron_left.svg"
-                                        : "features/home/icons/ic_chevron_right.svg"
+                    icon: desk.mirrored ? "assets/icons/ic_chevron_left.svg"
+                                        : "assets/icons/ic_chevron_right.svg"
                     label: HomeTexts.next
                     scaleFactor: desk.s
                     enabledState: rowState.canForward
@@ -181,8 +181,8 @@ Item {
                 Item { implicitWidth: 14 * desk.s; implicitHeight: 1 }
                 RailArrow {
                     objectName: "backArrow"
-                    icon: desk.mirrored ? "features/home/icons/ic_chevron_right.svg"
-                                        : "features/home/icons/ic_chevron_left.svg"
+                    icon: desk.mirrored ? "assets/icons/ic_chevron_right.svg"
+                                        : "assets/icons/ic_chevron_left.svg"
                     label: HomeTexts.previous
                     scaleFactor: desk.s
                     enabledState: rowState.canBack

@@ -45,7 +45,7 @@ TvFocusable {
         SvgIcon {
             visible: !notice.loading
             anchors.verticalCenter: parent.verticalCenter
-            asset: "features/people/icons/ic_refresh.svg"
+            asset: "assets/icons/ic_refresh.svg"
             size: 18
             color: Theme.gold
         }

@@ -141,7 +141,7 @@ Page {
             objectName: "playerRetry"
             anchors.horizontalCenter: parent.horizontalCenter
             text: PlayerTexts.tryAgain
-            icon.source: "qrc:/features/player/icons/ic_refresh.svg"
+            icon.source: "qrc:/assets/icons/ic_refresh.svg"
             highlighted: true
             onClicked: playerState.retry()
         }

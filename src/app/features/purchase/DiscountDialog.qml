@@ -32,7 +32,7 @@ ShellDialog {
             objectName: "discountField"
             width: parent.width
             hint: PurchaseTexts.discountLabel
-            icon: "features/account/icons/ic_key.svg"
+            icon: "assets/icons/ic_key.svg"
             text: dialog.dialogState ? dialog.dialogState.input : ""
             onEdited: text => { if (dialog.dialogState) dialog.dialogState.input = text }
         }

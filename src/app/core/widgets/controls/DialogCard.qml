@@ -11,6 +11,7 @@ Rectangle {
     property string title
     property string titleName
     property real titleSize: 19
+    property int titleWeight: Font.Bold
     property int titleAlignment: Text.AlignLeft
     property real inset: 24
     property alias spacing: column.spacing
@@ -46,7 +47,7 @@ Rectangle {
             color: Theme.white
             font.family: Theme.fontFamily
             font.pixelSize: card.titleSize
-            font.weight: Font.Bold
+            font.weight: card.titleWeight
         }
     }
 }

@@ -1,5 +1,12 @@
 #pragma once
 
+namespace tessaro::beta {
+
+// Another feature may show the same words under its own constant.
+inline const QString kClose = QStringLiteral("بستن");
+
+} // namespace tessaro::beta
+
 namespace tessaro {
 
 class BetaTexts : public QObject {

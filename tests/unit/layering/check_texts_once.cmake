@@ -1,0 +1,35 @@
+# cmake -DAPP_DIR=<src/app> -P check_texts_once.cmake
+# Fails with one line per fixed text that a feature's texts headers name twice: C++ and QML read one
+# constant of it. Two features may each have their own.
+if(NOT APP_DIR)
+  message(FATAL_ERROR "APP_DIR is not set")
+endif()
+
+file(GLOB_RECURSE text_headers RELATIVE ${APP_DIR} ${APP_DIR}/features/*_texts.h)
+set(text_faults)
+foreach(file IN LISTS text_headers)
+  string(REGEX MATCH "^features/([^/]+)/" _ ${file})
+  set(feature ${CMAKE_MATCH_1})
+  # A line's closing semicolon splits it in the list; the piece before it holds the whole constant.
+  file(STRINGS ${APP_DIR}/${file} lines ENCODING UTF-8 REGEX "inline const QString k[A-Za-z0-9_]+ = QStringLiteral\\(\"")
+  foreach(line IN LISTS lines)
+    if(NOT line MATCHES "inline const QString (k[A-Za-z0-9_]+) = QStringLiteral\\(\"([^\"]*)\"\\)")
+      continue()
+    endif()
+    set(name ${CMAKE_MATCH_1})
+    string(MD5 key "${feature}/${CMAKE_MATCH_2}")
+    if(DEFINED first_${key})
+      list(APPEND text_faults "${file}: ${name} holds the text of ${first_${key}}")
+    else()
+      set(first_${key} "${file}: ${name}")
+    endif()
+  endforeach()
+endforeach()
+
+if(text_faults)
+  foreach(fault IN LISTS text_faults)
+    message("${fault}")
+  endforeach()
+  list(LENGTH text_faults count)
+  message(FATAL_ERROR "${count} texts stand twice in one feature")
+endif()

@@ -1,0 +1,5 @@
+import QtQuick
+
+Image {
+    source: "features/beta/icons/ic_star.svg"
+}
