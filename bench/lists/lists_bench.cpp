@@ -6,6 +6,7 @@
 // of the last page, appended to the 1,990 held; on both sides its clock starts before the request.
 //   lists_bench payments|comments [--bare]
 #include "app/app_services.h"
+#include "features/detail/detail_texts.h"
 #include "bench_client.h"
 #include "bench_probes.h"
 #include "fake_server.h"
@@ -76,7 +77,8 @@ fake::Json commentPage(int page)
             {"data", {{"items", items}, {"total", kComments}, {"page", page}, {"total_pages", kCommentPages}}}};
 }
 
-// The texts a bare list shows for a reply, read from its text as the client reads it: two lines a row.
+// The texts a bare list shows for a reply, read from its text as the client reads it: a payment's two
+// lines, or every text a comment's card shows (author, the reply label, text, votes, date and time).
 QVariantList bareRows(const std::string &replyText, bool ofComments)
 {
     const fake::Json reply = fake::Json::parse(replyText, nullptr, false);
@@ -84,19 +86,21 @@ QVariantList bareRows(const std::string &replyText, bool ofComments)
     if (reply.is_discarded())
         return rows;
     const fake::Json &list = ofComments ? reply["data"]["items"] : reply["data"];
+    const auto text = [](const fake::Json &value) { return QString::fromStdString(value.get<std::string>()); };
     for (const fake::Json &row : list) {
-        QString title;
-        QString subtitle;
         if (ofComments) {
-            title = QString::fromStdString(row["author"].get<std::string>());
-            subtitle = QString::fromStdString(row["content"].get<std::string>());
+            rows.append(QVariantMap{{QStringLiteral("author"), text(row["author"])},
+                                    {QStringLiteral("reply"), title_page::kReply},
+                                    {QStringLiteral("content"), text(row["content"])},
+                                    {QStringLiteral("likes"), QString::number(row["likes"].get<int>())},
+                                    {QStringLiteral("dislikes"), QString::number(row["dislikes"].get<int>())},
+                                    {QStringLiteral("dateLine"), text(row["date"]) + QStringLiteral("  ") + text(row["time"])}});
         } else {
-            title = QString::fromStdString(row["order_label"].get<std::string>());
-            subtitle = QString::fromStdString(row["date"].get<std::string>() + " · "
-                                              + std::to_string(row["amount"].get<int>()) + " · "
-                                              + row["status_label"].get<std::string>());
+            rows.append(QVariantMap{{QStringLiteral("title"), text(row["order_label"])},
+                                    {QStringLiteral("subtitle"), text(row["date"]) + QStringLiteral(" · ")
+                                                                     + QString::number(row["amount"].get<int>())
+                                                                     + QStringLiteral(" · ") + text(row["status_label"])}});
         }
-        rows.append(QVariantMap{{QStringLiteral("title"), title}, {QStringLiteral("subtitle"), subtitle}});
     }
     return rows;
 }
@@ -115,27 +119,70 @@ std::string fetched(QNetworkAccessManager &network, const QString &baseUrl, cons
 }
 
 // The bare list takes its rows as the page's lists do: all at once, or appended a page at a time,
-// with room below them for the button that asks for more.
+// with room below them for the button that asks for more. Its cards are plain texts on a rectangle.
 constexpr const char *kBareList = R"(
 import QtQuick
 ListView {
+    id: view
+    property Component card
     anchors.fill: parent
     spacing: 10
     model: ListModel { id: rows }
     function add(more) { rows.append(more) }
     footer: Item { width: ListView.view.width; height: 60 }
-    delegate: Rectangle {
-        required property string title
-        required property string subtitle
-        width: ListView.view.width; height: texts.implicitHeight + 32
-        radius: 12; color: "#1A1B20"; border.width: 1; border.color: "#33FFFFFF"
-        Column {
-            id: texts
-            x: 16; y: 16; width: parent.width - 32; spacing: 6
-            Text { width: parent.width; text: title; color: "white"; wrapMode: Text.Wrap
-                   font.pixelSize: 16; font.bold: true }
-            Text { width: parent.width; text: subtitle; color: "#A6FFFFFF"; wrapMode: Text.Wrap
-                   font.pixelSize: 13 }
+    delegate: card
+}
+)";
+
+constexpr const char *kBarePaymentCard = R"(
+import QtQuick
+Rectangle {
+    required property string title
+    required property string subtitle
+    width: ListView.view.width; height: texts.implicitHeight + 32
+    radius: 12; color: "#1A1B20"; border.width: 1; border.color: "#33FFFFFF"
+    Column {
+        id: texts
+        x: 16; y: 16; width: parent.width - 32; spacing: 6
+        Text { width: parent.width; text: title; color: "white"; wrapMode: Text.Wrap
+               font.pixelSize: 16; font.bold: true }
+        Text { width: parent.width; text: subtitle; color: "#A6FFFFFF"; wrapMode: Text.Wrap
+               font.pixelSize: 13 }
+    }
+}
+)";
+
+constexpr const char *kBareCommentCard = R"(
+import QtQuick
+Rectangle {
+    required property string author
+    required property string reply
+    required property string content
+    required property string likes
+    required property string dislikes
+    required property string dateLine
+    width: ListView.view.width; height: texts.implicitHeight + 28
+    radius: 10; color: "transparent"; border.width: 1; border.color: "#33FFFFFF"
+    Column {
+        id: texts
+        x: 16; y: 14; width: parent.width - 32; spacing: 10
+        Item {
+            width: parent.width; height: 34
+            Text { anchors.verticalCenter: parent.verticalCenter; text: author; color: "white"
+                   font.pixelSize: 15; font.bold: true }
+            Text { anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter
+                   text: reply; color: "white"; font.pixelSize: 13 }
+        }
+        Text { width: parent.width; text: content; color: "#C7FFFFFF"; wrapMode: Text.Wrap; font.pixelSize: 14 }
+        Item {
+            width: parent.width; height: 28
+            Row {
+                anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter; spacing: 14
+                Text { text: likes; color: "white"; font.pixelSize: 13 }
+                Text { text: dislikes; color: "white"; font.pixelSize: 13 }
+            }
+            Text { anchors.verticalCenter: parent.verticalCenter; text: dateLine; color: "#99FFFFFF"
+                   font.pixelSize: 12 }
         }
     }
 }
@@ -143,15 +190,13 @@ ListView {
 
 void scrollToEnd(QQuickWindow &window, QQuickItem *view)
 {
-    const double end = QQmlProperty::read(view, QStringLiteral("contentHeight")).toDouble() - view->height();
-    QQmlProperty::write(view, QStringLiteral("contentY"), std::max(0.0, end));
+    QQmlProperty::write(view, QStringLiteral("contentY"), bench::scrollEnd(view));
     // Twice: the page's length settles as the rows near its end are made.
     for (int pass = 0; pass < 2; ++pass) {
         QElapsedTimer now;
         now.start();
         bench::firstFrame(window, now, [] { return true; });
-        const double settled = QQmlProperty::read(view, QStringLiteral("contentHeight")).toDouble() - view->height();
-        QQmlProperty::write(view, QStringLiteral("contentY"), std::max(0.0, settled));
+        QQmlProperty::write(view, QStringLiteral("contentY"), bench::scrollEnd(view));
     }
 }
 
@@ -180,6 +225,14 @@ Figures bareList(QQmlEngine &engine, QQuickWindow &window, std::unique_ptr<QQuic
     root.reset(qobject_cast<QQuickItem *>(component.create()));
     if (!root)
         return figures;
+    // The list's own, as long as it makes cards.
+    auto *card = new QQmlComponent(&engine, root.get());
+    card->setData(ofComments ? kBareCommentCard : kBarePaymentCard, QUrl());
+    if (!card->isReady()) {
+        std::fprintf(stderr, "%s\n", qPrintable(card->errorString()));
+        return figures;
+    }
+    root->setProperty("card", QVariant::fromValue(card));
     root->setParentItem(window.contentItem());
     const auto commentsPath = [](int page) {
         return QStringLiteral("/wp-json/lumora/v1/comments?post_id=%1&page=%2").arg(QString::fromLatin1(kCommentedTitle)).arg(page);

@@ -83,20 +83,27 @@ qint64 firstFrame(QQuickWindow &window, const QElapsedTimer &started, const std:
     return at;
 }
 
+double scrollEnd(QQuickItem *view)
+{
+    const auto number = [view](const char *name) { return QQmlProperty::read(view, QString::fromLatin1(name)).toDouble(); };
+    // A list view's content starts at its origin, which moves as it estimates the rows it has not made.
+    return std::max(number("originY"), number("originY") + number("contentHeight") - view->height());
+}
+
 double scrollThrough(QQuickWindow &window, QQuickItem *view, int maxSteps)
 {
-    const auto contentHeight = [view] { return QQmlProperty::read(view, QStringLiteral("contentHeight")).toDouble(); };
-    QQmlProperty::write(view, QStringLiteral("contentY"), 0);
+    const double start = QQmlProperty::read(view, QStringLiteral("originY")).toDouble();
+    QQmlProperty::write(view, QStringLiteral("contentY"), start);
     QElapsedTimer clock;
     clock.start();
     int steps = 0;
     double step = view->height() / 3;
     if (maxSteps > 0)
-        step = std::max(step, contentHeight() / maxSteps);
+        step = std::max(step, QQmlProperty::read(view, QStringLiteral("contentHeight")).toDouble() / maxSteps);
     double mean = -1;
-    for (double y = 0;; y += step) {
+    for (double y = start;; y += step) {
         // The content grows and shrinks as rows are made, so the end is read again at each step.
-        const double end = contentHeight() - view->height();
+        const double end = scrollEnd(view);
         QQmlProperty::write(view, QStringLiteral("contentY"), std::min(y, end));
         if (!waitForFrame(window, [] { return true; }, 5000))
             break;

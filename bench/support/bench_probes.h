@@ -20,6 +20,9 @@ QQuickItem *findNamed(QQuickItem *from, const char *name);
 qint64 firstFrame(QQuickWindow &window, const QElapsedTimer &started, const std::function<bool()> &ready,
                   int timeoutMs = 60000);
 
+// The flickable `view`'s content position that shows its end.
+double scrollEnd(QQuickItem *view);
+
 // Scrolls the flickable `view` from top to bottom in steps of a third of its height, or in `maxSteps`
 // even steps when those are longer, one frame each; answers the mean time per frame, -1 when a frame
 // does not come.

@@ -48,9 +48,11 @@ TEST_F(SvgIconTest, EveryPaintedPixelIsTheTintAndTheRestStaysClear)
         const char *asset;
         QRgb tint;
     };
-    // A filled drawing and a stroked one (its strokes are black in the file).
+    // A filled drawing and a stroked one (its strokes are black in the file), and the first again in
+    // another tint: the drawings are kept for every icon of a file, their tints are not.
     const std::vector<Case> cases{{"assets/tv/ic_player_play.svg", qRgb(255, 0, 0)},
-                                  {"assets/icons/ic_bottom_home.svg", qRgb(0, 0, 255)}};
+                                  {"assets/icons/ic_bottom_home.svg", qRgb(0, 0, 255)},
+                                  {"assets/tv/ic_player_play.svg", qRgb(0, 0, 255)}};
     for (const Case &c : cases) {
         root->setProperty("asset", QString::fromLatin1(c.asset));
         root->setProperty("tint", QColor::fromRgb(c.tint));

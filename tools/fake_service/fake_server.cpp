@@ -65,6 +65,9 @@ QString FakeServer::baseUrl() const
 
 bool FakeServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *socket)
 {
+    // A reply's head and body leave in two writes; with Nagle's rule the body would wait for the
+    // client's delayed acknowledgement of the head, about 40 ms on a connection in use.
+    socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     const IncomingRequest incoming = IncomingRequest::from(request, *socket);
     auto responder = std::make_shared<QHttpServerResponder>(makeResponder(request, socket));
     if (ControlApi::handles(incoming)) {

@@ -1,10 +1,11 @@
 #include "svg_icon_painter.h"
 
+#include "svg_icon_drawings.h"
+
 #include <QImage>
 #include <QPainter>
 #include <QQuickWindow>
-
-#include <cmath>
+#include <QRectF>
 
 namespace tessaro {
 
@@ -28,10 +29,8 @@ void SvgIconPainter::setAsset(const QString &asset)
     if (m_asset == asset)
         return;
     m_asset = asset;
-    if (asset.isEmpty())
-        m_renderer.load(QByteArray());
-    else
-        m_renderer.load(resourcePath(asset));
+    m_resource = asset.isEmpty() ? QString() : resourcePath(asset);
+    m_drawing = asset.isEmpty() ? nullptr : SvgIconDrawings::shared().drawing(m_resource);
     emit assetChanged();
     update();
 }
@@ -48,28 +47,12 @@ void SvgIconPainter::setColor(const QColor &color)
 void SvgIconPainter::paint(QPainter *painter)
 {
     const QRectF box = boundingRect();
-    if (!m_renderer.isValid() || box.isEmpty())
+    if (!loaded() || box.isEmpty())
         return;
-    QSizeF drawing = m_renderer.viewBoxF().size();
-    if (drawing.isEmpty())
-        drawing = box.size();
-    drawing.scale(box.size(), Qt::KeepAspectRatio);
-    const QRectF target(box.center() - QPointF(drawing.width() / 2, drawing.height() / 2), drawing);
-
-    // Tinted on a picture of its own, so that source-in sees only the icon's pixels.
     const qreal ratio = window() ? window()->effectiveDevicePixelRatio() : 1.0;
-    QImage image(QSize(std::ceil(box.width() * ratio), std::ceil(box.height() * ratio)),
-                 QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(ratio);
-    image.fill(Qt::transparent);
-    {
-        QPainter tint(&image);
-        tint.setRenderHint(QPainter::Antialiasing);
-        m_renderer.render(&tint, target);
-        tint.setCompositionMode(QPainter::CompositionMode_SourceIn);
-        tint.fillRect(box, m_color);
-    }
-    painter->drawImage(box, image);
+    const QImage picture = SvgIconDrawings::shared().tinted(m_resource, box.size(), ratio, m_color);
+    if (!picture.isNull())
+        painter->drawImage(box, picture);
 }
 
 } // namespace tessaro

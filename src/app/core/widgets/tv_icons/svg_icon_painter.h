@@ -8,6 +8,8 @@
 #include <QSvgRenderer>
 #include <qqmlregistration.h>
 
+#include <memory>
+
 namespace tessaro {
 
 // Draws one SVG asset fitted and centred in the item, every painted pixel in `color` (source-in: the
@@ -31,7 +33,7 @@ public:
     void setAsset(const QString &asset);
     [[nodiscard]] QColor color() const { return m_color; }
     void setColor(const QColor &color);
-    [[nodiscard]] bool loaded() const { return m_renderer.isValid(); }
+    [[nodiscard]] bool loaded() const { return m_drawing && m_drawing->isValid(); }
 
     void paint(QPainter *painter) override;
 
@@ -42,7 +44,9 @@ signals:
 private:
     QString m_asset;
     QColor m_color = QColor::fromRgba(theme::kWhite);
-    QSvgRenderer m_renderer;
+    QString m_resource;
+    // Shared with every icon of the same file.
+    std::shared_ptr<const QSvgRenderer> m_drawing;
 };
 
 } // namespace tessaro
