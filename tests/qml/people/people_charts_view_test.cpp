@@ -107,6 +107,31 @@ TEST_F(PeopleViewTest, TheDialogSitsTopRightAtItsClampedSize)
     }
 }
 
+TEST_F(PeopleViewTest, EveryOptionTitleKeepsClearOfItsChevron)
+{
+    ASSERT_NO_FATAL_FAILURE(loadScene({1300, 800}));
+    ASSERT_NE(openDialog(), nullptr);
+    QQuickItem *first = waitForItem(window.contentItem(), "categoryOption0");
+    ASSERT_NE(first, nullptr);
+    renderFrame();
+    for (int index = 0;; ++index) {
+        QQuickItem *option = find(window.contentItem(), QStringLiteral("categoryOption%1").arg(index));
+        if (!option)
+            break;
+        SCOPED_TRACE(index);
+        QQuickItem *title = find(option, QStringLiteral("categoryOptionTitle"));
+        QQuickItem *chevron = find(option, QStringLiteral("categoryOptionChevron"));
+        ASSERT_NE(title, nullptr);
+        ASSERT_NE(chevron, nullptr);
+        // The chevron sits at the left edge; a long title, centred in what is left, must not reach it.
+        const QRectF titleBox = title->mapRectToItem(option, title->boundingRect());
+        const QRectF chevronBox = chevron->mapRectToItem(option, chevron->boundingRect());
+        EXPECT_LT(chevronBox.right(), option->width() / 2);
+        EXPECT_GE(titleBox.left(), chevronBox.right());
+        EXPECT_LE(titleBox.right(), option->width());
+    }
+}
+
 TEST_F(PeopleViewTest, KeysMoveThroughTheDialogAndAnOptionOpensItsArchiveAfterItCloses)
 {
     RecordingShell shell(services->root());

@@ -166,6 +166,9 @@ ShellDialog {
                                         border.color: option.active ? Theme.gold : Theme.outline
                                     }
                                     Text {
+                                        objectName: "categoryOptionTitle"
+                                        // Not mirrored, as the chevron: its wider margin stays on the chevron's side.
+                                        LayoutMirroring.enabled: false
                                         anchors.fill: parent
                                         anchors.leftMargin: 26
                                         anchors.rightMargin: 10
@@ -181,6 +184,7 @@ ShellDialog {
                                         font.weight: Font.Bold
                                     }
                                     SvgIcon {
+                                        objectName: "categoryOptionChevron"
                                         LayoutMirroring.enabled: false
                                         anchors.left: parent.left
                                         anchors.leftMargin: 8
