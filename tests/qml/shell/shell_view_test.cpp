@@ -188,17 +188,20 @@ TEST_F(ShellViewTest, TheWidenedRailOfTheSmallestWindowScrollsToEveryEntry)
     ASSERT_NE(rail, nullptr);
     ASSERT_NE(scroller, nullptr);
     const auto sceneRect = [](const QQuickItem *at) { return at->mapRectToScene(QRectF(0, 0, at->width(), at->height())); };
+    const auto shownWhole = [&](const QQuickItem *entry) { return sceneRect(rail).contains(sceneRect(entry)); };
+    const auto turnWheel = [&](int steps) {
+        const QPointF at = rail->mapToScene(QPointF(rail->width() / 2, rail->height() / 2));
+        QWheelEvent wheel(at, window.mapToGlobal(at), {}, {0, 120 * steps}, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(&window, &wheel);
+        ASSERT_TRUE(waitUntil([&] { return !scroller->property("moving").toBool(); }));
+    };
     const auto clickOn = [&](const char *name) {
         QQuickItem *entry = find(QString::fromLatin1(name));
         ASSERT_NE(entry, nullptr) << name;
         // The wheel over the rail, until the entry shows whole or the rail scrolls no further.
-        for (int turn = 0; turn < 20 && !sceneRect(rail).contains(sceneRect(entry)); ++turn) {
-            const QPointF at = rail->mapToScene(QPointF(rail->width() / 2, rail->height() / 2));
-            QWheelEvent wheel(at, window.mapToGlobal(at), {}, {0, -120}, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-            QCoreApplication::sendEvent(&window, &wheel);
-            ASSERT_TRUE(waitUntil([&] { return !scroller->property("moving").toBool(); }));
-        }
-        ASSERT_TRUE(sceneRect(rail).contains(sceneRect(entry))) << name << " is out of reach";
+        for (int turn = 0; turn < 20 && !shownWhole(entry); ++turn)
+            ASSERT_NO_FATAL_FAILURE(turnWheel(-1));
+        ASSERT_TRUE(shownWhole(entry)) << name << " is out of reach";
         click(entry);
         delay.elapse();
     };
@@ -222,8 +225,21 @@ TEST_F(ShellViewTest, TheWidenedRailOfTheSmallestWindowScrollsToEveryEntry)
         EXPECT_EQ(shell().currentTab(), QString::fromLatin1(e.tab)) << e.entry;
         EXPECT_TRUE(rail->property("expanded").toBool());
     }
-    QQuickItem *version = find(QStringLiteral("railVersion"));
-    EXPECT_TRUE(sceneRect(rail).contains(sceneRect(version))) << "the version line is cut";
+    EXPECT_TRUE(shownWhole(find(QStringLiteral("railVersion")))) << "the version line is cut";
+
+    // By keys from the top, the pointer resting on the rail: the entry the focus reaches scrolls into view.
+    ASSERT_NO_FATAL_FAILURE(clickOn("railButton-home"));
+    for (int turn = 0; turn < 20 && scroller->property("contentY").toDouble() > 0; ++turn)
+        ASSERT_NO_FATAL_FAILURE(turnWheel(1));
+    QTest::mouseMove(&window, find(QStringLiteral("railTopAccount"))->mapToScene(QPointF(100, 40)).toPoint());
+    shell().openMenuFromContent();
+    renderFrame();
+    QQuickItem *last = find(QStringLiteral("railExtraAction"));
+    ASSERT_FALSE(shownWhole(last));
+    for (int step = 0; step < 12 && focused() != last; ++step)
+        press(Qt::Key_Down);
+    ASSERT_EQ(focused(), last);
+    EXPECT_TRUE(shownWhole(last));
 
     // Narrowed again, the column fits and rests at its top.
     QTest::mouseMove(&window, QPoint(400, 400));
