@@ -1,5 +1,6 @@
-// Every route of the table opened offscreen with the sample catalogue, as a user gets to it: each
-// visible control has a size, lies inside the window and takes a press at its centre.
+// Every route of the table opened offscreen with the sample catalogue, as a user gets to it, in its
+// window and in the host's smallest one: each visible control has a size, lies inside the window and
+// takes a press at its centre.
 #include "control_reach.h"
 
 #include "qml/player/fake_video_output.h"
@@ -39,6 +40,10 @@ namespace {
 
 class RouteReach;
 
+constexpr QSize kDefaultWindow{1280, 800};
+// The host's smallest main window.
+constexpr QSize kSmallestWindow{1000, 650};
+
 // How a user gets to one route, and what the check waits for before it looks.
 struct ReachCase {
     const char *route;
@@ -49,7 +54,7 @@ struct ReachCase {
     // The view has its data; a view without a loading view needs none.
     std::function<bool(QObject *view)> ready = nullptr;
     bool signedIn = true;
-    QSize window{1280, 800};
+    QSize window{kDefaultWindow};
     QStringList coveredOnPurpose = {};
     // Whether the settled view shows a control at all (a placeholder shows none).
     bool hasControls = true;
@@ -58,9 +63,16 @@ struct ReachCase {
 };
 
 const std::vector<ReachCase> &reachCases();
-std::string caseName(const ::testing::TestParamInfo<std::size_t> &info);
 
-class RouteReach : public TvQmlFixture, public ::testing::WithParamInterface<std::size_t> {
+// One case in one window: its own size, and the smallest window too for a case at the default size.
+struct ReachRun {
+    std::size_t index;
+    bool smallest = false;
+};
+std::vector<ReachRun> reachRuns();
+std::string caseName(const ::testing::TestParamInfo<ReachRun> &info);
+
+class RouteReach : public TvQmlFixture, public ::testing::WithParamInterface<ReachRun> {
 protected:
     void SetUp() override
     {
@@ -183,12 +195,12 @@ public:
 
 TEST_P(RouteReach, EveryControlTakesAPressAtItsCentre)
 {
-    const ReachCase *c = &reachCases().at(GetParam());
+    const ReachCase *c = &reachCases().at(GetParam().index);
     const Route *route = RouteTable::standard().find(QString::fromLatin1(c->route));
     ASSERT_NE(route, nullptr) << c->route;
     if (c->signedIn)
         signIn();
-    ASSERT_NO_FATAL_FAILURE(loadScene(c->window));
+    ASSERT_NO_FATAL_FAILURE(loadScene(GetParam().smallest ? kSmallestWindow : c->window));
     ASSERT_NO_FATAL_FAILURE(c->open(*this));
     QObject *view = nullptr;
     ASSERT_TRUE(waitFor([&] { return (view = shownView(*route)) != nullptr; })) << "the route did not open";
@@ -212,19 +224,32 @@ TEST_P(RouteReach, EveryControlTakesAPressAtItsCentre)
     EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
 }
 
-std::string caseName(const ::testing::TestParamInfo<std::size_t> &info)
+std::vector<ReachRun> reachRuns()
 {
-    const ReachCase &c = reachCases().at(info.param);
+    std::vector<ReachRun> runs;
+    for (std::size_t index = 0; index < reachCases().size(); ++index) {
+        runs.push_back({index});
+        if (reachCases()[index].window == kDefaultWindow)
+            runs.push_back({index, true});
+    }
+    return runs;
+}
+
+std::string caseName(const ::testing::TestParamInfo<ReachRun> &info)
+{
+    const ReachCase &c = reachCases().at(info.param.index);
     // Test names take letters, digits and "_" only: "/" is the start route.
     std::string name = std::string(c.route) == "/" ? std::string("start") : std::string(c.route);
     for (char &letter : name) {
         if (!std::isalnum(static_cast<unsigned char>(letter)))
             letter = '_';
     }
-    return c.variant ? name + "_" + c.variant : name;
+    if (c.variant)
+        name += std::string("_") + c.variant;
+    return info.param.smallest ? name + "_smallest" : name;
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryRoute, RouteReach, ::testing::Range(std::size_t(0), reachCases().size()), caseName);
+INSTANTIATE_TEST_SUITE_P(EveryRoute, RouteReach, ::testing::ValuesIn(reachRuns()), caseName);
 
 TEST(RouteReachCases, CoverEveryRouteOfTheTable)
 {
