@@ -57,10 +57,14 @@ QString applyPlayerOptions(const MpvHandle &handle)
 
 bool isPlayerErrorReport(const QByteArray &prefix, const QByteArray &level, const QString &trimmedText)
 {
+    if (prefix == "ffmpeg") {
+        const bool fromHttp = trimmedText.startsWith(QLatin1String("http:")) || trimmedText.startsWith(QLatin1String("https:"));
+        if (level == "warn")
+            return fromHttp && trimmedText.section(u':', 1).startsWith(QLatin1String(" HTTP error "));
+        return level == "error" && (fromHttp || trimmedText.startsWith(QLatin1String("tcp:")));
+    }
     if (level != "error")
         return false;
-    if (prefix == "ffmpeg")
-        return trimmedText.startsWith(QLatin1String("tcp:"));
     return prefix == "file" || prefix == "vd" || prefix == "ad" || prefix == "cplayer" || prefix == "stream";
 }
 

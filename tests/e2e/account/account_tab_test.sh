@@ -112,8 +112,8 @@ e2e_step "the login"
 wait_count POST /lumora/v1/auth/login 1 || e2e_fail "the login was not sent"
 wait_count GET /lumora/v1/account 1 || e2e_fail "the account was not read after the login"
 wait_count GET /lumora/v1/support/tickets 1 || e2e_fail "the tickets were not read after the login"
-# A second read would come at once; a second of quiet shows there is none.
-sleep 1
+# A second read would come at once; a second of quiet after the first shows there is none.
+e2e_await_quiet /wp-json/lumora/v1/account 1 10
 [ "$(login_body)" = "demo" ] || e2e_fail "login sent for $(login_body)"
 [ "$(count GET /lumora/v1/account)" = 1 ] || e2e_fail "the account was read $(count GET /lumora/v1/account) times"
 stop

@@ -8,7 +8,10 @@
 #include "support/await_task.h"
 
 #include <QImage>
+#include <QQuickItem>
 #include <QTest>
+
+#include <algorithm>
 
 namespace tessaro::testing {
 namespace {
@@ -33,6 +36,19 @@ QQuickItem *withinNamed(QQuickItem *item, const QString &prefix)
     return nullptr;
 }
 
+// Image.status as QML reads it.
+enum ImageStatus { ImageNull, ImageReady, ImageLoading, ImageError };
+
+// Every picture of the page has come and faded in, or failed and shows its error view.
+bool picturesShown(const QQuickItem *page)
+{
+    const QList<QQuickItem *> pictures = page->findChildren<QQuickItem *>(QStringLiteral("networkImagePicture"));
+    return std::all_of(pictures.begin(), pictures.end(), [](const QQuickItem *picture) {
+        const int status = picture->property("status").toInt();
+        return status == ImageNull || status == ImageError || (status == ImageReady && picture->opacity() >= 1.0);
+    });
+}
+
 TEST_F(DetailViewTest, TheTvLayoutStartsOnPlayMovesIntoTheStripsAndARelatedTitleReplacesThePage)
 {
     ASSERT_NO_FATAL_FAILURE(loadFrame({880, 700}));
@@ -42,7 +58,7 @@ TEST_F(DetailViewTest, TheTvLayoutStartsOnPlayMovesIntoTheStripsAndARelatedTitle
     ASSERT_TRUE(QTest::qWaitFor([&] { return withinNamed(focusedItem(window), QStringLiteral("tvPlayButton")); }));
     // The layout's picture for the documentation, when asked for.
     if (const QString shot = qEnvironmentVariable("TITLE_TV_SHOT"); !shot.isEmpty()) {
-        QTest::qWait(1500); // the posters fade in
+        EXPECT_TRUE(QTest::qWaitFor([&] { return picturesShown(page); }, 10000)) << "the posters did not fade in";
         EXPECT_TRUE(window.grabWindow().save(shot));
     }
     for (const char *name : {"tvTrailerButton", "tvEpisodesButton", "tvBookmarkButton"}) {

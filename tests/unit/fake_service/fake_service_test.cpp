@@ -402,6 +402,19 @@ TEST_F(FakeServiceTest, RequestLogRecordsWhatTheClientSent)
     EXPECT_EQ(QJsonDocument::fromJson(lines.last()).object(), entry) << "the file has the same entry, one per line";
 }
 
+// The clock tells how long ago a logged request came, and asking it is not logged.
+TEST_F(FakeServiceTest, TheClockRunsOnTheLogsTime)
+{
+    get(QStringLiteral("/wp-json/probe"));
+    const QJsonArray entries = logged(QStringLiteral("/wp-json/probe"));
+    ASSERT_EQ(entries.size(), 1);
+    const double sent = entries[0][QStringLiteral("time_ms")].toDouble();
+    const double now = jsonOf(get(QStringLiteral("/__control/clock")).body).toObject()[QStringLiteral("time_ms")].toDouble();
+    EXPECT_GE(now, sent);
+    EXPECT_LT(now, sent + 10000);
+    EXPECT_TRUE(logged(QStringLiteral("/__control/*")).isEmpty());
+}
+
 TEST(FakeServiceStart, ScriptFileAppliesFromTheFirstRequest)
 {
     QTemporaryDir dir;

@@ -37,4 +37,14 @@ bool isEcmaSpace(QChar qc)
         || isSpaceSeparatorOrLineSeparator(c);
 }
 
+QString persianDigits(qint64 number)
+{
+    QString text = QString::number(number);
+    for (QChar &c : text) {
+        if (c >= u'0' && c <= u'9')
+            c = QChar(char16_t(u'\u06F0' + (c.unicode() - u'0')));
+    }
+    return text;
+}
+
 } // namespace tessaro

@@ -11,6 +11,9 @@ namespace tessaro {
 // Use this wherever a text is "trimmed": QString::trimmed() keeps U+FEFF.
 QString trimWs(QStringView text);
 
+// The decimal text of the number with each ASCII digit replaced by its Persian digit.
+QString persianDigits(qint64 number);
+
 // The characters ECMAScript's \s matches: its WhiteSpace and LineTerminator sets (U+0085 is not one of them).
 bool isEcmaSpace(QChar c);
 
