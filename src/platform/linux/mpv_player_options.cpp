@@ -27,6 +27,13 @@ const std::vector<std::pair<const char *, const char *>> &playerStartOptions()
         {"subs-fallback", "yes"},
         {"subs-with-matching-audio", "yes"},
         {"osc", "no"},
+        // The engine's own scripts (stream resolvers, overlays, console) start threads and run hooks
+        // on every load; the player uses none of them.
+        {"load-scripts", "no"},
+        {"ytdl", "no"},
+        {"load-stats-overlay", "no"},
+        {"load-osd-console", "no"},
+        {"load-auto-profiles", "no"},
         {"osd-level", "0"},
         // Frames go nowhere until the video item has made its render context.
         {"vo", "null"},
