@@ -17,7 +17,9 @@ const std::vector<std::pair<const char *, const char *>> &playerStartOptions()
         {"dscale", "bilinear"},
         {"dither", "no"},
         {"cache", "yes"},
-        {"cache-on-disk", "yes"},
+        // Without a cache folder, which the player has none of, the engine fails to make the disk
+        // cache on every load (with an error report) and keeps it in memory anyway.
+        {"cache-on-disk", "no"},
         {"hr-seek", "yes"},
         {"hr-seek-framedrop", "no"},
         {"correct-downscaling", "no"},
