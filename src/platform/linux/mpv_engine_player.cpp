@@ -151,7 +151,9 @@ QCoro::Task<void> MpvEnginePlayer::setNetworkTimeout(int seconds)
 
 QCoro::Task<void> MpvEnginePlayer::open(QString url)
 {
-    enqueue(mpvSetPaused(true));
+    // A new player starts paused: asking again would only put a round trip before the load.
+    if (!m_pauseAsked)
+        enqueue(mpvSetPaused(m_pauseAsked = true));
     // "replace" makes the URL the only entry of the playlist and plays it from its start.
     const QStringList load{QStringLiteral("loadfile"), url, QStringLiteral("replace")};
     co_await awaitReply(enqueue(mpvCommand(load), true));
@@ -163,12 +165,12 @@ QCoro::Task<void> MpvEnginePlayer::play()
     // itself: the end may be reached before its change event has been drained.
     if (m_endReached || propertyText("eof-reached") == QLatin1String("yes"))
         enqueue(mpvSeekTo(0));
-    co_await awaitReply(enqueue(mpvSetPaused(false)));
+    co_await awaitReply(enqueue(mpvSetPaused(m_pauseAsked = false)));
 }
 
 QCoro::Task<void> MpvEnginePlayer::pause()
 {
-    co_await awaitReply(enqueue(mpvSetPaused(true)));
+    co_await awaitReply(enqueue(mpvSetPaused(m_pauseAsked = true)));
 }
 
 QCoro::Task<void> MpvEnginePlayer::seek(double seconds)
