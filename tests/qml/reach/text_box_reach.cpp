@@ -72,7 +72,7 @@ void checkLines(QQuickWindow *window, QQuickItem *box, QStringList &found)
     const QString before = textOf(box);
     QTest::keyClick(window, Qt::Key_Return);
     if (textOf(box).count(u'\n') != before.count(u'\n') + 1)
-        found << QStringLiteral("%1: Enter adds no line").arg(name);
+        found << QStringLiteral("%1: Enter adds no line (%2 -> %3, focus %4)").arg(name, before, textOf(box), focusHolder(window));
     else
         QTest::keyClick(window, Qt::Key_Backspace);
     struct Way {
