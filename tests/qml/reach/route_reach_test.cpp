@@ -383,6 +383,22 @@ const std::vector<ReachCase> &reachCases()
              R::act(R::stateOf(page, "accountState"), "showForgotPassword", [&] { return !R::loadingShown(page); });
          },
          .signedIn = false},
+        {.route = routes::kPasswordResetDialog,
+         .variant = "code",
+         // The second step, after the service sent the code.
+         .open = [](R &t) {
+             QQuickItem *page = t.push(routes::kAccountTab, {{QStringLiteral("startInQr"), false}});
+             R::act(R::stateOf(page, "accountState"), "showForgotPassword", [&] { return !R::loadingShown(page); });
+             QObject *reset = nullptr;
+             ASSERT_TRUE(R::waitFor([&] {
+                 const QList<QObject *> dialogs = t.navigator().openDialogs();
+                 return !dialogs.isEmpty() && (reset = R::stateOf(dialogs.last(), "resetState")) != nullptr;
+             }));
+             reset->setProperty("email", QStringLiteral("ali@example.com"));
+             R::act(reset, "submit");
+             ASSERT_TRUE(R::waitFor([&] { return reset->property("step").toInt() == 1; })) << "the code was not sent";
+         },
+         .signedIn = false},
         {.route = routes::kDownloadsTab, .open = [](R &t) { t.push(routes::kDownloadsTab); }},
         {.route = routes::kDownloadMethodSheet,
          .open = [](R &t) { t.show(routes::kDownloadMethodSheet, {{QStringLiteral("subtitle"), QStringLiteral("1080p")}}); },

@@ -131,9 +131,10 @@ QStringList TextBoxReach::problems(QQuickItem *view) const
     QQuickWindow *window = view->window();
     if (!window)
         return {QStringLiteral("the view is in no window")};
-    // Holds the keys before each click, so the click itself has to bring them to the box.
+    // Holds the keys before each click, so the click itself has to bring them to the box; inside the
+    // view, as a modal dialog keeps the keys within itself.
     QQuickItem elsewhere;
-    elsewhere.setParentItem(window->contentItem());
+    elsewhere.setParentItem(view);
     for (QQuickItem *box : boxes(view)) {
         QQuickItem *frameOwner = frameItem(box);
         if (coveredOnPurpose.contains(box->objectName()) || coveredOnPurpose.contains(frameOwner->objectName()))
@@ -150,6 +151,10 @@ QStringList TextBoxReach::problems(QQuickItem *view) const
             if (!visible.contains(point))
                 continue;
             elsewhere.forceActiveFocus();
+            if (!elsewhere.hasActiveFocus()) {
+                found << QStringLiteral("%1: the keys cannot be taken from it to try a click").arg(name);
+                break;
+            }
             const QString before = textOf(box);
             QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, point.toPoint());
             QTest::keyClick(window, '7');

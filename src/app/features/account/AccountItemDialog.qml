@@ -32,11 +32,14 @@ ShellDialog {
             contentWidth: width
             contentHeight: fields.implicitHeight
             boundsBehavior: Flickable.StopAtBounds
-            ScrollBar.vertical: ScrollBar {}
+            ScrollBar.vertical: ScrollBar { id: bar }
 
             Column {
                 id: fields
-                width: flick.width
+                // Clear of the scroll bar, which lies at the left edge in the mirrored layout and
+                // would take the clicks on the fields' ends.
+                x: bar.width
+                width: flick.width - x
                 spacing: 10
 
                 AccountFormLabel { text: AccountDataTexts.t.itemTitle }
