@@ -263,6 +263,30 @@ TEST_F(AccountDataView, TenThousandPaymentsMakeFewRowsAndTheArrowsWalkThemIntoVi
     EXPECT_NEAR(box(before).bottom() + 10, box(last).top(), 0.5);
 }
 
+TEST_F(AccountDataView, AReplyOfTwoLinesIsTypedAndSentByKeysAlone)
+{
+    ASSERT_NE(open("/account/support", true), nullptr);
+    QQuickItem *panel = named(QStringLiteral("desktopSupportPanel"));
+    ASSERT_NE(panel, nullptr);
+    QObject *panelState = panel->property("panelState").value<QObject *>();
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return panelState->property("selectedId").toString() == QLatin1String("3001") && !panelState->property("loadingDetail").toBool();
+    }, 5000));
+    renderFrame();
+    auto *reply = panelState->property("replyField").value<AccountTextField *>();
+    ASSERT_NE(reply, nullptr);
+    find(named(QStringLiteral("replyField")), QStringLiteral("inputArea"))->forceActiveFocus();
+    for (const int key : {int(Qt::Key_A), int(Qt::Key_Return), int(Qt::Key_B)})
+        QTest::keyClick(&window, Qt::Key(key));
+    EXPECT_EQ(reply->text(), QStringLiteral("a\nb")) << "the line break stays";
+    // In the page's order the box comes before its send button, though the button lies at its left.
+    QTest::keyClick(&window, Qt::Key_Tab);
+    ASSERT_EQ(focusedName(), QStringLiteral("sendReplyButton"));
+    QTest::keyClick(&window, Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return reply->text().isEmpty() && !panelState->property("sending").toBool(); }, 5000))
+        << "the reply was not sent";
+}
+
 TEST_F(AccountDataView, TheProfileFormsOneLineBoxesDropPastedLineBreaks)
 {
     DesktopAccountDataScreenState *state = open("/account/edit");
