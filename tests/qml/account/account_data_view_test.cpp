@@ -60,6 +60,18 @@ protected:
         renderFrame();
         return state;
     }
+    // The embedded support route with the sample's first ticket shown; its panel's state in `panelState`.
+    void openSupport(QObject *&panelState)
+    {
+        ASSERT_NE(open("/account/support", true), nullptr);
+        QQuickItem *panel = named(QStringLiteral("desktopSupportPanel"));
+        ASSERT_NE(panel, nullptr);
+        panelState = panel->property("panelState").value<QObject *>();
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            return panelState->property("selectedId").toString() == QLatin1String("3001") && !panelState->property("loadingDetail").toBool();
+        }, 5000));
+        renderFrame();
+    }
     [[nodiscard]] QQuickItem *named(const QString &name, QQuickItem *under = nullptr) const
     {
         QQuickItem *found = find(under ? under : window.contentItem(), name);
@@ -147,14 +159,8 @@ TEST_F(AccountDataView, ThePanesStayLeftToRightAndThePlaceholderIsDashed)
 
 TEST_F(AccountDataView, TheEmbeddedSupportRouteIsThePanelWithUserBubblesAtTheRight)
 {
-    ASSERT_NE(open("/account/support", true), nullptr);
-    QQuickItem *panel = named(QStringLiteral("desktopSupportPanel"));
-    ASSERT_NE(panel, nullptr);
-    QObject *panelState = panel->property("panelState").value<QObject *>();
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        return panelState->property("selectedId").toString() == QLatin1String("3001") && !panelState->property("loadingDetail").toBool();
-    }, 5000));
-    renderFrame();
+    QObject *panelState = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openSupport(panelState));
     EXPECT_LT(box(named(QStringLiteral("supportTicketList"))).right(), box(named(QStringLiteral("supportConversation"))).left());
     const QRectF user = box(named(QStringLiteral("userBubble")));
     const QRectF support = box(named(QStringLiteral("supportBubble")));
@@ -265,14 +271,8 @@ TEST_F(AccountDataView, TenThousandPaymentsMakeFewRowsAndTheArrowsWalkThemIntoVi
 
 TEST_F(AccountDataView, AReplyOfTwoLinesIsTypedAndSentByKeysAlone)
 {
-    ASSERT_NE(open("/account/support", true), nullptr);
-    QQuickItem *panel = named(QStringLiteral("desktopSupportPanel"));
-    ASSERT_NE(panel, nullptr);
-    QObject *panelState = panel->property("panelState").value<QObject *>();
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        return panelState->property("selectedId").toString() == QLatin1String("3001") && !panelState->property("loadingDetail").toBool();
-    }, 5000));
-    renderFrame();
+    QObject *panelState = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openSupport(panelState));
     auto *reply = panelState->property("replyField").value<AccountTextField *>();
     ASSERT_NE(reply, nullptr);
     find(named(QStringLiteral("replyField")), QStringLiteral("inputArea"))->forceActiveFocus();
