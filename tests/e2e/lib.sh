@@ -266,11 +266,14 @@ e2e_shows_input_boxes() { # IMAGE COLOUR REGION N [settled]
 
 # Clicks the centre of BOX ("W H X Y" in WINDOW's coordinates) once the pointer rests there and the screen
 # settled: hover can move the layout. SHOT is a scratch screenshot.
-e2e_click_box() { # WINDOW BOX SHOT
-  local w h x y
+# With AT, the click lands AT pixels from the box's left edge (negative: from its right edge).
+e2e_click_box() { # WINDOW BOX SHOT [AT]
+  local w h x y at
   read -r w h x y <<<"$2"
   [ -n "${y:-}" ] || e2e_fail "no box to click"
-  xdotool mousemove --window "$1" $((x + w / 2)) $((y + h / 2))
+  at=${4:-$((w / 2))}
+  [ "$at" -lt 0 ] && at=$((w + at))
+  xdotool mousemove --window "$1" $((x + at)) $((y + h / 2))
   e2e_settle "$3" || e2e_fail "the screen did not settle before the click"
   xdotool click 1
 }

@@ -1,7 +1,9 @@
 // Every route of the table opened offscreen with the sample catalogue, as a user gets to it, in its
 // window and in the host's smallest one: each visible control has a size, lies inside the window and
-// takes a press at its centre.
+// takes a press at its centre; each text box takes clicks near its ends and on its icon, and one of
+// several lines hands Tab on.
 #include "control_reach.h"
+#include "text_box_reach.h"
 
 #include "qml/player/fake_video_output.h"
 #include "qml/tv_qml_fixture.h"
@@ -222,6 +224,9 @@ TEST_P(RouteReach, EveryControlTakesAPressAtItsCentre)
     EXPECT_EQ(!ControlReach::controls(tree).isEmpty(), c->hasControls) << "controls to check";
     const QStringList problems = reach.problems(tree);
     EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
+    // Real clicks and keys last: they type into the boxes (and take it out again).
+    const QStringList boxProblems = TextBoxReach{c->coveredOnPurpose}.problems(tree);
+    EXPECT_TRUE(boxProblems.isEmpty()) << boxProblems.join(QLatin1Char('\n')).toStdString();
 }
 
 std::vector<ReachRun> reachRuns()
@@ -310,6 +315,18 @@ const std::vector<ReachCase> &reachCases()
          // No title has an empty id: the error view with its retry button.
          .open = [](R &t) { t.push(routes::kTitle, {{QStringLiteral("titleId"), QString()}}); },
          .ready = [](QObject *view) { return RouteReach::named(qobject_cast<QQuickItem *>(view), "detailRetryButton") != nullptr; }},
+        {.route = routes::kTitle,
+         .variant = "comments",
+         // The comments tab scrolled to its box, as a user reads down to it.
+         .open = [](R &t) {
+             QQuickItem *page = t.push(routes::kTitle, {{QStringLiteral("titleId"), QStringLiteral("201")}});
+             R::act(R::stateOf(page, "wideState"), "selectTab", [&] { return !R::loadingShown(page); }, Q_ARG(int, 4));
+             QQuickItem *box = nullptr;
+             ASSERT_TRUE(R::waitFor([&] { return (box = R::named(page, "commentBox")) != nullptr && !R::loadingShown(page); }));
+             QQuickItem *scroll = R::named(page, "detailScroll");
+             auto *content = scroll->property("contentItem").value<QQuickItem *>();
+             scroll->setProperty("contentY", box->mapToItem(content, QPointF(0, 0)).y() - 80);
+         }},
         {.route = routes::kPlayer,
          .open = [](R &t) {
              t.push(routes::kPlayer, {{QStringLiteral("stream"), sampleStream()}});
@@ -392,6 +409,22 @@ const std::vector<ReachCase> &reachCases()
              R::act(R::stateOf(page, "accountState"), "showForgotPassword", [&] { return !R::loadingShown(page); });
          },
          .signedIn = false},
+        {.route = routes::kPasswordResetDialog,
+         .variant = "code",
+         // The second step, after the service sent the code.
+         .open = [](R &t) {
+             QQuickItem *page = t.push(routes::kAccountTab, {{QStringLiteral("startInQr"), false}});
+             R::act(R::stateOf(page, "accountState"), "showForgotPassword", [&] { return !R::loadingShown(page); });
+             QObject *reset = nullptr;
+             ASSERT_TRUE(R::waitFor([&] {
+                 const QList<QObject *> dialogs = t.navigator().openDialogs();
+                 return !dialogs.isEmpty() && (reset = R::stateOf(dialogs.last(), "resetState")) != nullptr;
+             }));
+             reset->setProperty("email", QStringLiteral("ali@example.com"));
+             R::act(reset, "submit");
+             ASSERT_TRUE(R::waitFor([&] { return reset->property("step").toInt() == 1; })) << "the code was not sent";
+         },
+         .signedIn = false},
         {.route = routes::kDownloadsTab, .open = [](R &t) { t.push(routes::kDownloadsTab); }},
         {.route = routes::kDownloadMethodSheet,
          .open = [](R &t) { t.show(routes::kDownloadMethodSheet, {{QStringLiteral("subtitle"), QStringLiteral("1080p")}}); },
@@ -442,6 +475,28 @@ const std::vector<ReachCase> &reachCases()
              QQuickItem *panel = nullptr;
              ASSERT_TRUE(R::waitFor([&] { return (panel = R::named(page, "desktopSupportPanel")) != nullptr; }));
              R::act(R::stateOf(panel, "panelState"), "createTicket");
+         }},
+        {.route = routes::kAccountData,
+         .variant = "conversation",
+         // The embedded support page with an open ticket chosen, and the reply box under it.
+         .open = [](R &t) {
+             QQuickItem *page = t.push(routes::kAccountData, {{QStringLiteral("route"), QStringLiteral("/account/support")},
+                                                              {QStringLiteral("embedded"), true}});
+             QQuickItem *panel = nullptr;
+             ASSERT_TRUE(R::waitFor([&] { return (panel = R::named(page, "desktopSupportPanel")) != nullptr; }));
+             QObject *state = R::stateOf(panel, "panelState");
+             ASSERT_TRUE(R::waitFor([&] { return !state->property("tickets").toList().isEmpty(); }));
+             QString open;
+             for (const QVariant &ticket : state->property("tickets").toList()) {
+                 if (open.isEmpty() && ticket.toMap().value(QStringLiteral("open")).toBool())
+                     open = ticket.toMap().value(QStringLiteral("id")).toString();
+             }
+             ASSERT_FALSE(open.isEmpty()) << "the sample has an open ticket";
+             R::act(state, "selectTicket", [] { return true; }, Q_ARG(QString, open));
+         },
+         .ready = [](QObject *view) {
+             auto *reply = RouteReach::named(qobject_cast<QQuickItem *>(view), "replyField");
+             return reply && reply->isVisible();
          }},
         {.route = routes::kPurchase, .open = [](R &t) { t.push(routes::kPurchase); }},
         {.route = routes::kDiscountDialog,
