@@ -54,6 +54,9 @@ QString MediaUrlResolver::resolve(const std::optional<QString> &url, const QStri
         return baseUrl + text;
     if (text.startsWith(QLatin1String("wp-content/")))
         return baseUrl + u'/' + text;
+    // Every development address has a port starting ":800"; most texts have none and skip the expressions.
+    if (!text.contains(QLatin1String(":800")))
+        return text;
     for (const QRegularExpression &pattern : developmentHosts()) {
         const QRegularExpressionMatch match = pattern.match(text);
         if (match.hasMatch())
