@@ -12,24 +12,40 @@ namespace tessaro {
 
 namespace {
 
-// Addresses of development machines that replies may still carry, in the order they are tried.
-const QList<QRegularExpression> &developmentHosts()
+// An address of a development machine that replies may still carry, and text every match of it contains.
+struct DevelopmentHost {
+    QString needle;
+    Qt::CaseSensitivity needleCase;
+    QRegularExpression pattern;
+};
+
+// The development addresses in the order they are tried.
+const QList<DevelopmentHost> &developmentHosts()
 {
-    static const QList<QRegularExpression> patterns = [] {
+    static const QList<DevelopmentHost> hosts = [] {
         const QString port = QStringLiteral(":%1(?![0-9])");
         const QString octet = QStringLiteral("[0-9]{1,3}");
-        QList<QRegularExpression> list;
-        for (const char *portNumber : {"8001", "8002"})
-            list.append(ecmaRegex(QStringLiteral("https?://127\\.0\\.0\\.1") + port.arg(QLatin1String(portNumber))));
-        for (const char *portNumber : {"8001", "8002"})
-            list.append(ecmaRegex(QStringLiteral("https?://localhost") + port.arg(QLatin1String(portNumber)), true));
-        for (const char *portNumber : {"8001", "8002"})
-            list.append(ecmaRegex(QStringLiteral("https?://192\\.168\\.%1\\.%1").arg(octet) + port.arg(QLatin1String(portNumber))));
-        for (const char *portNumber : {"8001", "8002"})
-            list.append(ecmaRegex(QStringLiteral("https?://10\\.%1\\.%1\\.%1").arg(octet) + port.arg(QLatin1String(portNumber))));
+        QList<DevelopmentHost> list;
+        for (const char *portNumber : {"8001", "8002"}) {
+            list.append({QStringLiteral("://127.0.0.1:") + QLatin1String(portNumber), Qt::CaseSensitive,
+                         ecmaRegex(QStringLiteral("https?://127\\.0\\.0\\.1") + port.arg(QLatin1String(portNumber)))});
+        }
+        // Qt's caseless search folds more than ASCII letters; the expression then decides.
+        for (const char *portNumber : {"8001", "8002"}) {
+            list.append({QStringLiteral("://localhost:") + QLatin1String(portNumber), Qt::CaseInsensitive,
+                         ecmaRegex(QStringLiteral("https?://localhost") + port.arg(QLatin1String(portNumber)), true)});
+        }
+        for (const char *portNumber : {"8001", "8002"}) {
+            list.append({QStringLiteral("://192.168."), Qt::CaseSensitive,
+                         ecmaRegex(QStringLiteral("https?://192\\.168\\.%1\\.%1").arg(octet) + port.arg(QLatin1String(portNumber)))});
+        }
+        for (const char *portNumber : {"8001", "8002"}) {
+            list.append({QStringLiteral("://10."), Qt::CaseSensitive,
+                         ecmaRegex(QStringLiteral("https?://10\\.%1\\.%1\\.%1").arg(octet) + port.arg(QLatin1String(portNumber)))});
+        }
         return list;
     }();
-    return patterns;
+    return hosts;
 }
 
 QString normalised(const QString &text)
@@ -57,8 +73,10 @@ QString MediaUrlResolver::resolve(const std::optional<QString> &url, const QStri
     // Every development address has a port starting ":800"; most texts have none and skip the expressions.
     if (!text.contains(QLatin1String(":800")))
         return text;
-    for (const QRegularExpression &pattern : developmentHosts()) {
-        const QRegularExpressionMatch match = pattern.match(text);
+    for (const DevelopmentHost &host : developmentHosts()) {
+        if (!text.contains(host.needle, host.needleCase))
+            continue;
+        const QRegularExpressionMatch match = host.pattern.match(text);
         if (match.hasMatch())
             text.replace(match.capturedStart(), match.capturedLength(), baseUrl);
     }
