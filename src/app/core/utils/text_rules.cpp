@@ -17,9 +17,8 @@ bool isTrimmed(QChar qc)
         || isSpaceSeparatorOrLineSeparator(c);
 }
 
-} // namespace
-
-QString trimWs(QStringView text)
+// The text between the units trimWs removes.
+QStringView trimmedPart(QStringView text)
 {
     qsizetype begin = 0;
     qsizetype end = text.size();
@@ -27,7 +26,20 @@ QString trimWs(QStringView text)
         ++begin;
     while (end > begin && isTrimmed(text[end - 1]))
         --end;
-    return text.sliced(begin, end - begin).toString();
+    return text.sliced(begin, end - begin);
+}
+
+} // namespace
+
+QString trimWs(QStringView text)
+{
+    return trimmedPart(text).toString();
+}
+
+QString trimWs(const QString &text)
+{
+    const QStringView part = trimmedPart(text);
+    return part.size() == text.size() ? text : part.toString();
 }
 
 bool isEcmaSpace(QChar qc)
