@@ -70,10 +70,10 @@ void writeFile(const QString &path, const QByteArray &bytes)
     file.write(bytes);
 }
 
-QByteArray mediaBytes()
+QByteArray mediaBytes(int size = 1000)
 {
     QByteArray bytes;
-    for (int i = 0; i < 1000; ++i)
+    for (int i = 0; i < size; ++i)
         bytes.append(char(i % 251));
     return bytes;
 }
@@ -101,6 +101,9 @@ const char kRoutes[] = R"([
   {"path": "/wp-json/bad-status", "status": "200", "body": {}}
 ])";
 
+// Several times what the service reads and queues at once, and not a whole number of its chunks.
+constexpr int kBigFileBytes = 3 * 1024 * 1024 + 7;
+
 class FakeServiceTest : public ::testing::Test
 {
 protected:
@@ -114,6 +117,7 @@ protected:
         writeFile(fixtures + QStringLiteral("/broken.json"), R"({"home_widgets": [)");
         const QString media = dir_->filePath(QStringLiteral("media"));
         writeFile(media + QStringLiteral("/clip.mp4"), mediaBytes());
+        writeFile(media + QStringLiteral("/big.bin"), mediaBytes(kBigFileBytes));
         writeFile(media + QStringLiteral("/images/p.png"), QByteArray("not really a picture"));
         writeFile(dir_->filePath(QStringLiteral("secret.txt")), QByteArray("outside"));
         logPath_ = dir_->filePath(QStringLiteral("requests.jsonl"));
@@ -339,6 +343,34 @@ TEST_F(FakeServiceTest, MediaFilesAnswerRangedRequests)
             EXPECT_EQ(fetched.headers.value("content-type"), "video/mp4") << label;
         }
     }
+}
+
+TEST_F(FakeServiceTest, LargeFileArrivesWholeAndInOrderAndKeepsTheConnection)
+{
+    const QByteArray bytes = mediaBytes(kBigFileBytes);
+    const std::vector<MediaCase> cases = {
+        {nullptr, 200, 0, kBigFileBytes, nullptr},
+        {"bytes=262143-", 206, 262143, kBigFileBytes - 262143, "bytes 262143-3145734/3145735"},
+        {"bytes=1000-2500000", 206, 1000, 2499001, "bytes 1000-2500000/3145735"},
+    };
+    for (const MediaCase &c : cases) {
+        FetchOptions options{.headers = {{"Accept-Encoding", "identity"}}};
+        if (c.range)
+            options.headers.append({QByteArray("Range"), QByteArray(c.range)});
+        const Fetched fetched = get(QStringLiteral("/media/big.bin"), options);
+        const char *label = c.range ? c.range : "no range";
+        EXPECT_EQ(fetched.status, c.status) << label;
+        EXPECT_EQ(fetched.headers.value("content-length"), QByteArray::number(c.length)) << label;
+        EXPECT_EQ(fetched.headers.value("content-range"), QByteArray(c.contentRange)) << label;
+        EXPECT_EQ(fetched.body.size(), c.length) << label;
+        EXPECT_TRUE(fetched.body == bytes.mid(c.first, c.length)) << label << ": the bytes differ";
+    }
+    // Bytes sent after the body's end would be read as the start of the next reply on this connection.
+    EXPECT_EQ(get(QStringLiteral("/wp-json/site/v1/route/homePage")).status, 200);
+    const QJsonArray entries = logged(QStringLiteral("/*"));
+    ASSERT_EQ(entries.size(), 4);
+    for (const QJsonValue &entry : entries)
+        EXPECT_EQ(entry[QStringLiteral("client_port")], entries[0][QStringLiteral("client_port")]);
 }
 
 TEST_F(FakeServiceTest, HeadGivesTheLengthWithoutABodyAndKeepsTheConnection)
