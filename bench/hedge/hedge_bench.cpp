@@ -86,7 +86,7 @@ QCoro::Task<double> readTitle(ApiClient &client, tessaro::fake::FakeServer &serv
         else
             co_await client.send(plain);
     } catch (const HttpFailure &) {
-        co_return -1;
+        co_return -1.0;
     }
     co_return double(clock.nsecsElapsed()) / 1e6;
 }
