@@ -80,6 +80,7 @@ TvFocusable {
 
             RoundedNetworkPicture {
                 id: picture
+                objectName: "posterPicture"
                 anchors.fill: parent
                 url: cardState.imageUrl
                 radius: card.radius
