@@ -2,7 +2,7 @@
 // plain rows of pictures. Both sides load their precompiled QML before the clock starts; the clock
 // starts as the view is made, which asks the service for the home reply at once, and stops at the first
 // frame that shows every poster of the first row that lies in the window. Then the resident memory
-// once it has settled. Prints "<milliseconds> <resident KiB>".
+// once every picture made has come and the fades have ended. Prints "<milliseconds> <resident KiB>".
 //   home_bench --fixtures DIR            writes the service's fixtures (routes.json, home.json, media/)
 //   home_bench --service URL [--bare]    measures one side against the service at URL
 #include "bench_client.h"
@@ -155,6 +155,20 @@ bool firstRowDrawn(QQuickItem *root, const QQuickWindow &window)
     return shown > 0;
 }
 
+// Whether every picture under `root` has come or failed: none is still "Loading".
+bool picturesSettled(QQuickItem *root)
+{
+    QList<QQuickItem *> pictures;
+    collectNamed(root, QLatin1String("posterPicture"), pictures);
+    for (QQuickItem *picture : pictures) {
+        const QMetaObject *meta = picture->metaObject();
+        const int loading = meta->enumerator(meta->indexOfEnumerator("Status")).keyToValue("Loading");
+        if (picture->property("status").toInt() == loading)
+            return false;
+    }
+    return true;
+}
+
 // The milliseconds from `started` to the swap of the first frame whose scene was synchronised after
 // `ready` held. The test runs as the frame's animations have advanced, before its polish and sync,
 // so the frame it passes in is the frame that shows what it saw. -1 after `timeoutMs`.
@@ -234,9 +248,13 @@ int main(int argc, char *argv[])
     QQmlEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     std::unique_ptr<QQuickItem> view;
-    // Lets the entrances and the rows below the screen finish, then reads the memory.
+    // Lets the rows below the screen be made and every picture made come, then the fades and entrances
+    // end, before the memory is read.
     const auto report = [&view](qint64 ms) {
-        QTest::qWait(1500);
+        QTest::qWait(500);
+        if (view && !QTest::qWaitFor([&view] { return picturesSettled(view.get()); }, 10000))
+            std::fprintf(stderr, "pictures were still loading when the memory was read\n");
+        QTest::qWait(1000);
         std::printf("%lld %lld\n", static_cast<long long>(ms), static_cast<long long>(residentKiB()));
         view.reset();
         return ms < 0 ? 1 : 0;

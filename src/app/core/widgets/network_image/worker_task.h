@@ -11,8 +11,15 @@
 
 namespace tessaro {
 
-// Runs `work` on the global thread pool; the awaiting coroutine resumes on its own thread with the
-// answer. For work that touches no object of the caller's thread (decoding, painting into an image).
+// The pictures' worker threads: two, so decoding runs beside the frames without one more heap per core.
+QThreadPool &pictureWorkers();
+
+// Called by a worker after its work: the last busy one hands the heap the workers freed back to the
+// system, which the allocator's per-thread heaps would otherwise keep resident.
+void workerDone();
+
+// Runs `work` on the pictures' worker threads; the awaiting coroutine resumes on its own thread with
+// the answer. For work that touches no object of the caller's thread (decoding, painting into an image).
 template <typename Work>
 QCoro::Task<std::invoke_result_t<Work>> onWorker(Work work)
 {
@@ -20,9 +27,10 @@ QCoro::Task<std::invoke_result_t<Work>> onWorker(Work work)
     auto promise = std::make_shared<QPromise<Result>>();
     QFuture<Result> future = promise->future();
     promise->start();
-    QThreadPool::globalInstance()->start([promise, work = std::move(work)]() mutable {
+    pictureWorkers().start([promise, work = std::move(work)]() mutable {
         promise->addResult(work());
         promise->finish();
+        workerDone();
     });
     co_return co_await future;
 }
