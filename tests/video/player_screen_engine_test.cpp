@@ -199,8 +199,8 @@ protected:
         const QString expected = QString::fromUtf8(c.text);
         ASSERT_TRUE(QTest::qWaitFor([&] { return !state->errorText().isEmpty(); }, 25000));
         // A report about the same failure may come a moment after the first, through another engine.
-        QTest::qWaitFor([&] { return state->errorText() == expected; }, 5000);
-        EXPECT_EQ(state->errorText(), expected);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return state->errorText() == expected; }, 5000))
+            << state->errorText().toStdString() << " is not " << expected.toStdString();
         EXPECT_TRUE(state->engineCreated());
     }
 };
