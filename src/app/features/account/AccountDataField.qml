@@ -31,7 +31,7 @@ FocusScope {
         objectName: "hint"
         anchors.left: parent.left
         anchors.right: parent.right
-        anchors.margins: 14
+        anchors.margins: Theme.spaceL
         y: 16
         visible: (field.source ? field.source.text : "").length === 0
         text: field.hint
@@ -40,7 +40,7 @@ FocusScope {
         elide: Text.ElideRight
         color: Theme.placeholderText
         font.family: Theme.fontFamily
-        font.pixelSize: 14
+        font.pixelSize: Theme.fontBody
         font.weight: Font.Bold
     }
 
@@ -49,8 +49,8 @@ FocusScope {
         objectName: "input"
         visible: field.lines <= 1
         anchors.fill: parent
-        anchors.leftMargin: 6
-        anchors.rightMargin: 6
+        anchors.leftMargin: Theme.space2xs
+        anchors.rightMargin: Theme.space2xs
         focus: field.lines <= 1
         activeFocusOnTab: visible
         horizontalAlignment: TextInput.AlignLeft
@@ -63,7 +63,7 @@ FocusScope {
         selectionColor: Theme.gold
         selectedTextColor: Theme.black
         font.family: Theme.fontFamily
-        font.pixelSize: 15
+        font.pixelSize: Theme.fontBodyLarge
         background: null
         onTextEdited: {
             if (field.source)
@@ -77,8 +77,8 @@ FocusScope {
         objectName: "inputArea"
         visible: field.lines > 1
         anchors.fill: parent
-        anchors.leftMargin: 6
-        anchors.rightMargin: 6
+        anchors.leftMargin: Theme.space2xs
+        anchors.rightMargin: Theme.space2xs
         focus: field.lines > 1
         activeFocusOnTab: visible
         horizontalAlignment: TextEdit.AlignLeft
@@ -89,7 +89,7 @@ FocusScope {
         selectionColor: Theme.gold
         selectedTextColor: Theme.black
         font.family: Theme.fontFamily
-        font.pixelSize: 15
+        font.pixelSize: Theme.fontBodyLarge
         background: null
         // Tab moves on to the next field instead of typing a tab.
         Keys.onTabPressed: event => { nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason); event.accepted = true }

@@ -37,7 +37,7 @@ ShellDialog {
             Column {
                 id: fields
                 width: flick.width
-                spacing: 10
+                spacing: Theme.spaceS
 
                 AccountFormLabel { text: AccountDataTexts.t.itemTitle }
                 AccountDataField {
@@ -86,7 +86,7 @@ ShellDialog {
                                 elide: Text.ElideRight
                                 color: Theme.white
                                 font.family: Theme.fontFamily
-                                font.pixelSize: 13
+                                font.pixelSize: Theme.fontSmall
                             }
                             Text {
                                 width: parent.width
@@ -95,7 +95,7 @@ ShellDialog {
                                 horizontalAlignment: Text.AlignLeft
                                 color: Theme.white65
                                 font.family: Theme.fontFamily
-                                font.pixelSize: 11
+                                font.pixelSize: Theme.fontMicro
                             }
                         }
                     }
@@ -109,7 +109,7 @@ ShellDialog {
                     horizontalAlignment: Text.AlignLeft
                     color: Theme.gold
                     font.family: Theme.fontFamily
-                    font.pixelSize: 13
+                    font.pixelSize: Theme.fontSmall
                 }
                 AccountFormLabel { text: AccountDataTexts.t.itemBody }
                 AccountDataField {
@@ -122,7 +122,7 @@ ShellDialog {
         }
 
         Row {
-            spacing: 8
+            spacing: Theme.spaceXs
             AccountButton {
                 objectName: "itemCancel"
                 text: AccountDataTexts.t.cancel

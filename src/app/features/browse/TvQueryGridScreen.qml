@@ -45,7 +45,7 @@ FocusScope {
             textFormat: Text.PlainText
             color: Theme.errorText
             font.family: Theme.fontFamily
-            font.pixelSize: 16
+            font.pixelSize: Theme.fontLead
         }
 
         GridView {

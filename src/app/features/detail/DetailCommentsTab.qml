@@ -13,7 +13,7 @@ Column {
     readonly property var sorts: [{key: "new", label: DetailTexts.sortNewest}, {key: "old", label: DetailTexts.sortOldest},
                                   {key: "helpful", label: DetailTexts.sortHelpful}]
 
-    spacing: 14
+    spacing: Theme.spaceL
 
     TextArea {
         id: box
@@ -28,7 +28,7 @@ Column {
         placeholderTextColor: Theme.placeholderText
         color: Theme.white
         font.family: Theme.fontFamily
-        font.pixelSize: 15
+        font.pixelSize: Theme.fontBodyLarge
         text: tab.viewState.commentText
         onTextChanged: tab.viewState.commentText = text
         background: Rectangle {
@@ -65,7 +65,7 @@ Column {
         wrapMode: Text.WordWrap
         color: Theme.white70
         font.family: Theme.fontFamily
-        font.pixelSize: 14
+        font.pixelSize: Theme.fontBody
     }
 
     Item {
@@ -77,7 +77,7 @@ Column {
         // Mirrored: from the right edge.
         anchors.left: parent.left
         height: parent.height
-        spacing: 12
+        spacing: Theme.spaceM
 
         Text {
             anchors.verticalCenter: parent.verticalCenter
@@ -85,14 +85,14 @@ Column {
             textFormat: Text.PlainText
             color: Theme.white
             font.family: Theme.fontFamily
-            font.pixelSize: 17
+            font.pixelSize: Theme.fontSubtitle
             font.weight: Font.Bold
         }
         Text {
             anchors.verticalCenter: parent.verticalCenter
             text: "⇅"
             color: Theme.textSecondary
-            font.pixelSize: 16
+            font.pixelSize: Theme.fontLead
         }
         Text {
             anchors.verticalCenter: parent.verticalCenter
@@ -100,7 +100,7 @@ Column {
             textFormat: Text.PlainText
             color: Theme.textSecondary
             font.family: Theme.fontFamily
-            font.pixelSize: 14
+            font.pixelSize: Theme.fontBody
         }
         Repeater {
             model: tab.sorts
@@ -112,7 +112,7 @@ Column {
                 textFormat: Text.PlainText
                 color: tab.viewState.commentSort === modelData.key ? Theme.gold : Theme.textSecondary
                 font.family: Theme.fontFamily
-                font.pixelSize: 14
+                font.pixelSize: Theme.fontBody
                 TapHandler {
                     onTapped: tab.viewState.chooseCommentSort(parent.modelData.key)
                 }
@@ -125,7 +125,7 @@ Column {
         // The rest of the row, after the sort choices.
         Rectangle {
             anchors.left: header.right
-            anchors.leftMargin: 12
+            anchors.leftMargin: Theme.spaceM
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
             height: 1

@@ -39,7 +39,7 @@ FocusScope {
         horizontalAlignment: Text.AlignLeft
         color: Theme.white
         font.family: Theme.fontFamily
-        font.pixelSize: 19
+        font.pixelSize: Theme.fontTitle
         font.weight: Font.Bold
         lineHeightMode: Text.FixedHeight
         lineHeight: 19
@@ -67,7 +67,7 @@ FocusScope {
             textFormat: Text.PlainText
             color: Theme.textSecondary
             font.family: Theme.fontFamily
-            font.pixelSize: 15
+            font.pixelSize: Theme.fontBodyLarge
         }
 
         Flickable {
@@ -125,7 +125,7 @@ FocusScope {
                 x: 28
                 y: 10
                 width: list.width - 56
-                spacing: 10
+                spacing: Theme.spaceS
                 model: screen.wide ? null : historyState.items
 
                 delegate: HistoryCard {

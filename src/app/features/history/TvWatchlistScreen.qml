@@ -39,7 +39,7 @@ FocusScope {
         horizontalAlignment: Text.AlignLeft
         color: Theme.white
         font.family: Theme.fontFamily
-        font.pixelSize: 19
+        font.pixelSize: Theme.fontTitle
         font.weight: Font.Bold
         lineHeightMode: Text.FixedHeight
         lineHeight: 19
@@ -65,7 +65,7 @@ FocusScope {
             textFormat: Text.PlainText
             color: Theme.textSecondary
             font.family: Theme.fontFamily
-            font.pixelSize: 15
+            font.pixelSize: Theme.fontBodyLarge
         }
 
         Flickable {

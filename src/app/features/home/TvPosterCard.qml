@@ -16,7 +16,7 @@ TvFocusable {
     property real scaleFactor: 1
     // In the wide-screen look, whether the title shows.
     property bool showTitle: true
-    property real titleSize: 12.5
+    property real titleSize: Theme.fontPosterTitle
     // No meta line, the bottom scrim always.
     property bool compact: false
     // The gold border even without focus or hover.
@@ -118,9 +118,9 @@ TvFocusable {
             // and the lines below the picture, so a row of cards costs no more items than it shows.
             Loader {
                 anchors.top: parent.top
-                anchors.topMargin: 10
+                anchors.topMargin: Theme.spaceS
                 anchors.right: parent.right
-                anchors.rightMargin: 10
+                anchors.rightMargin: Theme.spaceS
                 active: cardState.partBadge !== "" || cardState.seasonBadge !== ""
                 sourceComponent: Column {
                     PosterBadge {
@@ -149,7 +149,7 @@ TvFocusable {
 
             Loader {
                 anchors.left: parent.left
-                anchors.leftMargin: 10
+                anchors.leftMargin: Theme.spaceS
                 anchors.bottom: parent.bottom
                 active: !card.scaled && cardState.rating !== ""
                 sourceComponent: Text {
@@ -157,7 +157,7 @@ TvFocusable {
                     text: cardState.rating
                     color: Theme.white
                     font.family: Theme.fontFamily
-                    font.pixelSize: 16
+                    font.pixelSize: Theme.fontLead
                     font.weight: Font.Bold
                     lineHeightMode: Text.FixedHeight
                     lineHeight: 16 * 1.2
@@ -229,7 +229,7 @@ TvFocusable {
                     textFormat: Text.PlainText
                     color: Theme.white
                     font.family: Theme.fontFamily
-                    font.pixelSize: card.scaled ? card.titleSize : 12.5
+                    font.pixelSize: card.scaled ? card.titleSize : Theme.fontPosterTitle
                     font.weight: card.scaled ? Font.Bold : Font.DemiBold
                     lineHeightMode: Text.FixedHeight
                     lineHeight: font.pixelSize * 1.1
@@ -255,7 +255,7 @@ TvFocusable {
                     textFormat: Text.PlainText
                     color: Theme.textSecondary
                     font.family: Theme.fontFamily
-                    font.pixelSize: 12
+                    font.pixelSize: Theme.fontCaption
                     lineHeightMode: Text.FixedHeight
                     lineHeight: 12 * 1.1
                     horizontalAlignment: Text.AlignHCenter

@@ -32,7 +32,7 @@ FocusScope {
     SvgIcon {
         id: glyph
         anchors.left: parent.left
-        anchors.leftMargin: 14
+        anchors.leftMargin: Theme.spaceL
         anchors.verticalCenter: parent.verticalCenter
         asset: field.icon
         size: 20
@@ -42,9 +42,9 @@ FocusScope {
     Text {
         objectName: "hint"
         anchors.left: glyph.right
-        anchors.leftMargin: 10
+        anchors.leftMargin: Theme.spaceS
         anchors.right: parent.right
-        anchors.rightMargin: 14
+        anchors.rightMargin: Theme.spaceL
         anchors.verticalCenter: parent.verticalCenter
         visible: input.text.length === 0
         text: field.hint
@@ -53,7 +53,7 @@ FocusScope {
         elide: Text.ElideRight
         color: Theme.placeholderText
         font.family: Theme.fontFamily
-        font.pixelSize: 14
+        font.pixelSize: Theme.fontBody
     }
 
     TextField {
@@ -63,9 +63,9 @@ FocusScope {
         // real edges: from the box's left edge to the icon, which mirroring put at the right.
         LayoutMirroring.enabled: false
         anchors.left: parent.left
-        anchors.leftMargin: 6
+        anchors.leftMargin: Theme.space2xs
         anchors.right: glyph.left
-        anchors.rightMargin: 6
+        anchors.rightMargin: Theme.space2xs
         anchors.verticalCenter: parent.verticalCenter
         horizontalAlignment: TextInput.AlignLeft
         focus: true
@@ -79,7 +79,7 @@ FocusScope {
         selectionColor: Theme.gold
         selectedTextColor: Theme.black
         font.family: Theme.fontFamily
-        font.pixelSize: 15
+        font.pixelSize: Theme.fontBodyLarge
         background: null
         onTextEdited: field.edited(text)
     }
