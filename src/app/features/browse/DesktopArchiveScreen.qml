@@ -112,7 +112,7 @@ FocusScope {
     Item {
         id: body
         anchors.fill: parent
-        anchors.topMargin: top.height + 6
+        anchors.topMargin: top.height + Theme.space2xs
 
         BrandedLoading {
             objectName: "archiveLoading"

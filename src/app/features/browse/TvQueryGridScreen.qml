@@ -35,7 +35,7 @@ FocusScope {
     Item {
         id: body
         anchors.fill: parent
-        anchors.topMargin: heading.y + heading.height + 12
+        anchors.topMargin: heading.y + heading.height + Theme.spaceM
 
         Text {
             objectName: "queryGridError"

@@ -120,7 +120,7 @@ FocusScope {
     TvPosterGrid {
         objectName: "searchResults"
         anchors.fill: parent
-        anchors.topMargin: top.y + top.height + 12
+        anchors.topMargin: top.y + top.height + Theme.spaceM
         visible: searchState.results.count > 0
         model: searchState.results
         navigator: screen.Navigator.navigator

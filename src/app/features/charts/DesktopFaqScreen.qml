@@ -52,7 +52,7 @@ FocusScope {
 
     Item {
         anchors.fill: parent
-        anchors.topMargin: header.y + header.height + 16
+        anchors.topMargin: header.y + header.height + Theme.spaceXl
 
         LoadingSpinner {
             objectName: "faqSpinner"

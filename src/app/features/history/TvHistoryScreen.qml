@@ -48,7 +48,7 @@ FocusScope {
     Item {
         id: area
         anchors.fill: parent
-        anchors.topMargin: screen.wide ? 0 : heading.y + heading.height + 6
+        anchors.topMargin: screen.wide ? 0 : heading.y + heading.height + Theme.space2xs
 
         Loader {
             anchors.fill: parent

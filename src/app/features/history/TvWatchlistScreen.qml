@@ -48,7 +48,7 @@ FocusScope {
     Item {
         id: area
         anchors.fill: parent
-        anchors.topMargin: heading.y + heading.height + 6
+        anchors.topMargin: heading.y + heading.height + Theme.space2xs
 
         LoadingSpinner {
             objectName: "watchlistLoading"

@@ -88,7 +88,7 @@ FocusScope {
     Item {
         id: body
         anchors.fill: parent
-        anchors.topMargin: bar.y + bar.height + 12
+        anchors.topMargin: bar.y + bar.height + Theme.spaceM
 
         ArtistPagingNotice {
             objectName: "artistsCentredNotice"
