@@ -1,5 +1,9 @@
 #include "host/main_window.h"
 
+// The host links nothing of the application, which it loads at run time; the token header is
+// constants only, so it shares the window's background without a link.
+#include "app/core/theme/theme_tokens.h"
+
 namespace tessaro::host {
 
 MainWindow::MainWindow()
@@ -9,7 +13,7 @@ MainWindow::MainWindow()
     setMinimumSize(kMinimumSize);
     // The window manager picks the origin; only the size is fixed.
     resize(kInitialSize);
-    setColor(QColor(0xFF050608));
+    setColor(QColor::fromRgba(theme::kBackground));
 }
 
 } // namespace tessaro::host

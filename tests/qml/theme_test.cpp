@@ -18,7 +18,7 @@ namespace {
 
 using namespace tessaro;
 
-using Value = std::variant<QRgb, int, const char *>;
+using Value = std::variant<QRgb, int, double, const char *>;
 
 struct Token {
     const char *name;
@@ -112,6 +112,39 @@ const Token kTokens[] = {
     {"badgeInactiveText", theme::kBadgeInactiveText},
     {"badgeInactiveFill", theme::kBadgeInactiveFill},
     {"badgeInactiveBorder", theme::kBadgeInactiveBorder},
+
+    {"fontMicro", theme::kFontMicro},
+    {"fontCaption", theme::kFontCaption},
+    {"fontPosterTitle", theme::kFontPosterTitle},
+    {"fontSmall", theme::kFontSmall},
+    {"fontBody", theme::kFontBody},
+    {"fontBodyLarge", theme::kFontBodyLarge},
+    {"fontLead", theme::kFontLead},
+    {"fontSubtitle", theme::kFontSubtitle},
+    {"fontTitleSmall", theme::kFontTitleSmall},
+    {"fontTitle", theme::kFontTitle},
+    {"fontTitleLarge", theme::kFontTitleLarge},
+    {"fontHeadlineSmall", theme::kFontHeadlineSmall},
+    {"fontHeadline", theme::kFontHeadline},
+    {"fontHeadlineLarge", theme::kFontHeadlineLarge},
+    {"fontDisplaySmall", theme::kFontDisplaySmall},
+    {"fontDisplay", theme::kFontDisplay},
+    {"fontDisplayLarge", theme::kFontDisplayLarge},
+
+    {"space4xs", theme::kSpace4xs},
+    {"space3xs", theme::kSpace3xs},
+    {"space2xs", theme::kSpace2xs},
+    {"spaceXs", theme::kSpaceXs},
+    {"spaceS", theme::kSpaceS},
+    {"spaceM", theme::kSpaceM},
+    {"spaceL", theme::kSpaceL},
+    {"spaceXl", theme::kSpaceXl},
+    {"space2xl", theme::kSpace2xl},
+    {"space3xl", theme::kSpace3xl},
+    {"space4xl", theme::kSpace4xl},
+    {"space5xl", theme::kSpace5xl},
+    {"space6xl", theme::kSpace6xl},
+    {"space7xl", theme::kSpace7xl},
 
     {"radiusBar", theme::kRadiusBar},
     {"radiusThumbnail", theme::kRadiusThumbnail},
@@ -272,6 +305,9 @@ protected:
         } else if (const auto *number = std::get_if<int>(&t.value)) {
             ASSERT_EQ(read.metaType(), QMetaType::fromType<int>()) << t.name;
             EXPECT_EQ(read.toInt(), *number) << t.name;
+        } else if (const auto *real = std::get_if<double>(&t.value)) {
+            ASSERT_EQ(read.metaType(), QMetaType::fromType<double>()) << t.name;
+            EXPECT_EQ(read.toDouble(), *real) << t.name;
         } else {
             EXPECT_EQ(read.toString(), QString::fromLatin1(std::get<const char *>(t.value))) << t.name;
         }

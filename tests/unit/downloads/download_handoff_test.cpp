@@ -63,22 +63,22 @@ struct ToneRow {
     const char *encoder;
     const char *subtitleType;
     const char *version;
-    quint32 tone;
+    DownloadTone tone;
 };
 
 TEST(DownloadTone, FirstRuleThatHoldsWins)
 {
     const std::vector<ToneRow> rows{
-        {" Green ", false, "", "", "", 0xFF2D5395},
-        {"", true, "", "", "Hard", 0xFF2D5395},
-        {"", false, "", "softsub", "نسخه دوبله", 0xFF2D5395},
-        {"", false, "", "DUB", "", 0xFF2D5395},
-        {"", false, "", "", " NoSubtitle ", 0xFF555555},
-        {"", false, "", "no_subtitle", "", 0xFF555555},
-        {"", false, "", "hard", "", 0xFFE93232},
-        {"", false, "Zelvano Team", "softsub", "BluRay", 0xFF377B78},
-        {"", false, "tes saro", "", "", 0xFF377B78},
-        {"default", false, "PSA", "softsub", "WEB-DL", 0xFFF5AD11},
+        {" Green ", false, "", "", "", DownloadTone::Dubbed},
+        {"", true, "", "", "Hard", DownloadTone::Dubbed},
+        {"", false, "", "softsub", "نسخه دوبله", DownloadTone::Dubbed},
+        {"", false, "", "DUB", "", DownloadTone::Dubbed},
+        {"", false, "", "", " NoSubtitle ", DownloadTone::NoSubtitle},
+        {"", false, "", "no_subtitle", "", DownloadTone::NoSubtitle},
+        {"", false, "", "hard", "", DownloadTone::HardSubtitle},
+        {"", false, "Zelvano Team", "softsub", "BluRay", DownloadTone::OwnEncode},
+        {"", false, "tes saro", "", "", DownloadTone::OwnEncode},
+        {"default", false, "PSA", "softsub", "WEB-DL", DownloadTone::Plain},
     };
     for (const ToneRow &row : rows) {
         EXPECT_EQ(resolveDownloadTone(QString::fromUtf8(row.color), row.dubbed, QString::fromUtf8(row.encoder),

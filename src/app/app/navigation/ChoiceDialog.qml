@@ -30,7 +30,7 @@ ShellDialog {
         Grid {
             id: choiceGrid
             width: parent.width
-            topPadding: 18
+            topPadding: Theme.space2xl
             columns: dialog.sideBySide ? Math.max(1, children.length) : 1
             columnSpacing: dialog.choiceGap
             rowSpacing: dialog.choiceGap

@@ -41,15 +41,15 @@ ShellDialog {
                 wrapMode: Text.Wrap
                 color: dialog.messageColor
                 font.family: Theme.fontFamily
-                font.pixelSize: 14
+                font.pixelSize: Theme.fontBody
             }
             Grid {
                 id: actions
                 anchors.horizontalCenter: dialog.actionsCentred ? parent.horizontalCenter : undefined
                 topPadding: dialog.actionsGap - card.spacing
                 columns: dialog.rowWidth(actions) <= card.width - 2 * card.inset ? Math.max(1, dialog.shownCount(actions)) : 1
-                columnSpacing: 8
-                rowSpacing: 6
+                columnSpacing: Theme.spaceXs
+                rowSpacing: Theme.space2xs
                 horizontalItemAlignment: Grid.AlignHCenter
             }
         }

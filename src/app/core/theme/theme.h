@@ -9,7 +9,7 @@
 
 namespace tessaro {
 
-// The theme tokens as the views read them (Theme.gold, Theme.fontFamily, Theme.radiusMedium), in the
+// The theme tokens as the views read them (Theme.gold, Theme.fontBody, Theme.spaceM), in the
 // order and groups of theme_tokens.h.
 class Theme : public QObject {
     Q_OBJECT
@@ -101,6 +101,39 @@ class Theme : public QObject {
     Q_PROPERTY(QColor badgeInactiveText MEMBER m_badgeInactiveText CONSTANT)
     Q_PROPERTY(QColor badgeInactiveFill MEMBER m_badgeInactiveFill CONSTANT)
     Q_PROPERTY(QColor badgeInactiveBorder MEMBER m_badgeInactiveBorder CONSTANT)
+
+    Q_PROPERTY(int fontMicro MEMBER m_fontMicro CONSTANT)
+    Q_PROPERTY(int fontCaption MEMBER m_fontCaption CONSTANT)
+    Q_PROPERTY(qreal fontPosterTitle MEMBER m_fontPosterTitle CONSTANT)
+    Q_PROPERTY(int fontSmall MEMBER m_fontSmall CONSTANT)
+    Q_PROPERTY(int fontBody MEMBER m_fontBody CONSTANT)
+    Q_PROPERTY(int fontBodyLarge MEMBER m_fontBodyLarge CONSTANT)
+    Q_PROPERTY(int fontLead MEMBER m_fontLead CONSTANT)
+    Q_PROPERTY(int fontSubtitle MEMBER m_fontSubtitle CONSTANT)
+    Q_PROPERTY(int fontTitleSmall MEMBER m_fontTitleSmall CONSTANT)
+    Q_PROPERTY(int fontTitle MEMBER m_fontTitle CONSTANT)
+    Q_PROPERTY(int fontTitleLarge MEMBER m_fontTitleLarge CONSTANT)
+    Q_PROPERTY(int fontHeadlineSmall MEMBER m_fontHeadlineSmall CONSTANT)
+    Q_PROPERTY(int fontHeadline MEMBER m_fontHeadline CONSTANT)
+    Q_PROPERTY(int fontHeadlineLarge MEMBER m_fontHeadlineLarge CONSTANT)
+    Q_PROPERTY(int fontDisplaySmall MEMBER m_fontDisplaySmall CONSTANT)
+    Q_PROPERTY(int fontDisplay MEMBER m_fontDisplay CONSTANT)
+    Q_PROPERTY(int fontDisplayLarge MEMBER m_fontDisplayLarge CONSTANT)
+
+    Q_PROPERTY(int space4xs MEMBER m_space4xs CONSTANT)
+    Q_PROPERTY(int space3xs MEMBER m_space3xs CONSTANT)
+    Q_PROPERTY(int space2xs MEMBER m_space2xs CONSTANT)
+    Q_PROPERTY(int spaceXs MEMBER m_spaceXs CONSTANT)
+    Q_PROPERTY(int spaceS MEMBER m_spaceS CONSTANT)
+    Q_PROPERTY(int spaceM MEMBER m_spaceM CONSTANT)
+    Q_PROPERTY(int spaceL MEMBER m_spaceL CONSTANT)
+    Q_PROPERTY(int spaceXl MEMBER m_spaceXl CONSTANT)
+    Q_PROPERTY(int space2xl MEMBER m_space2xl CONSTANT)
+    Q_PROPERTY(int space3xl MEMBER m_space3xl CONSTANT)
+    Q_PROPERTY(int space4xl MEMBER m_space4xl CONSTANT)
+    Q_PROPERTY(int space5xl MEMBER m_space5xl CONSTANT)
+    Q_PROPERTY(int space6xl MEMBER m_space6xl CONSTANT)
+    Q_PROPERTY(int space7xl MEMBER m_space7xl CONSTANT)
 
     Q_PROPERTY(int radiusBar MEMBER m_radiusBar CONSTANT)
     Q_PROPERTY(int radiusThumbnail MEMBER m_radiusThumbnail CONSTANT)
@@ -214,6 +247,39 @@ private:
     QColor m_badgeInactiveText = QColor::fromRgba(theme::kBadgeInactiveText);
     QColor m_badgeInactiveFill = QColor::fromRgba(theme::kBadgeInactiveFill);
     QColor m_badgeInactiveBorder = QColor::fromRgba(theme::kBadgeInactiveBorder);
+
+    int m_fontMicro = theme::kFontMicro;
+    int m_fontCaption = theme::kFontCaption;
+    qreal m_fontPosterTitle = theme::kFontPosterTitle;
+    int m_fontSmall = theme::kFontSmall;
+    int m_fontBody = theme::kFontBody;
+    int m_fontBodyLarge = theme::kFontBodyLarge;
+    int m_fontLead = theme::kFontLead;
+    int m_fontSubtitle = theme::kFontSubtitle;
+    int m_fontTitleSmall = theme::kFontTitleSmall;
+    int m_fontTitle = theme::kFontTitle;
+    int m_fontTitleLarge = theme::kFontTitleLarge;
+    int m_fontHeadlineSmall = theme::kFontHeadlineSmall;
+    int m_fontHeadline = theme::kFontHeadline;
+    int m_fontHeadlineLarge = theme::kFontHeadlineLarge;
+    int m_fontDisplaySmall = theme::kFontDisplaySmall;
+    int m_fontDisplay = theme::kFontDisplay;
+    int m_fontDisplayLarge = theme::kFontDisplayLarge;
+
+    int m_space4xs = theme::kSpace4xs;
+    int m_space3xs = theme::kSpace3xs;
+    int m_space2xs = theme::kSpace2xs;
+    int m_spaceXs = theme::kSpaceXs;
+    int m_spaceS = theme::kSpaceS;
+    int m_spaceM = theme::kSpaceM;
+    int m_spaceL = theme::kSpaceL;
+    int m_spaceXl = theme::kSpaceXl;
+    int m_space2xl = theme::kSpace2xl;
+    int m_space3xl = theme::kSpace3xl;
+    int m_space4xl = theme::kSpace4xl;
+    int m_space5xl = theme::kSpace5xl;
+    int m_space6xl = theme::kSpace6xl;
+    int m_space7xl = theme::kSpace7xl;
 
     int m_radiusBar = theme::kRadiusBar;
     int m_radiusThumbnail = theme::kRadiusThumbnail;

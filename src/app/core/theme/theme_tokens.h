@@ -2,8 +2,8 @@
 
 #include <QRgb>
 
-// The look of the client in one place: colours (ARGB), the font family, corner radii and animation
-// durations. The views read them through the Theme singleton, C++ painters read them here.
+// The look of the client in one place: colours (ARGB), the font family, the type and spacing scales,
+// corner radii and animation durations. The views read them through the Theme singleton, C++ painters read them here.
 namespace tessaro::theme {
 
 // The family the views name; the application substitutes the font it ships for it.
@@ -108,6 +108,50 @@ inline constexpr QRgb kBadgeActiveBorder = 0xFF1B5E20;
 inline constexpr QRgb kBadgeInactiveText = 0xFFE53935;
 inline constexpr QRgb kBadgeInactiveFill = 0xFF1C1215;
 inline constexpr QRgb kBadgeInactiveBorder = 0xFF4C1C24;
+
+// The tones of a title's download links, by what the data layer reads from a link.
+inline constexpr QRgb kDownloadDubbed = kDetailBlue;
+inline constexpr QRgb kDownloadNoSubtitle = 0xFF555555;
+// The one tone whose button label is white.
+inline constexpr QRgb kDownloadHardSubtitle = 0xFFE93232;
+inline constexpr QRgb kDownloadOwnEncode = 0xFF377B78;
+inline constexpr QRgb kDownloadPlain = kGold;
+
+// The type scale in pixels, small to large.
+inline constexpr int kFontMicro = 11;
+inline constexpr int kFontCaption = 12;
+// A poster tile's title sits between the caption and the small step.
+inline constexpr double kFontPosterTitle = 12.5;
+inline constexpr int kFontSmall = 13;
+inline constexpr int kFontBody = 14;
+inline constexpr int kFontBodyLarge = 15;
+inline constexpr int kFontLead = 16;
+inline constexpr int kFontSubtitle = 17;
+inline constexpr int kFontTitleSmall = 18;
+inline constexpr int kFontTitle = 19;
+inline constexpr int kFontTitleLarge = 20;
+inline constexpr int kFontHeadlineSmall = 22;
+inline constexpr int kFontHeadline = 24;
+inline constexpr int kFontHeadlineLarge = 26;
+inline constexpr int kFontDisplaySmall = 28;
+inline constexpr int kFontDisplay = 32;
+inline constexpr int kFontDisplayLarge = 34;
+
+// The spacing scale in pixels for margins, spacings and paddings, small to large around the common M.
+inline constexpr int kSpace4xs = 2;
+inline constexpr int kSpace3xs = 4;
+inline constexpr int kSpace2xs = 6;
+inline constexpr int kSpaceXs = 8;
+inline constexpr int kSpaceS = 10;
+inline constexpr int kSpaceM = 12;
+inline constexpr int kSpaceL = 14;
+inline constexpr int kSpaceXl = 16;
+inline constexpr int kSpace2xl = 18;
+inline constexpr int kSpace3xl = 20;
+inline constexpr int kSpace4xl = 24;
+inline constexpr int kSpace5xl = 32;
+inline constexpr int kSpace6xl = 40;
+inline constexpr int kSpace7xl = 48;
 
 // Corner radii.
 inline constexpr int kRadiusBar = 3;

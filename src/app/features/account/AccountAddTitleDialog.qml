@@ -21,7 +21,7 @@ ShellDialog {
             Component.onCompleted: input.inputMethodHints = Qt.ImhDigitsOnly
         }
         Row {
-            spacing: 8
+            spacing: Theme.spaceXs
             AccountButton {
                 text: AccountDataTexts.t.cancel
                 onClicked: dialog.close()

@@ -13,7 +13,7 @@ QuestionDialog {
     card.width: 420
     card.title: dialog.title
     card.titleName: "dialogTitle"
-    card.titleSize: 18
+    card.titleSize: Theme.fontTitleSmall
     card.border.color: Theme.historyDialogBorder
     message: dialog.text
     messageName: "accountConfirmText"

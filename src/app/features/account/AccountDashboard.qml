@@ -41,7 +41,7 @@ FocusScope {
             x: 24
             y: 24
             width: scroller.width - 48
-            spacing: 20
+            spacing: Theme.space3xl
 
             DashboardProfileBar {
                 id: profileBar

@@ -19,7 +19,7 @@ Item {
     Column {
         anchors.centerIn: parent
         width: parent.width - 48
-        spacing: 16
+        spacing: Theme.spaceXl
 
         Text {
             id: label
@@ -29,7 +29,7 @@ Item {
             wrapMode: Text.Wrap
             color: Theme.white65
             font.family: Theme.fontFamily
-            font.pixelSize: 14
+            font.pixelSize: Theme.fontBody
         }
         AccountButton {
             anchors.horizontalCenter: parent.horizontalCenter

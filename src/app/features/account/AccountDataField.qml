@@ -31,7 +31,7 @@ FocusScope {
         objectName: "hint"
         anchors.left: parent.left
         anchors.right: parent.right
-        anchors.margins: 14
+        anchors.margins: Theme.spaceL
         y: 16
         visible: (field.source ? field.source.text : "").length === 0
         text: field.hint
@@ -40,7 +40,7 @@ FocusScope {
         elide: Text.ElideRight
         color: Theme.placeholderText
         font.family: Theme.fontFamily
-        font.pixelSize: 14
+        font.pixelSize: Theme.fontBody
         font.weight: Font.Bold
     }
 
@@ -50,8 +50,8 @@ FocusScope {
         objectName: "input"
         visible: field.lines <= 1
         anchors.fill: parent
-        leftPadding: 16
-        rightPadding: 12
+        leftPadding: Theme.spaceXl
+        rightPadding: Theme.spaceM
         focus: field.lines <= 1
         activeFocusOnTab: visible
         horizontalAlignment: TextInput.AlignLeft
@@ -66,7 +66,7 @@ FocusScope {
         selectionColor: Theme.gold
         selectedTextColor: Theme.black
         font.family: Theme.fontFamily
-        font.pixelSize: 15
+        font.pixelSize: Theme.fontBodyLarge
         background: null
         onTextEdited: {
             if (field.source)
@@ -80,8 +80,8 @@ FocusScope {
         objectName: "inputArea"
         visible: field.lines > 1
         anchors.fill: parent
-        leftPadding: 16
-        rightPadding: 12
+        leftPadding: Theme.spaceXl
+        rightPadding: Theme.spaceM
         focus: field.lines > 1
         activeFocusOnTab: visible
         horizontalAlignment: TextEdit.AlignLeft
@@ -90,7 +90,7 @@ FocusScope {
         selectionColor: Theme.gold
         selectedTextColor: Theme.black
         font.family: Theme.fontFamily
-        font.pixelSize: 15
+        font.pixelSize: Theme.fontBodyLarge
         background: null
         onTextChanged: {
             if (field.lines > 1 && field.source && field.source.text !== text) {

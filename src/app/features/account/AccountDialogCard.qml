@@ -17,7 +17,7 @@ FocusScope {
         id: card
         width: scope.width
         titleName: "dialogTitle"
-        titleSize: 18
+        titleSize: Theme.fontTitleSmall
         border.color: Theme.historyDialogBorder
     }
 }

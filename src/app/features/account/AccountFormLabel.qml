@@ -8,5 +8,5 @@ Text {
     horizontalAlignment: Text.AlignLeft
     color: Theme.white70
     font.family: Theme.fontFamily
-    font.pixelSize: 13
+    font.pixelSize: Theme.fontSmall
 }

@@ -19,7 +19,7 @@ FocusScope {
     Column {
         id: column
         width: parent.width
-        spacing: 20
+        spacing: Theme.space3xl
 
         Item {
             width: parent.width
@@ -30,7 +30,7 @@ FocusScope {
                 objectName: "accountDataHeading"
                 anchors.left: parent.left
                 anchors.right: addNew.visible ? addNew.left : parent.right
-                anchors.rightMargin: addNew.visible ? 16 : 0
+                anchors.rightMargin: addNew.visible ? Theme.spaceXl : 0
                 anchors.verticalCenter: parent.verticalCenter
                 text: view.pageState ? view.pageState.title : ""
                 textFormat: Text.PlainText
@@ -38,7 +38,7 @@ FocusScope {
                 elide: Text.ElideRight
                 color: Theme.white
                 font.family: Theme.fontFamily
-                font.pixelSize: 24
+                font.pixelSize: Theme.fontHeadline
                 font.weight: Font.Bold
             }
             AccountButton {
@@ -77,7 +77,7 @@ FocusScope {
                 verticalAlignment: Text.AlignVCenter
                 color: Theme.gold
                 font.family: Theme.fontFamily
-                font.pixelSize: 15
+                font.pixelSize: Theme.fontBodyLarge
             }
             onClicked: view.pageState.load()
         }
@@ -98,14 +98,14 @@ FocusScope {
             horizontalAlignment: Text.AlignHCenter
             color: Theme.white65
             font.family: Theme.fontFamily
-            font.pixelSize: 15
+            font.pixelSize: Theme.fontBodyLarge
         }
 
         PageListView {
             id: rows
             objectName: "accountDataRows"
             width: parent.width
-            spacing: 10
+            spacing: Theme.spaceS
             visible: view.shown === "rows"
             focus: visible
             model: view.pageState ? view.pageState.rowList : null
@@ -138,7 +138,7 @@ FocusScope {
                         x: 16
                         y: 16
                         width: parent.width - 32
-                        spacing: 6
+                        spacing: Theme.space2xs
 
                         Text {
                             width: parent.width
@@ -148,7 +148,7 @@ FocusScope {
                             wrapMode: Text.Wrap
                             color: Theme.white
                             font.family: Theme.fontFamily
-                            font.pixelSize: 16
+                            font.pixelSize: Theme.fontLead
                             font.weight: Font.Bold
                         }
                         Text {
@@ -161,7 +161,7 @@ FocusScope {
                             wrapMode: Text.Wrap
                             color: Theme.white65
                             font.family: Theme.fontFamily
-                            font.pixelSize: 13
+                            font.pixelSize: Theme.fontSmall
                         }
                     }
                 }

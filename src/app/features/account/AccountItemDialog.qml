@@ -44,7 +44,7 @@ ShellDialog {
                 // would take the clicks on the fields' ends.
                 x: bar.visible ? bar.width : 0
                 width: flick.width - x
-                spacing: 10
+                spacing: Theme.spaceS
 
                 AccountFormLabel { text: AccountDataTexts.t.itemTitle }
                 AccountDataField {
@@ -93,7 +93,7 @@ ShellDialog {
                                 elide: Text.ElideRight
                                 color: Theme.white
                                 font.family: Theme.fontFamily
-                                font.pixelSize: 13
+                                font.pixelSize: Theme.fontSmall
                             }
                             Text {
                                 width: parent.width
@@ -102,7 +102,7 @@ ShellDialog {
                                 horizontalAlignment: Text.AlignLeft
                                 color: Theme.white65
                                 font.family: Theme.fontFamily
-                                font.pixelSize: 11
+                                font.pixelSize: Theme.fontMicro
                             }
                         }
                     }
@@ -116,7 +116,7 @@ ShellDialog {
                     horizontalAlignment: Text.AlignLeft
                     color: Theme.gold
                     font.family: Theme.fontFamily
-                    font.pixelSize: 13
+                    font.pixelSize: Theme.fontSmall
                 }
                 AccountFormLabel { text: AccountDataTexts.t.itemBody }
                 AccountDataField {
@@ -129,7 +129,7 @@ ShellDialog {
         }
 
         Row {
-            spacing: 8
+            spacing: Theme.spaceXs
             AccountButton {
                 objectName: "itemCancel"
                 text: AccountDataTexts.t.cancel

@@ -20,7 +20,7 @@ Rectangle {
         id: flick
         objectName: "accountListDetailFlick"
         anchors.fill: parent
-        anchors.margins: 16
+        anchors.margins: Theme.spaceXl
         clip: true
         contentWidth: width
         contentHeight: column.implicitHeight
@@ -30,7 +30,7 @@ Rectangle {
         Column {
             id: column
             width: flick.width
-            spacing: 12
+            spacing: Theme.spaceM
 
             Text {
                 objectName: "accountListDetailTitle"
@@ -41,7 +41,7 @@ Rectangle {
                 wrapMode: Text.Wrap
                 color: Theme.white
                 font.family: Theme.fontFamily
-                font.pixelSize: 20
+                font.pixelSize: Theme.fontTitleLarge
                 font.weight: Font.Bold
             }
             Text {
@@ -53,11 +53,11 @@ Rectangle {
                 wrapMode: Text.Wrap
                 color: Theme.white70
                 font.family: Theme.fontFamily
-                font.pixelSize: 14
+                font.pixelSize: Theme.fontBody
             }
             Flow {
                 width: parent.width
-                spacing: 8
+                spacing: Theme.spaceXs
                 AccountButton {
                     objectName: "editListButton"
                     text: AccountDataTexts.t.edit
@@ -90,7 +90,7 @@ Rectangle {
                 wrapMode: Text.Wrap
                 color: Theme.white65
                 font.family: Theme.fontFamily
-                font.pixelSize: 14
+                font.pixelSize: Theme.fontBody
             }
             PageListView {
                 objectName: "accountListTitles"
@@ -111,9 +111,9 @@ Rectangle {
 
                     Text {
                         anchors.left: parent.left
-                        anchors.leftMargin: 14
+                        anchors.leftMargin: Theme.spaceL
                         anchors.right: remove.left
-                        anchors.rightMargin: 8
+                        anchors.rightMargin: Theme.spaceXs
                         anchors.verticalCenter: parent.verticalCenter
                         text: titleRow.modelData.title
                         textFormat: Text.PlainText
@@ -121,13 +121,13 @@ Rectangle {
                         elide: Text.ElideRight
                         color: Theme.white
                         font.family: Theme.fontFamily
-                        font.pixelSize: 14
+                        font.pixelSize: Theme.fontBody
                     }
                     TvFocusable {
                         id: remove
                         objectName: "removeTitleButton"
                         anchors.right: parent.right
-                        anchors.rightMargin: 8
+                        anchors.rightMargin: Theme.spaceXs
                         anchors.verticalCenter: parent.verticalCenter
                         width: 32
                         height: 32

@@ -64,7 +64,7 @@ ShellDialog {
             id: kindTiles
             visible: dialog.creating
             width: parent.width
-            spacing: 12
+            spacing: Theme.spaceM
             Repeater {
                 model: [{"label": AccountDataTexts.t.film, "value": "movies"},
                         {"label": AccountDataTexts.t.series, "value": "series"}]
@@ -89,7 +89,7 @@ ShellDialog {
                         textFormat: Text.PlainText
                         color: kindTile.chosen ? Theme.white : Theme.white70
                         font.family: Theme.fontFamily
-                        font.pixelSize: 15
+                        font.pixelSize: Theme.fontBodyLarge
                     }
                 }
             }
@@ -111,7 +111,7 @@ ShellDialog {
         }
 
         Row {
-            spacing: 8
+            spacing: Theme.spaceXs
             AccountButton {
                 objectName: "listDialogConfirm"
                 filled: true

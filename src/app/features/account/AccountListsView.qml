@@ -19,7 +19,7 @@ FocusScope {
         id: buttons
         objectName: "accountListsButtons"
         anchors.left: parent.left
-        spacing: 10
+        spacing: Theme.spaceS
 
         AccountButton {
             objectName: "newListButton"
@@ -68,7 +68,7 @@ FocusScope {
                     objectName: "accountListsHeading"
                     anchors.left: parent.left
                     anchors.right: badge.left
-                    anchors.rightMargin: 8
+                    anchors.rightMargin: Theme.spaceXs
                     anchors.verticalCenter: parent.verticalCenter
                     text: view.archived ? AccountDataTexts.t.archivedLists : AccountDataTexts.t.yourLists
                     textFormat: Text.PlainText
@@ -77,7 +77,7 @@ FocusScope {
                     maximumLineCount: 1
                     color: Theme.white
                     font.family: Theme.fontFamily
-                    font.pixelSize: 17
+                    font.pixelSize: Theme.fontSubtitle
                     font.weight: Font.Bold
                 }
                 Rectangle {
@@ -96,7 +96,7 @@ FocusScope {
                         textFormat: Text.PlainText
                         color: Theme.gold
                         font.family: Theme.fontFamily
-                        font.pixelSize: 12
+                        font.pixelSize: Theme.fontCaption
                     }
                 }
             }
@@ -139,7 +139,7 @@ FocusScope {
                     anchors.fill: parent
                     visible: paneBody.shown === "lists"
                     clip: true
-                    spacing: 8
+                    spacing: Theme.spaceXs
                     model: paneBody.shown === "lists" ? view.pageState.lists : []
                     boundsBehavior: Flickable.StopAtBounds
                     ScrollBar.vertical: ScrollBar {}
@@ -165,7 +165,7 @@ FocusScope {
                                 x: 14
                                 anchors.verticalCenter: parent.verticalCenter
                                 width: parent.width - 28
-                                spacing: 2
+                                spacing: Theme.space4xs
                                 Text {
                                     width: parent.width
                                     text: tile.modelData.title
@@ -174,7 +174,7 @@ FocusScope {
                                     elide: Text.ElideRight
                                     color: Theme.white
                                     font.family: Theme.fontFamily
-                                    font.pixelSize: 15
+                                    font.pixelSize: Theme.fontBodyLarge
                                     font.weight: Font.Bold
                                 }
                                 Text {
@@ -185,7 +185,7 @@ FocusScope {
                                     horizontalAlignment: Text.AlignLeft
                                     color: Theme.white65
                                     font.family: Theme.fontFamily
-                                    font.pixelSize: 12
+                                    font.pixelSize: Theme.fontCaption
                                 }
                             }
                         }

@@ -44,7 +44,7 @@ FocusScope {
                 horizontalAlignment: Text.AlignLeft
                 color: Theme.white
                 font.family: Theme.fontFamily
-                font.pixelSize: 24
+                font.pixelSize: Theme.fontHeadline
                 font.weight: Font.Bold
             }
             AccountCloseButton {
@@ -58,7 +58,7 @@ FocusScope {
             Rectangle {
                 id: card
                 anchors.top: closeButton.bottom
-                anchors.topMargin: 16
+                anchors.topMargin: Theme.spaceXl
                 width: parent.width
                 height: column.height + 48
                 radius: Theme.radiusLarge
@@ -71,7 +71,7 @@ FocusScope {
                     x: 24
                     y: 24
                     width: parent.width - 48
-                    spacing: 14
+                    spacing: Theme.spaceL
 
                     AccountModeSwitch {
                         objectName: "accountModeSwitch"
@@ -130,7 +130,7 @@ FocusScope {
                         horizontalAlignment: Text.AlignLeft
                         color: Theme.errorText
                         font.family: Theme.fontFamily
-                        font.pixelSize: 13
+                        font.pixelSize: Theme.fontSmall
                     }
                     AccountButton {
                         id: submit
@@ -154,7 +154,7 @@ FocusScope {
                         // left, and Tab in reading order.
                         Row {
                             anchors.fill: parent
-                            spacing: 8
+                            spacing: Theme.spaceXs
                             layoutDirection: Qt.RightToLeft
 
                             AccountButton {

@@ -15,7 +15,7 @@ Item {
 
     Row {
         anchors.fill: parent
-        spacing: 8
+        spacing: Theme.spaceXs
         // Right to left from the right edge, so Tab reaches login first, in reading order.
         layoutDirection: Qt.RightToLeft
 

@@ -28,7 +28,7 @@ FocusScope {
             x: Math.max(0, (flick.width - width) / 2)
             y: 24
             width: Math.min(flick.width - 48, 844)
-            spacing: 16
+            spacing: Theme.spaceXl
 
             LoadingSpinner {
                 objectName: "playsetSpinner"
@@ -55,7 +55,7 @@ FocusScope {
                 horizontalAlignment: Text.AlignLeft
                 color: Theme.white
                 font.family: Theme.fontFamily
-                font.pixelSize: 26
+                font.pixelSize: Theme.fontHeadlineLarge
                 font.weight: Font.Bold
             }
             Text {
@@ -66,7 +66,7 @@ FocusScope {
                 horizontalAlignment: Text.AlignLeft
                 color: Theme.white65
                 font.family: Theme.fontFamily
-                font.pixelSize: 14
+                font.pixelSize: Theme.fontBody
             }
 
             Repeater {
@@ -78,7 +78,7 @@ FocusScope {
                     required property var modelData
                     required property int index
                     width: column.width
-                    spacing: 12
+                    spacing: Theme.spaceM
 
                     Rectangle { width: parent.width; height: 1; color: Theme.divider }
                     Text {
@@ -88,14 +88,14 @@ FocusScope {
                         horizontalAlignment: Text.AlignLeft
                         color: Theme.white
                         font.family: Theme.fontFamily
-                        font.pixelSize: 16
+                        font.pixelSize: Theme.fontLead
                         font.weight: Font.Bold
                     }
                     // Right to left: the first option at the right.
                     Row {
                         id: tiles
                         width: parent.width
-                        spacing: 8
+                        spacing: Theme.spaceXs
                         readonly property int count: group.modelData.options.length
                         readonly property real tileWidth: (width - spacing * (count - 1)) / count
 
@@ -132,7 +132,7 @@ FocusScope {
                                     textFormat: Text.PlainText
                                     color: tile.modelData.chosen ? Theme.gold : Theme.white
                                     font.family: Theme.fontFamily
-                                    font.pixelSize: 14
+                                    font.pixelSize: Theme.fontBody
                                 }
                             }
                         }

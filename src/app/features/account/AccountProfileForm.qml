@@ -15,7 +15,7 @@ FocusScope {
     Column {
         id: column
         width: parent.width
-        spacing: 12
+        spacing: Theme.spaceM
 
         AccountFormLabel { text: AccountDataTexts.t.displayName }
         AccountDataField {
@@ -52,7 +52,7 @@ FocusScope {
             horizontalAlignment: Text.AlignLeft
             color: Theme.white
             font.family: Theme.fontFamily
-            font.pixelSize: 17
+            font.pixelSize: Theme.fontSubtitle
             font.weight: Font.Bold
         }
         AccountFormLabel { text: AccountDataTexts.t.newPassword }

@@ -28,7 +28,7 @@ FocusScope {
             x: Math.max(24, (scroller.width - width) / 2)
             y: 24
             width: Math.min(760, scroller.width - 48)
-            spacing: 16
+            spacing: Theme.spaceXl
 
             // Left to right: the cross, a flexible space, the title.
             Item {
@@ -50,7 +50,7 @@ FocusScope {
                     textFormat: Text.PlainText
                     color: Theme.white
                     font.family: Theme.fontFamily
-                    font.pixelSize: 24
+                    font.pixelSize: Theme.fontHeadline
                     font.weight: Font.Bold
                 }
             }
@@ -68,7 +68,7 @@ FocusScope {
                     x: 20
                     y: 20
                     width: parent.width - 40
-                    spacing: 14
+                    spacing: Theme.spaceL
 
                     AccountButton {
                         id: backButton
@@ -85,7 +85,7 @@ FocusScope {
                         horizontalAlignment: Text.AlignLeft
                         color: Theme.textSecondary
                         font.family: Theme.fontFamily
-                        font.pixelSize: 14
+                        font.pixelSize: Theme.fontBody
                     }
                     Rectangle {
                         width: parent.width
@@ -100,7 +100,7 @@ FocusScope {
                             x: 16
                             y: 16
                             width: parent.width - 32
-                            spacing: 12
+                            spacing: Theme.spaceM
 
                             Item {
                                 anchors.horizontalCenter: parent.horizontalCenter
@@ -129,7 +129,7 @@ FocusScope {
                                 horizontalAlignment: Text.AlignHCenter
                                 color: Theme.white
                                 font.family: Theme.fontFamily
-                                font.pixelSize: 15
+                                font.pixelSize: Theme.fontBodyLarge
                             }
                             QrValueBox {
                                 objectName: "qrAddressBox"
@@ -152,8 +152,8 @@ FocusScope {
                                 Text {
                                     objectName: "qrStatus"
                                     anchors.fill: parent
-                                    anchors.leftMargin: 12
-                                    anchors.rightMargin: 12
+                                    anchors.leftMargin: Theme.spaceM
+                                    anchors.rightMargin: Theme.spaceM
                                     text: view.accountState.qrStatus
                                     textFormat: Text.PlainText
                                     horizontalAlignment: Text.AlignHCenter
@@ -162,7 +162,7 @@ FocusScope {
                                     maximumLineCount: 1
                                     color: Theme.textStatus
                                     font.family: Theme.fontFamily
-                                    font.pixelSize: 14
+                                    font.pixelSize: Theme.fontBody
                                 }
                             }
                         }

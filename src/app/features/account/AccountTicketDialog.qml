@@ -27,7 +27,7 @@ ShellDialog {
             Column {
                 id: messages
                 width: parent.width
-                spacing: 12
+                spacing: Theme.spaceM
                 Text {
                     width: parent.width
                     text: dialog.ticket ? dialog.ticket.message : ""
@@ -36,7 +36,7 @@ ShellDialog {
                     wrapMode: Text.Wrap
                     color: Theme.white
                     font.family: Theme.fontFamily
-                    font.pixelSize: 14
+                    font.pixelSize: Theme.fontBody
                 }
                 PageListView {
                     objectName: "accountTicketReplies"
@@ -54,7 +54,7 @@ ShellDialog {
                         wrapMode: Text.Wrap
                         color: Theme.white65
                         font.family: Theme.fontFamily
-                        font.pixelSize: 14
+                        font.pixelSize: Theme.fontBody
                     }
                 }
             }

@@ -53,7 +53,7 @@ Item {
         textFormat: Text.PlainText
         color: Theme.gold
         font.family: Theme.fontFamily
-        font.pixelSize: 24
+        font.pixelSize: Theme.fontHeadline
         font.weight: Font.Bold
     }
 }

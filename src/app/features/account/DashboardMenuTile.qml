@@ -24,7 +24,7 @@ TvFocusable {
         SvgIcon {
             anchors.left: parent.left
             anchors.top: parent.top
-            anchors.margins: 14
+            anchors.margins: Theme.spaceL
             asset: tile.icon
             size: 26
             color: tile.marked ? Theme.gold : Theme.white
@@ -32,7 +32,7 @@ TvFocusable {
         Text {
             anchors.left: parent.left
             anchors.bottom: parent.bottom
-            anchors.margins: 14
+            anchors.margins: Theme.spaceL
             anchors.right: chevron.left
             text: tile.title
             textFormat: Text.PlainText
@@ -40,13 +40,13 @@ TvFocusable {
             elide: Text.ElideRight
             color: Theme.white
             font.family: Theme.fontFamily
-            font.pixelSize: 15
+            font.pixelSize: Theme.fontBodyLarge
             font.weight: Font.Bold
         }
         SvgIcon {
             id: chevron
             anchors.right: parent.right
-            anchors.rightMargin: 12
+            anchors.rightMargin: Theme.spaceM
             anchors.verticalCenter: parent.verticalCenter
             asset: "features/account/icons/ic_chevron_left.svg"
             size: 20

@@ -12,7 +12,7 @@ Column {
     readonly property bool wide: width >= 760
     readonly property int menuColumns: wide ? 3 : 2
 
-    spacing: 16
+    spacing: Theme.spaceXl
 
     Repeater {
         model: overview.dashboardState.notificationLines
@@ -23,7 +23,7 @@ Column {
             SvgIcon {
                 id: bell
                 anchors.left: parent.left
-                anchors.leftMargin: 14
+                anchors.leftMargin: Theme.spaceL
                 anchors.verticalCenter: parent.verticalCenter
                 asset: "features/account/icons/ic_bell.svg"
                 size: 20
@@ -31,9 +31,9 @@ Column {
             }
             Text {
                 anchors.left: bell.right
-                anchors.leftMargin: 10
+                anchors.leftMargin: Theme.spaceS
                 anchors.right: parent.right
-                anchors.rightMargin: 14
+                anchors.rightMargin: Theme.spaceL
                 anchors.verticalCenter: parent.verticalCenter
                 text: modelData
                 textFormat: Text.PlainText
@@ -42,7 +42,7 @@ Column {
                 maximumLineCount: 1
                 color: Theme.white
                 font.family: Theme.fontFamily
-                font.pixelSize: 14
+                font.pixelSize: Theme.fontBody
             }
         }
     }
@@ -52,7 +52,7 @@ Column {
         objectName: "dashboardPanels"
         width: overview.width
         columns: overview.wide ? 2 : 1
-        spacing: 16
+        spacing: Theme.spaceXl
         readonly property real cellWidth: overview.wide ? (width - spacing) / 2 : width
 
         // First, so it stands on the right when the two share a row.
@@ -63,7 +63,7 @@ Column {
             height: 300
             Column {
                 anchors.centerIn: parent
-                spacing: 14
+                spacing: Theme.spaceL
                 SubscriptionGauge {
                     anchors.horizontalCenter: parent.horizontalCenter
                     percent: overview.dashboardState.percent
@@ -82,7 +82,7 @@ Column {
                     textFormat: Text.PlainText
                     color: Theme.textSecondary
                     font.family: Theme.fontFamily
-                    font.pixelSize: 13
+                    font.pixelSize: Theme.fontSmall
                 }
             }
         }
@@ -97,12 +97,12 @@ Column {
                 id: ticketsTitle
                 anchors.left: parent.left
                 anchors.top: parent.top
-                anchors.margins: 18
+                anchors.margins: Theme.space2xl
                 text: DashboardTexts.tickets
                 textFormat: Text.PlainText
                 color: Theme.white
                 font.family: Theme.fontFamily
-                font.pixelSize: 17
+                font.pixelSize: Theme.fontSubtitle
                 font.weight: Font.Bold
             }
             TvFocusable {
@@ -110,7 +110,7 @@ Column {
                 objectName: "dashboardViewAllTickets"
                 anchors.right: parent.right
                 anchors.top: parent.top
-                anchors.margins: 14
+                anchors.margins: Theme.spaceL
                 width: viewAllRow.implicitWidth + 28
                 height: 36
                 selectHandler: function() { overview.dashboardState.selectTab("support") }
@@ -123,7 +123,7 @@ Column {
                     Row {
                         id: viewAllRow
                         anchors.centerIn: parent
-                        spacing: 6
+                        spacing: Theme.space2xs
                         SvgIcon {
                             anchors.verticalCenter: parent.verticalCenter
                             asset: "features/account/icons/ic_headset.svg"
@@ -136,7 +136,7 @@ Column {
                             textFormat: Text.PlainText
                             color: Theme.white
                             font.family: Theme.fontFamily
-                            font.pixelSize: 13
+                            font.pixelSize: Theme.fontSmall
                         }
                     }
                 }
@@ -148,14 +148,14 @@ Column {
                 anchors.left: parent.left
                 anchors.right: parent.right
                 anchors.top: viewAll.bottom
-                anchors.margins: 18
+                anchors.margins: Theme.space2xl
                 text: overview.dashboardState.ticketLine
                 textFormat: Text.PlainText
                 horizontalAlignment: Text.AlignLeft
                 wrapMode: Text.Wrap
                 color: Theme.textSecondary
                 font.family: Theme.fontFamily
-                font.pixelSize: 14
+                font.pixelSize: Theme.fontBody
             }
         }
     }
@@ -164,7 +164,7 @@ Column {
         id: socials
         width: overview.width
         columns: 2
-        spacing: 16
+        spacing: Theme.spaceXl
         DashboardSocialPanel {
             objectName: "dashboardTelegram"
             width: (socials.width - socials.spacing) / 2
@@ -188,7 +188,7 @@ Column {
         objectName: "dashboardMenuGrid"
         width: overview.width
         columns: overview.menuColumns
-        spacing: 12
+        spacing: Theme.spaceM
         Repeater {
             model: overview.dashboardState.menu
             delegate: DashboardMenuTile {

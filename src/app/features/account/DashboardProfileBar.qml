@@ -34,10 +34,10 @@ FocusScope {
     Column {
         id: identity
         anchors.left: avatar.right
-        anchors.leftMargin: 14
+        anchors.leftMargin: Theme.spaceL
         anchors.verticalCenter: parent.verticalCenter
         width: Math.min(240, Math.max(nameText.implicitWidth, emailText.implicitWidth))
-        spacing: 4
+        spacing: Theme.space3xs
 
         Text {
             id: nameText
@@ -50,7 +50,7 @@ FocusScope {
             maximumLineCount: 1
             color: Theme.white
             font.family: Theme.fontFamily
-            font.pixelSize: 17
+            font.pixelSize: Theme.fontSubtitle
             font.weight: Font.Bold
         }
         Text {
@@ -64,14 +64,14 @@ FocusScope {
             maximumLineCount: 1
             color: Theme.textSecondary
             font.family: Theme.fontFamily
-            font.pixelSize: 12
+            font.pixelSize: Theme.fontCaption
         }
     }
 
     Rectangle {
         id: divider
         anchors.left: identity.right
-        anchors.leftMargin: 16
+        anchors.leftMargin: Theme.spaceXl
         anchors.verticalCenter: parent.verticalCenter
         width: 1
         height: 40
@@ -82,13 +82,13 @@ FocusScope {
         id: strip
         objectName: "dashboardTabStrip"
         anchors.left: divider.right
-        anchors.leftMargin: 16
+        anchors.leftMargin: Theme.spaceXl
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
         height: 44
         orientation: ListView.Horizontal
         layoutDirection: Qt.RightToLeft
-        spacing: 8
+        spacing: Theme.spaceXs
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         model: bar.dashboardState.tabs

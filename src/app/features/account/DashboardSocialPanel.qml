@@ -20,9 +20,9 @@ TvFocusable {
 
         Row {
             anchors.left: parent.left
-            anchors.leftMargin: 16
+            anchors.leftMargin: Theme.spaceXl
             anchors.verticalCenter: parent.verticalCenter
-            spacing: 10
+            spacing: Theme.spaceS
             SvgIcon {
                 anchors.verticalCenter: parent.verticalCenter
                 asset: panel.icon
@@ -35,7 +35,7 @@ TvFocusable {
                 textFormat: Text.PlainText
                 color: panel.link !== "" ? Theme.white : Theme.white65
                 font.family: Theme.fontFamily
-                font.pixelSize: 14
+                font.pixelSize: Theme.fontBody
                 font.weight: Font.Bold
             }
         }

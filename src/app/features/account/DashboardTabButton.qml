@@ -7,7 +7,7 @@ FocusButton {
     property bool selected: false
     property bool logout: false
 
-    padding: 18
+    padding: Theme.space2xl
     height: 40
     faceName: "tabFace"
     fadeDuration: Theme.durationFocusScale

@@ -65,7 +65,7 @@ FocusScope {
                 Text {
                     anchors.left: parent.left
                     anchors.right: countPill.left
-                    anchors.rightMargin: 8
+                    anchors.rightMargin: Theme.spaceXs
                     anchors.verticalCenter: parent.verticalCenter
                     text: AccountDataTexts.t.yourTickets
                     textFormat: Text.PlainText
@@ -73,7 +73,7 @@ FocusScope {
                     elide: Text.ElideRight
                     color: Theme.white
                     font.family: Theme.fontFamily
-                    font.pixelSize: 17
+                    font.pixelSize: Theme.fontSubtitle
                     font.weight: Font.Bold
                 }
                 SupportPill {
@@ -118,7 +118,7 @@ FocusScope {
                     wrapMode: Text.Wrap
                     color: Theme.white65
                     font.family: Theme.fontFamily
-                    font.pixelSize: 14
+                    font.pixelSize: Theme.fontBody
                 }
                 ListView {
                     id: cards
@@ -126,7 +126,7 @@ FocusScope {
                     anchors.fill: parent
                     visible: listPanel.shown === "list"
                     clip: true
-                    spacing: 8
+                    spacing: Theme.spaceXs
                     model: listPanel.shown === "list" ? panelState.tickets : []
                     boundsBehavior: Flickable.StopAtBounds
                     ScrollBar.vertical: ScrollBar {}
@@ -152,7 +152,7 @@ FocusScope {
                             x: 12
                             y: 10
                             width: parent.width - 24
-                            spacing: 6
+                            spacing: Theme.space2xs
                             // The status pill at the right, the date at the left.
                             Item {
                                 width: parent.width
@@ -170,7 +170,7 @@ FocusScope {
                                     textFormat: Text.PlainText
                                     color: Theme.white65
                                     font.family: Theme.fontFamily
-                                    font.pixelSize: 12
+                                    font.pixelSize: Theme.fontCaption
                                 }
                             }
                             Text {
@@ -182,7 +182,7 @@ FocusScope {
                                 maximumLineCount: 1
                                 color: Theme.white
                                 font.family: Theme.fontFamily
-                                font.pixelSize: 14
+                                font.pixelSize: Theme.fontBody
                                 font.weight: Font.Bold
                             }
                             Text {
@@ -194,7 +194,7 @@ FocusScope {
                                 maximumLineCount: 1
                                 color: Theme.white65
                                 font.family: Theme.fontFamily
-                                font.pixelSize: 12
+                                font.pixelSize: Theme.fontCaption
                             }
                         }
                     }

@@ -59,7 +59,7 @@ ShellDialog {
             horizontalAlignment: Text.AlignLeft
             color: Theme.textSecondary
             font.family: Theme.fontFamily
-            font.pixelSize: 14
+            font.pixelSize: Theme.fontBody
         }
         AccountField {
             id: codeField
@@ -103,11 +103,11 @@ ShellDialog {
             horizontalAlignment: Text.AlignLeft
             color: Theme.errorText
             font.family: Theme.fontFamily
-            font.pixelSize: 13
+            font.pixelSize: Theme.fontSmall
         }
         Row {
             width: parent.width
-            spacing: 8
+            spacing: Theme.spaceXs
 
             AccountButton {
                 id: primary

@@ -26,7 +26,7 @@ Rectangle {
         horizontalAlignment: Text.AlignLeft
         color: Theme.white65
         font.family: Theme.fontFamily
-        font.pixelSize: 12
+        font.pixelSize: Theme.fontCaption
     }
     Text {
         objectName: "qrValueText"
@@ -42,6 +42,6 @@ Rectangle {
         elide: Text.ElideRight
         color: Theme.white
         font.family: Theme.fontFamily
-        font.pixelSize: 15
+        font.pixelSize: Theme.fontBodyLarge
     }
 }

@@ -30,7 +30,7 @@ Item {
         textFormat: Text.PlainText
         color: Theme.white
         font.family: Theme.fontFamily
-        font.pixelSize: 34
+        font.pixelSize: Theme.fontDisplayLarge
         font.weight: Font.Bold
     }
 }

@@ -26,7 +26,7 @@ Rectangle {
         textFormat: Text.PlainText
         color: badge.active ? Theme.badgeActiveText : Theme.badgeInactiveText
         font.family: Theme.fontFamily
-        font.pixelSize: 13
+        font.pixelSize: Theme.fontSmall
         font.weight: Font.Bold
     }
 }

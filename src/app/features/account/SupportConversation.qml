@@ -30,13 +30,13 @@ Rectangle {
         wrapMode: Text.Wrap
         color: Theme.white65
         font.family: Theme.fontFamily
-        font.pixelSize: 14
+        font.pixelSize: Theme.fontBody
     }
 
     Item {
         id: body
         anchors.fill: parent
-        anchors.margins: 16
+        anchors.margins: Theme.spaceXl
         visible: !!conversation.ticket
 
         Item {
@@ -51,7 +51,7 @@ Rectangle {
                 objectName: "supportSubject"
                 anchors.left: parent.left
                 anchors.right: pills.left
-                anchors.rightMargin: 8
+                anchors.rightMargin: Theme.spaceXs
                 anchors.verticalCenter: parent.verticalCenter
                 text: conversation.ticket ? conversation.ticket.subject : ""
                 textFormat: Text.PlainText
@@ -59,14 +59,14 @@ Rectangle {
                 elide: Text.ElideRight
                 color: Theme.white
                 font.family: Theme.fontFamily
-                font.pixelSize: 17
+                font.pixelSize: Theme.fontSubtitle
                 font.weight: Font.Bold
             }
             Row {
                 id: pills
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
-                spacing: 6
+                spacing: Theme.space2xs
                 SupportPill {
                     objectName: "supportStatusPill"
                     text: conversation.ticket ? conversation.ticket.statusLabel : ""
@@ -82,14 +82,14 @@ Rectangle {
             id: numberLine
             objectName: "supportNumberLine"
             anchors.top: header.bottom
-            anchors.topMargin: 6
+            anchors.topMargin: Theme.space2xs
             anchors.right: parent.right
             text: conversation.ticket ? AccountDataTexts.t.ticketNumber + conversation.ticket.displayId
                                         + " | " + conversation.ticket.date : ""
             textFormat: Text.PlainText
             color: Theme.white65
             font.family: Theme.fontFamily
-            font.pixelSize: 12
+            font.pixelSize: Theme.fontCaption
             HoverHandler { id: numberHover }
             ToolTip.visible: numberHover.hovered
             ToolTip.text: conversation.ticket ? conversation.ticket.id : ""
@@ -98,9 +98,9 @@ Rectangle {
         Item {
             id: messages
             anchors.top: numberLine.bottom
-            anchors.topMargin: 10
+            anchors.topMargin: Theme.spaceS
             anchors.bottom: footer.top
-            anchors.bottomMargin: 10
+            anchors.bottomMargin: Theme.spaceS
             width: parent.width
 
             LoadingSpinner {
@@ -116,7 +116,7 @@ Rectangle {
                 anchors.fill: parent
                 visible: conversation.panelState && !conversation.panelState.loadingDetail
                 clip: true
-                spacing: 10
+                spacing: Theme.spaceS
                 model: conversation.ticket ? conversation.ticket.bubbles : []
                 boundsBehavior: Flickable.StopAtBounds
                 ScrollBar.vertical: ScrollBar {}
@@ -144,7 +144,7 @@ Rectangle {
                             x: 12
                             y: 10
                             width: parent.width - 24
-                            spacing: 4
+                            spacing: Theme.space3xs
                             Text {
                                 id: bubbleText
                                 width: frame.textWidth
@@ -155,7 +155,7 @@ Rectangle {
                                 wrapMode: Text.Wrap
                                 color: Theme.white
                                 font.family: Theme.fontFamily
-                                font.pixelSize: 14
+                                font.pixelSize: Theme.fontBody
                             }
                             Text {
                                 id: bubbleDate
@@ -165,7 +165,7 @@ Rectangle {
                                 textFormat: Text.PlainText
                                 color: Theme.white65
                                 font.family: Theme.fontFamily
-                                font.pixelSize: 11
+                                font.pixelSize: Theme.fontMicro
                             }
                         }
                     }
@@ -217,7 +217,7 @@ Rectangle {
                 wrapMode: Text.Wrap
                 color: Theme.white65
                 font.family: Theme.fontFamily
-                font.pixelSize: 14
+                font.pixelSize: Theme.fontBody
             }
         }
     }

@@ -20,6 +20,6 @@ Rectangle {
         textFormat: Text.PlainText
         color: pill.accent ? Theme.gold : Theme.white70
         font.family: Theme.fontFamily
-        font.pixelSize: 12
+        font.pixelSize: Theme.fontCaption
     }
 }

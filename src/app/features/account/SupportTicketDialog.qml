@@ -45,7 +45,7 @@ ShellDialog {
         Row {
             id: departments
             width: parent.width
-            spacing: 8
+            spacing: Theme.spaceXs
             Repeater {
                 model: [{"label": AccountDataTexts.t.technical, "key": "technical"},
                         {"label": AccountDataTexts.t.financial, "key": "billing"},
@@ -71,7 +71,7 @@ ShellDialog {
                         textFormat: Text.PlainText
                         color: choice.chosen ? Theme.gold : Theme.white
                         font.family: Theme.fontFamily
-                        font.pixelSize: 14
+                        font.pixelSize: Theme.fontBody
                     }
                 }
             }
@@ -84,7 +84,7 @@ ShellDialog {
             source: dialog.dialogState ? dialog.dialogState.messageField : null
         }
         Row {
-            spacing: 8
+            spacing: Theme.spaceXs
             AccountButton {
                 objectName: "sendTicketButton"
                 filled: true

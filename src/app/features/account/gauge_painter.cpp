@@ -72,7 +72,7 @@ void GaugePainter::paint(QPainter *painter)
     painter->drawArc(square, sixteenths(kStartAngle), sixteenths(kSweep));
 
     painter->setPen(Qt::NoPen);
-    QColor tick = Qt::white;
+    QColor tick = QColor::fromRgba(theme::kWhite);
     tick.setAlphaF(0.12f);
     painter->setBrush(tick);
     for (int i = 0; i < kTicks; ++i) {
@@ -108,7 +108,7 @@ void GaugePainter::paint(QPainter *painter)
     painter->drawEllipse(knob, outer, outer);
     painter->setBrush(accent);
     painter->drawEllipse(knob, 6.5, 6.5);
-    painter->setBrush(Qt::white);
+    painter->setBrush(QColor::fromRgba(theme::kWhite));
     painter->drawEllipse(knob, 3.0, 3.0);
 }
 

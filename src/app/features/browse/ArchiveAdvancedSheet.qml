@@ -53,7 +53,7 @@ Popup {
             x: 24
             y: 20
             width: scroller.width - 48
-            spacing: 12
+            spacing: Theme.spaceM
 
             Text {
                 width: parent.width
@@ -62,14 +62,14 @@ Popup {
                 horizontalAlignment: Text.AlignRight
                 color: Theme.white
                 font.family: Theme.fontFamily
-                font.pixelSize: 20
+                font.pixelSize: Theme.fontTitleLarge
                 font.weight: Font.Bold
             }
 
             SheetHeading { text: BrowseTexts.filmGenre }
             Flow {
                 width: parent.width
-                spacing: 8
+                spacing: Theme.spaceXs
                 layoutDirection: Qt.RightToLeft
                 Repeater {
                     model: sheet.genres
@@ -79,8 +79,8 @@ Popup {
                         objectName: "genreChip" + index
                         label: modelData.title
                         selected: modelData.selected
-                        horizontalSpacing: 14
-                        verticalSpacing: 8
+                        horizontalSpacing: Theme.spaceL
+                        verticalSpacing: Theme.spaceXs
                         onTapped: {
                             sheet.close()
                             sheet.archiveState.chooseGenre(index)
@@ -92,7 +92,7 @@ Popup {
             SheetHeading { text: BrowseTexts.country }
             Flow {
                 width: parent.width
-                spacing: 8
+                spacing: Theme.spaceXs
                 layoutDirection: Qt.RightToLeft
                 Repeater {
                     model: sheet.countries
@@ -102,8 +102,8 @@ Popup {
                         objectName: "countryChip" + index
                         label: modelData.title
                         selected: modelData.selected
-                        horizontalSpacing: 14
-                        verticalSpacing: 8
+                        horizontalSpacing: Theme.spaceL
+                        verticalSpacing: Theme.spaceXs
                         onTapped: {
                             sheet.close()
                             sheet.archiveState.chooseCountry(index)
@@ -115,7 +115,7 @@ Popup {
             SheetHeading { text: BrowseTexts.yearRange }
             Row {
                 x: parent.width - width
-                spacing: 12
+                spacing: Theme.spaceM
                 layoutDirection: Qt.RightToLeft
                 RangeField {
                     objectName: "fromYearField"
@@ -134,7 +134,7 @@ Popup {
             SheetHeading { text: BrowseTexts.ratingRange }
             Row {
                 x: parent.width - width
-                spacing: 12
+                spacing: Theme.spaceM
                 layoutDirection: Qt.RightToLeft
                 RangeField {
                     objectName: "fromRatingField"
@@ -173,7 +173,7 @@ Popup {
                         textFormat: Text.PlainText
                         color: Theme.onGoldRail
                         font.family: Theme.fontFamily
-                        font.pixelSize: 16
+                        font.pixelSize: Theme.fontLead
                         font.weight: Font.Bold
                     }
                 }
@@ -187,7 +187,7 @@ Popup {
         horizontalAlignment: Text.AlignRight
         color: Theme.white78
         font.family: Theme.fontFamily
-        font.pixelSize: 15
+        font.pixelSize: Theme.fontBodyLarge
         font.weight: Font.DemiBold
     }
 
@@ -200,7 +200,7 @@ Popup {
         placeholderTextColor: Theme.placeholderText
         color: Theme.white
         font.family: Theme.fontFamily
-        font.pixelSize: 15
+        font.pixelSize: Theme.fontBodyLarge
         horizontalAlignment: TextInput.AlignRight
         inputMethodHints: decimal ? Qt.ImhFormattedNumbersOnly : Qt.ImhDigitsOnly
         background: Rectangle {

@@ -80,8 +80,8 @@ Column {
                 objectName: "sortChip"
                 label: bar.archiveState.sortChip
                 chipScale: bar.chipScale
-                horizontalSpacing: 14
-                verticalSpacing: 8
+                horizontalSpacing: Theme.spaceL
+                verticalSpacing: Theme.spaceXs
                 onTapped: sortMenu.openBelow(sortChip)
                 ToolTip.visible: hovered
                 ToolTip.text: BrowseTexts.sortTooltip
@@ -92,8 +92,8 @@ Column {
                 objectName: "imdbChip"
                 label: bar.archiveState.imdbChip
                 chipScale: bar.chipScale
-                horizontalSpacing: 14
-                verticalSpacing: 8
+                horizontalSpacing: Theme.spaceL
+                verticalSpacing: Theme.spaceXs
                 onTapped: imdbMenu.openBelow(imdbChip)
                 ToolTip.visible: hovered
                 ToolTip.text: BrowseTexts.imdbTooltip
@@ -104,8 +104,8 @@ Column {
                 label: BrowseTexts.advancedFilter
                 accent: true
                 chipScale: bar.chipScale
-                horizontalSpacing: 14
-                verticalSpacing: 8
+                horizontalSpacing: Theme.spaceL
+                verticalSpacing: Theme.spaceXs
                 onTapped: bar.advancedRequested()
             }
             ArchivePill {
@@ -113,8 +113,8 @@ Column {
                 label: BrowseTexts.clearAll
                 danger: true
                 chipScale: bar.chipScale
-                horizontalSpacing: 14
-                verticalSpacing: 8
+                horizontalSpacing: Theme.spaceL
+                verticalSpacing: Theme.spaceXs
                 onTapped: bar.archiveState.clear()
             }
         }

@@ -18,7 +18,7 @@ Popup {
         open()
     }
 
-    padding: 6
+    padding: Theme.space2xs
     modal: false
     focus: true
     onAboutToShow: FocusReturn.remember()
@@ -64,15 +64,15 @@ Popup {
                 }
                 Text {
                     anchors.fill: parent
-                    anchors.rightMargin: 12
-                    anchors.leftMargin: 12
+                    anchors.rightMargin: Theme.spaceM
+                    anchors.leftMargin: Theme.spaceM
                     text: entry.modelData.label
                     textFormat: Text.PlainText
                     color: entry.active ? Theme.gold : Theme.white
                     horizontalAlignment: Text.AlignRight
                     verticalAlignment: Text.AlignVCenter
                     font.family: Theme.fontFamily
-                    font.pixelSize: 14
+                    font.pixelSize: Theme.fontBody
                 }
             }
         }

@@ -10,8 +10,8 @@ TvFocusable {
     property bool selected: false
     property bool accent: false
     property bool danger: false
-    property real horizontalSpacing: 10
-    property real verticalSpacing: 10
+    property real horizontalSpacing: Theme.spaceS
+    property real verticalSpacing: Theme.spaceS
     property bool hovered: false
     signal tapped()
 

@@ -59,7 +59,7 @@ FocusScope {
                     Row {
                         id: backRow
                         anchors.centerIn: parent
-                        spacing: 6
+                        spacing: Theme.space2xs
                         SvgIcon {
                             anchors.verticalCenter: parent.verticalCenter
                             asset: "assets/icons/ic_header_back.svg"
@@ -72,7 +72,7 @@ FocusScope {
                             textFormat: Text.PlainText
                             color: Theme.white
                             font.family: Theme.fontFamily
-                            font.pixelSize: 14
+                            font.pixelSize: Theme.fontBody
                         }
                     }
                 }
@@ -104,7 +104,7 @@ FocusScope {
             horizontalAlignment: Text.AlignRight
             color: Theme.white
             font.family: Theme.fontFamily
-            font.pixelSize: 20
+            font.pixelSize: Theme.fontTitleLarge
             font.weight: Font.Bold
         }
     }
@@ -112,7 +112,7 @@ FocusScope {
     Item {
         id: body
         anchors.fill: parent
-        anchors.topMargin: top.height + 6
+        anchors.topMargin: top.height + Theme.space2xs
 
         BrandedLoading {
             objectName: "archiveLoading"
@@ -143,7 +143,7 @@ FocusScope {
                 horizontalAlignment: Text.AlignHCenter
                 color: Theme.gold
                 font.family: Theme.fontFamily
-                font.pixelSize: 15
+                font.pixelSize: Theme.fontBodyLarge
             }
         }
 
@@ -151,8 +151,8 @@ FocusScope {
             id: posters
             objectName: "archiveGrid"
             anchors.fill: parent
-            anchors.leftMargin: 8
-            anchors.rightMargin: 8
+            anchors.leftMargin: Theme.spaceXs
+            anchors.rightMargin: Theme.spaceXs
             visible: !(archiveState.loading && archiveState.items.count === 0)
                      && !(archiveState.error !== "" && archiveState.items.count === 0)
             model: archiveState.items
@@ -179,7 +179,7 @@ FocusScope {
 
             Row {
                 anchors.centerIn: parent
-                spacing: 10
+                spacing: Theme.spaceS
                 visible: archiveState.footer === "loading"
                 LoadingSpinner {
                     width: 22
@@ -193,7 +193,7 @@ FocusScope {
                     textFormat: Text.PlainText
                     color: Theme.textSecondary
                     font.family: Theme.fontFamily
-                    font.pixelSize: 14
+                    font.pixelSize: Theme.fontBody
                 }
             }
             Text {
@@ -204,11 +204,11 @@ FocusScope {
                 textFormat: Text.PlainText
                 color: Theme.textSecondary
                 font.family: Theme.fontFamily
-                font.pixelSize: 14
+                font.pixelSize: Theme.fontBody
             }
             Row {
                 anchors.centerIn: parent
-                spacing: 12
+                spacing: Theme.spaceM
                 visible: archiveState.footer === "error"
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
@@ -216,7 +216,7 @@ FocusScope {
                     textFormat: Text.PlainText
                     color: Theme.errorSoft
                     font.family: Theme.fontFamily
-                    font.pixelSize: 14
+                    font.pixelSize: Theme.fontBody
                 }
                 TvFocusable {
                     id: footerRetry
@@ -236,7 +236,7 @@ FocusScope {
                         textFormat: Text.PlainText
                         color: Theme.gold
                         font.family: Theme.fontFamily
-                        font.pixelSize: 14
+                        font.pixelSize: Theme.fontBody
                     }
                 }
             }

@@ -44,7 +44,7 @@ ShellDialog {
                 textFormat: Text.PlainText
                 color: Theme.white
                 font.family: Theme.fontFamily
-                font.pixelSize: 18
+                font.pixelSize: Theme.fontTitleSmall
                 font.weight: Font.Bold
             }
             TvFocusable {
@@ -82,10 +82,10 @@ ShellDialog {
             placeholderText: BrowseTexts.liveSearchHint
             placeholderTextColor: Theme.placeholderText
             font.family: Theme.fontFamily
-            font.pixelSize: 15
+            font.pixelSize: Theme.fontBodyLarge
             horizontalAlignment: TextInput.AlignLeft
-            rightPadding: 40
-            leftPadding: 40
+            rightPadding: Theme.space6xl
+            leftPadding: Theme.space6xl
             background: Rectangle {
                 radius: Theme.radiusMedium
                 color: Theme.black
@@ -102,7 +102,7 @@ ShellDialog {
 
             SvgIcon {
                 anchors.left: parent.left
-                anchors.leftMargin: 12
+                anchors.leftMargin: Theme.spaceM
                 anchors.verticalCenter: parent.verticalCenter
                 asset: "assets/icons/ic_header_search.svg"
                 size: 18
@@ -131,7 +131,7 @@ ShellDialog {
                 textFormat: Text.PlainText
                 color: Theme.textSecondary
                 font.family: Theme.fontFamily
-                font.pixelSize: 15
+                font.pixelSize: Theme.fontBodyLarge
             }
             TvPosterGrid {
                 id: grid

@@ -10,6 +10,6 @@ Item {
         textFormat: Text.PlainText
         color: Theme.textSecondary
         font.family: Theme.fontFamily
-        font.pixelSize: 16
+        font.pixelSize: Theme.fontLead
     }
 }

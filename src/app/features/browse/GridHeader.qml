@@ -6,7 +6,7 @@ Text {
     textFormat: Text.PlainText
     color: Theme.white
     font.family: Theme.fontFamily
-    font.pixelSize: 22
+    font.pixelSize: Theme.fontHeadlineSmall
     font.weight: Font.Bold
     elide: Text.ElideRight
 }

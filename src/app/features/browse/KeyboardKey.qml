@@ -36,7 +36,7 @@ TvFocusable {
             textFormat: Text.PlainText
             color: key.active && !key.switchKey ? Theme.gold : Theme.white
             font.family: Theme.fontFamily
-            font.pixelSize: key.switchKey ? 13 : 17
+            font.pixelSize: key.switchKey ? Theme.fontSmall : Theme.fontSubtitle
         }
     }
 }

@@ -33,7 +33,7 @@ FocusScope {
 
     Item {
         anchors.fill: parent
-        anchors.topMargin: heading.y + heading.height + 12
+        anchors.topMargin: heading.y + heading.height + Theme.spaceM
 
         GridEmpty {
             anchors.fill: parent

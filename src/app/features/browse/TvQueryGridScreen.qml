@@ -35,7 +35,7 @@ FocusScope {
     Item {
         id: body
         anchors.fill: parent
-        anchors.topMargin: heading.y + heading.height + 12
+        anchors.topMargin: heading.y + heading.height + Theme.spaceM
 
         Text {
             objectName: "queryGridError"
@@ -45,7 +45,7 @@ FocusScope {
             textFormat: Text.PlainText
             color: Theme.errorText
             font.family: Theme.fontFamily
-            font.pixelSize: 16
+            font.pixelSize: Theme.fontLead
         }
 
         GridView {

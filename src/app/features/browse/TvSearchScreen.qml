@@ -26,7 +26,7 @@ FocusScope {
         x: 28
         y: 20
         width: parent.width - 56
-        spacing: 14
+        spacing: Theme.spaceL
 
         Item {
             width: parent.width
@@ -38,13 +38,13 @@ FocusScope {
                 anchors.verticalCenter: parent.verticalCenter
                 anchors.left: parent.left
                 anchors.right: layoutSwitch.left
-                anchors.rightMargin: 12
+                anchors.rightMargin: Theme.spaceM
                 text: searchState.query === "" ? BrowseTexts.searchPlaceholder : searchState.query
                 textFormat: Text.PlainText
                 elide: Text.ElideLeft
                 color: searchState.query === "" ? Theme.placeholderText : Theme.white
                 font.family: Theme.fontFamily
-                font.pixelSize: 20
+                font.pixelSize: Theme.fontTitleLarge
             }
             KeyboardKey {
                 id: layoutSwitch
@@ -112,7 +112,7 @@ FocusScope {
             textFormat: Text.PlainText
             color: Theme.white
             font.family: Theme.fontFamily
-            font.pixelSize: 18
+            font.pixelSize: Theme.fontTitleSmall
             font.weight: Font.Bold
         }
     }
@@ -120,7 +120,7 @@ FocusScope {
     TvPosterGrid {
         objectName: "searchResults"
         anchors.fill: parent
-        anchors.topMargin: top.y + top.height + 12
+        anchors.topMargin: top.y + top.height + Theme.spaceM
         visible: searchState.results.count > 0
         model: searchState.results
         navigator: screen.Navigator.navigator

@@ -46,8 +46,8 @@ TvFocusable {
 
         Row {
             anchors.fill: parent
-            anchors.margins: 14
-            spacing: 14
+            anchors.margins: Theme.spaceL
+            spacing: Theme.spaceL
 
             Rectangle {
                 id: posterBox
@@ -83,7 +83,7 @@ TvFocusable {
                     elide: Text.ElideRight
                     color: Theme.white
                     font.family: Theme.fontFamily
-                    font.pixelSize: 16
+                    font.pixelSize: Theme.fontLead
                     font.weight: Font.Bold
                 }
                 Item {
@@ -93,21 +93,21 @@ TvFocusable {
                         id: voteRow
                         LayoutMirroring.enabled: false
                         anchors.right: parent.right
-                        spacing: 6
+                        spacing: Theme.space2xs
                         Text {
                             visible: card.votesText !== ""
                             text: card.votesText
                             textFormat: Text.PlainText
                             color: Theme.white65
                             font.family: Theme.fontFamily
-                            font.pixelSize: 13
+                            font.pixelSize: Theme.fontSmall
                         }
                         Text {
                             text: card.rating
                             textFormat: Text.PlainText
                             color: Theme.gold
                             font.family: Theme.fontFamily
-                            font.pixelSize: 15
+                            font.pixelSize: Theme.fontBodyLarge
                             font.weight: Font.Bold
                         }
                     }
@@ -121,7 +121,7 @@ TvFocusable {
                         // Packed to the right: as wide as its chips, at most the column.
                         width: Math.min(parent.width, chipsWidth)
                         anchors.right: parent.right
-                        spacing: 6
+                        spacing: Theme.space2xs
                         readonly property real chipsWidth: {
                             let total = 0
                             for (let i = 0; i < chipRepeater.count; ++i)
@@ -146,7 +146,7 @@ TvFocusable {
                                     maximumLineCount: 1
                                     color: Theme.white78
                                     font.family: Theme.fontFamily
-                                    font.pixelSize: 12
+                                    font.pixelSize: Theme.fontCaption
                                 }
                             }
                         }

@@ -63,7 +63,7 @@ ShellDialog {
                         x: 12
                         y: 14
                         width: parent.width - 24
-                        spacing: 8
+                        spacing: Theme.spaceXs
                         Repeater {
                             model: menu.tabs
                             delegate: TvFocusable {
@@ -89,20 +89,20 @@ ShellDialog {
                                     radius: 1.5
                                     anchors.verticalCenter: parent.verticalCenter
                                     anchors.right: parent.right
-                                    anchors.rightMargin: 8
+                                    anchors.rightMargin: Theme.spaceXs
                                     LayoutMirroring.enabled: false
                                     color: Theme.gold
                                 }
                                 Text {
                                     anchors.verticalCenter: parent.verticalCenter
                                     anchors.right: parent.right
-                                    anchors.rightMargin: 20
+                                    anchors.rightMargin: Theme.space3xl
                                     LayoutMirroring.enabled: false
                                     text: tab.modelData
                                     textFormat: Text.PlainText
                                     color: tab.selected ? Theme.white : Theme.white65
                                     font.family: Theme.fontFamily
-                                    font.pixelSize: 14
+                                    font.pixelSize: Theme.fontBody
                                 }
                             }
                         }
@@ -131,7 +131,7 @@ ShellDialog {
                             textFormat: Text.PlainText
                             color: Theme.white65
                             font.family: Theme.fontFamily
-                            font.pixelSize: 15
+                            font.pixelSize: Theme.fontBodyLarge
                         }
                         GridView {
                             id: options
@@ -171,7 +171,7 @@ ShellDialog {
                                         LayoutMirroring.enabled: false
                                         anchors.fill: parent
                                         anchors.leftMargin: 26
-                                        anchors.rightMargin: 10
+                                        anchors.rightMargin: Theme.spaceS
                                         verticalAlignment: Text.AlignVCenter
                                         horizontalAlignment: Text.AlignHCenter
                                         text: cell.modelData
@@ -180,14 +180,14 @@ ShellDialog {
                                         maximumLineCount: 1
                                         color: Theme.white
                                         font.family: Theme.fontFamily
-                                        font.pixelSize: 14
+                                        font.pixelSize: Theme.fontBody
                                         font.weight: Font.Bold
                                     }
                                     SvgIcon {
                                         objectName: "categoryOptionChevron"
                                         LayoutMirroring.enabled: false
                                         anchors.left: parent.left
-                                        anchors.leftMargin: 8
+                                        anchors.leftMargin: Theme.spaceXs
                                         anchors.verticalCenter: parent.verticalCenter
                                         asset: "assets/icons/ic_chevron_left.svg"
                                         size: 14
@@ -223,7 +223,7 @@ ShellDialog {
                             id: buttons
                             x: footer.contentWidth - width - 16
                             anchors.verticalCenter: parent.verticalCenter
-                            spacing: 10
+                            spacing: Theme.spaceS
                             Repeater {
                                 model: menu.footer
                                 delegate: ChartOutlinedButton {

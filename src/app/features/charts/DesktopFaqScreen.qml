@@ -36,7 +36,7 @@ FocusScope {
             textFormat: Text.PlainText
             color: Theme.white
             font.family: Theme.fontFamily
-            font.pixelSize: 24
+            font.pixelSize: Theme.fontHeadline
             font.weight: Font.Bold
         }
         ChartOutlinedButton {
@@ -52,7 +52,7 @@ FocusScope {
 
     Item {
         anchors.fill: parent
-        anchors.topMargin: header.y + header.height + 16
+        anchors.topMargin: header.y + header.height + Theme.spaceXl
 
         LoadingSpinner {
             objectName: "faqSpinner"
@@ -67,7 +67,7 @@ FocusScope {
             textFormat: Text.PlainText
             color: Theme.white65
             font.family: Theme.fontFamily
-            font.pixelSize: 15
+            font.pixelSize: Theme.fontBodyLarge
         }
 
         ListView {
@@ -77,7 +77,7 @@ FocusScope {
             width: parent.width - 48
             height: parent.height
             visible: screen.status === "ready"
-            spacing: 10
+            spacing: Theme.spaceS
             clip: true
             boundsBehavior: Flickable.StopAtBounds
             model: screen.entries
@@ -104,7 +104,7 @@ FocusScope {
                     x: 16
                     y: 14
                     width: parent.width - 32
-                    spacing: 10
+                    spacing: Theme.spaceS
                     Text {
                         objectName: "faqQuestion"
                         width: parent.width
@@ -115,7 +115,7 @@ FocusScope {
                         LayoutMirroring.enabled: false
                         color: Theme.white
                         font.family: Theme.fontFamily
-                        font.pixelSize: 16
+                        font.pixelSize: Theme.fontLead
                         font.weight: Font.Bold
                     }
                     Text {
@@ -129,7 +129,7 @@ FocusScope {
                         LayoutMirroring.enabled: false
                         color: Theme.white78
                         font.family: Theme.fontFamily
-                        font.pixelSize: 15
+                        font.pixelSize: Theme.fontBodyLarge
                     }
                 }
             }

@@ -41,11 +41,11 @@ FocusScope {
             x: 24
             y: 24
             width: page.width - 48
-            spacing: 20
+            spacing: Theme.space3xl
 
             Column {
                 width: parent.width
-                spacing: 8
+                spacing: Theme.spaceXs
                 Text {
                     objectName: "chartHeading"
                     width: parent.width
@@ -54,7 +54,7 @@ FocusScope {
                     textFormat: Text.PlainText
                     color: Theme.white
                     font.family: Theme.fontFamily
-                    font.pixelSize: 34
+                    font.pixelSize: Theme.fontDisplayLarge
                     font.weight: Font.Bold
                 }
                 Text {
@@ -64,7 +64,7 @@ FocusScope {
                     textFormat: Text.PlainText
                     color: Theme.white65
                     font.family: Theme.fontFamily
-                    font.pixelSize: 15
+                    font.pixelSize: Theme.fontBodyLarge
                 }
             }
 
@@ -74,8 +74,8 @@ FocusScope {
                 visible: chart.entries.count > 0
                 width: parent.width
                 columns: chart.columnsFor(screen.width)
-                rowSpacing: 18
-                columnSpacing: 18
+                rowSpacing: Theme.space2xl
+                columnSpacing: Theme.space2xl
                 readonly property real cardWidth: (width - (columns - 1) * columnSpacing) / columns
 
                 Repeater {
@@ -124,7 +124,7 @@ FocusScope {
                 textFormat: Text.PlainText
                 color: Theme.white65
                 font.family: Theme.fontFamily
-                font.pixelSize: 15
+                font.pixelSize: Theme.fontBodyLarge
             }
 
             TvFocusable {
@@ -148,7 +148,7 @@ FocusScope {
                     textFormat: Text.PlainText
                     color: Theme.gold
                     font.family: Theme.fontFamily
-                    font.pixelSize: 15
+                    font.pixelSize: Theme.fontBodyLarge
                 }
             }
 

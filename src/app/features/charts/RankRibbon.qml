@@ -33,7 +33,7 @@ Item {
         textFormat: Text.PlainText
         color: Theme.black
         font.family: Theme.fontFamily
-        font.pixelSize: 20
+        font.pixelSize: Theme.fontTitleLarge
         font.weight: Font.Bold
     }
 }

@@ -25,7 +25,7 @@ Item {
 
     Component {
         id: downloadsTab
-        DetailDownloadBox { topPadding: 20; viewState: view.viewState }
+        DetailDownloadBox { topPadding: Theme.space3xl; viewState: view.viewState }
     }
     Component {
         id: relatedTab
@@ -33,7 +33,7 @@ Item {
     }
     Component {
         id: moreInfoTab
-        DetailMoreInfoTab { topPadding: 20; viewState: view.viewState }
+        DetailMoreInfoTab { topPadding: Theme.space3xl; viewState: view.viewState }
     }
     Component {
         id: userListsTab
@@ -41,7 +41,7 @@ Item {
     }
     Component {
         id: commentsTab
-        DetailCommentsTab { topPadding: 20; viewState: view.viewState }
+        DetailCommentsTab { topPadding: Theme.space3xl; viewState: view.viewState }
     }
 
     Connections {
@@ -133,9 +133,9 @@ Item {
                     id: bandRow
                     anchors.fill: parent
                     anchors.topMargin: 88
-                    anchors.leftMargin: 48
-                    anchors.rightMargin: 48
-                    spacing: 32
+                    anchors.leftMargin: Theme.space7xl
+                    anchors.rightMargin: Theme.space7xl
+                    spacing: Theme.space5xl
 
                     NetworkImage {
                         objectName: "detailPoster"

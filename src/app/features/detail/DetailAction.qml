@@ -29,7 +29,7 @@ Rectangle {
     Row {
         id: row
         anchors.centerIn: parent
-        spacing: 8
+        spacing: Theme.spaceXs
 
         SvgIcon {
             anchors.verticalCenter: parent.verticalCenter
@@ -44,7 +44,7 @@ Rectangle {
             textFormat: Text.PlainText
             color: action.primary ? Theme.onGoldRail : Theme.white
             font.family: Theme.fontFamily
-            font.pixelSize: 15
+            font.pixelSize: Theme.fontBodyLarge
             font.weight: Font.Medium
         }
     }

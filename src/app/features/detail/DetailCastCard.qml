@@ -42,7 +42,7 @@ Item {
     }
     Text {
         anchors.top: photoFrame.bottom
-        anchors.topMargin: 8
+        anchors.topMargin: Theme.spaceXs
         width: parent.width
         text: card.member.name
         textFormat: Text.PlainText
@@ -50,7 +50,7 @@ Item {
         horizontalAlignment: Text.AlignHCenter
         color: Theme.white
         font.family: Theme.fontFamily
-        font.pixelSize: 14
+        font.pixelSize: Theme.fontBody
     }
     Text {
         y: photoFrame.height + 32
@@ -62,7 +62,7 @@ Item {
         horizontalAlignment: Text.AlignHCenter
         color: Theme.textSecondary
         font.family: Theme.fontFamily
-        font.pixelSize: 12
+        font.pixelSize: Theme.fontCaption
     }
     TapHandler {
         onTapped: card.picked()

@@ -27,7 +27,7 @@ Rectangle {
         x: 16
         y: 14
         width: parent.width - 32
-        spacing: 10
+        spacing: Theme.spaceS
 
         Item {
             width: parent.width
@@ -43,7 +43,7 @@ Rectangle {
                 elide: Text.ElideRight
                 color: Theme.white
                 font.family: Theme.fontFamily
-                font.pixelSize: 15
+                font.pixelSize: Theme.fontBodyLarge
                 font.weight: Font.Bold
             }
             DetailTextButton {
@@ -53,7 +53,7 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 implicitHeight: 32
                 label: DetailTexts.reply
-                fontSize: 13
+                fontSize: Theme.fontSmall
                 onClicked: card.reply()
             }
         }
@@ -67,7 +67,7 @@ Rectangle {
             horizontalAlignment: Text.AlignLeft
             color: Theme.white78
             font.family: Theme.fontFamily
-            font.pixelSize: 14
+            font.pixelSize: Theme.fontBody
         }
 
         Item {
@@ -77,7 +77,7 @@ Rectangle {
                 // The votes at the left edge, the date at the right.
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
-                spacing: 14
+                spacing: Theme.spaceL
                 DetailPill {
                     objectName: "commentLike"
                     text: String(card.likes)
@@ -105,7 +105,7 @@ Rectangle {
                 textFormat: Text.PlainText
                 color: Theme.textSecondary
                 font.family: Theme.fontFamily
-                font.pixelSize: 12
+                font.pixelSize: Theme.fontCaption
             }
         }
     }

@@ -13,7 +13,7 @@ Column {
     readonly property var sorts: [{key: "new", label: DetailTexts.sortNewest}, {key: "old", label: DetailTexts.sortOldest},
                                   {key: "helpful", label: DetailTexts.sortHelpful}]
 
-    spacing: 14
+    spacing: Theme.spaceL
 
     LinesBox {
         id: box
@@ -26,7 +26,7 @@ Column {
         placeholderTextColor: Theme.placeholderText
         color: Theme.white
         font.family: Theme.fontFamily
-        font.pixelSize: 15
+        font.pixelSize: Theme.fontBodyLarge
         text: tab.viewState.commentText
         onTextChanged: tab.viewState.commentText = text
         background: Rectangle {
@@ -63,7 +63,7 @@ Column {
         wrapMode: Text.WordWrap
         color: Theme.white70
         font.family: Theme.fontFamily
-        font.pixelSize: 14
+        font.pixelSize: Theme.fontBody
     }
 
     Item {
@@ -75,7 +75,7 @@ Column {
         // Mirrored: from the right edge.
         anchors.left: parent.left
         height: parent.height
-        spacing: 12
+        spacing: Theme.spaceM
 
         Text {
             anchors.verticalCenter: parent.verticalCenter
@@ -83,14 +83,14 @@ Column {
             textFormat: Text.PlainText
             color: Theme.white
             font.family: Theme.fontFamily
-            font.pixelSize: 17
+            font.pixelSize: Theme.fontSubtitle
             font.weight: Font.Bold
         }
         Text {
             anchors.verticalCenter: parent.verticalCenter
             text: "⇅"
             color: Theme.textSecondary
-            font.pixelSize: 16
+            font.pixelSize: Theme.fontLead
         }
         Text {
             anchors.verticalCenter: parent.verticalCenter
@@ -98,7 +98,7 @@ Column {
             textFormat: Text.PlainText
             color: Theme.textSecondary
             font.family: Theme.fontFamily
-            font.pixelSize: 14
+            font.pixelSize: Theme.fontBody
         }
         Repeater {
             model: tab.sorts
@@ -110,7 +110,7 @@ Column {
                 textFormat: Text.PlainText
                 color: tab.viewState.commentSort === modelData.key ? Theme.gold : Theme.textSecondary
                 font.family: Theme.fontFamily
-                font.pixelSize: 14
+                font.pixelSize: Theme.fontBody
                 TapHandler {
                     onTapped: tab.viewState.chooseCommentSort(parent.modelData.key)
                 }
@@ -123,7 +123,7 @@ Column {
         // The rest of the row, after the sort choices.
         Rectangle {
             anchors.left: header.right
-            anchors.leftMargin: 12
+            anchors.leftMargin: Theme.spaceM
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
             height: 1

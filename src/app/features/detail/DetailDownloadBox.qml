@@ -12,7 +12,7 @@ Column {
     readonly property var rows: detail ? detail.downloadRows : []
     readonly property var seasons: detail ? detail.downloadSeasons : []
 
-    spacing: 12
+    spacing: Theme.spaceM
 
     DetailEmptyText {
         visible: box.rows.length === 0 && box.seasons.length === 0
@@ -39,10 +39,10 @@ Column {
                 id: filmFields
                 // Under the page's mirroring a left anchor holds the reading start, the right edge.
                 anchors.left: parent.left
-                anchors.leftMargin: 16
+                anchors.leftMargin: Theme.spaceXl
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width - directButton.width - 48
-                spacing: 18
+                spacing: Theme.space2xl
 
                 DetailDownloadField { label: DetailTexts.version; value: box.viewState.filmVersionLabel(film.modelData); tone: film.tone }
                 DetailDownloadField { label: DetailTexts.quality; value: film.modelData.quality; tone: film.tone }
@@ -66,7 +66,7 @@ Column {
                 objectName: "directLinkButton"
                 // The reading end: the left edge.
                 anchors.right: parent.right
-                anchors.rightMargin: 16
+                anchors.rightMargin: Theme.spaceXl
                 anchors.verticalCenter: parent.verticalCenter
                 label: DetailTexts.directDownload
                 fill: film.tone
@@ -103,18 +103,18 @@ Column {
 
                     Text {
                         anchors.left: parent.left
-                        anchors.leftMargin: 16
+                        anchors.leftMargin: Theme.spaceXl
                         anchors.verticalCenter: parent.verticalCenter
                         text: DetailTexts.seasonPrefix + seasonCard.modelData.season
                         textFormat: Text.PlainText
                         color: Theme.white
                         font.family: Theme.fontFamily
-                        font.pixelSize: 16
+                        font.pixelSize: Theme.fontLead
                         font.weight: Font.Bold
                     }
                     DetailAccordionIcon {
                         anchors.right: parent.right
-                        anchors.rightMargin: 16
+                        anchors.rightMargin: Theme.spaceXl
                         anchors.verticalCenter: parent.verticalCenter
                         open: seasonCard.open
                     }
@@ -127,8 +127,8 @@ Column {
                     visible: seasonCard.open
                     width: parent.width - 24
                     x: 12
-                    spacing: 10
-                    bottomPadding: 12
+                    spacing: Theme.spaceS
+                    bottomPadding: Theme.spaceM
 
                     Repeater {
                         model: seasonCard.open ? seasonCard.modelData.groups : []

@@ -14,7 +14,7 @@ Row {
         textFormat: Text.PlainText
         color: field.tone
         font.family: Theme.fontFamily
-        font.pixelSize: 14
+        font.pixelSize: Theme.fontBody
         font.weight: Font.Medium
     }
     Text {
@@ -22,6 +22,6 @@ Row {
         textFormat: Text.PlainText
         color: Theme.white
         font.family: Theme.fontFamily
-        font.pixelSize: 14
+        font.pixelSize: Theme.fontBody
     }
 }

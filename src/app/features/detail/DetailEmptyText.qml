@@ -9,7 +9,7 @@ Text {
     horizontalAlignment: Text.AlignLeft
     color: Theme.textSecondary
     font.family: Theme.fontFamily
-    font.pixelSize: 15
-    topPadding: 24
-    bottomPadding: 24
+    font.pixelSize: Theme.fontBodyLarge
+    topPadding: Theme.space4xl
+    bottomPadding: Theme.space4xl
 }

@@ -13,7 +13,7 @@ FocusScope {
     Column {
         anchors.centerIn: parent
         width: Math.min(parent.width - 48, 640)
-        spacing: 20
+        spacing: Theme.space3xl
 
         Text {
             objectName: "detailErrorText"
@@ -24,7 +24,7 @@ FocusScope {
             horizontalAlignment: Text.AlignHCenter
             color: Theme.errorText
             font.family: Theme.fontFamily
-            font.pixelSize: 16
+            font.pixelSize: Theme.fontLead
         }
 
         HomeRetryButton {

@@ -17,7 +17,7 @@ Column {
     readonly property string country: item && item.country ? item.country : ""
     readonly property bool hasYear: item !== null && item.year !== null && item.year !== undefined
 
-    spacing: 12
+    spacing: Theme.spaceM
 
     Text {
         objectName: "detailTitle"
@@ -29,7 +29,7 @@ Column {
         horizontalAlignment: Text.AlignLeft
         color: Theme.white
         font.family: Theme.fontFamily
-        font.pixelSize: 32
+        font.pixelSize: Theme.fontDisplay
         font.weight: Font.Bold
     }
 
@@ -43,13 +43,13 @@ Column {
         horizontalAlignment: Text.AlignLeft
         color: Theme.heroTitleFa
         font.family: Theme.fontFamily
-        font.pixelSize: 18
+        font.pixelSize: Theme.fontTitleSmall
     }
 
     Flow {
         objectName: "detailPills"
         width: info.width
-        spacing: 8
+        spacing: Theme.spaceXs
 
         DetailPill {
             objectName: "detailImdbPill"
@@ -88,7 +88,7 @@ Column {
         horizontalAlignment: Text.AlignLeft
         color: Theme.heroPlot
         font.family: Theme.fontFamily
-        font.pixelSize: 15
+        font.pixelSize: Theme.fontBodyLarge
         lineHeight: 1.4
     }
 
@@ -103,7 +103,7 @@ Column {
         horizontalAlignment: Text.AlignLeft
         color: Theme.textSecondary
         font.family: Theme.fontFamily
-        font.pixelSize: 14
+        font.pixelSize: Theme.fontBody
     }
 
     DetailPeopleRow {
@@ -160,7 +160,7 @@ Column {
         objectName: "detailActions"
         visible: !info.limited
         width: info.width
-        spacing: 12
+        spacing: Theme.spaceM
 
         DetailAction {
             objectName: "detailPlayAction"

@@ -12,7 +12,7 @@ Column {
     readonly property var cast: viewState.detail ? viewState.detail.cast : []
     readonly property var genres: viewState.detail ? viewState.detail.item.genres : []
 
-    spacing: 8
+    spacing: Theme.spaceXs
 
     DetailEmptyText {
         visible: tab.rows.length === 0 && tab.cast.length === 0
@@ -48,7 +48,7 @@ Column {
                     horizontalAlignment: Text.AlignLeft
                     color: Theme.textSecondary
                     font.family: Theme.fontFamily
-                    font.pixelSize: 14
+                    font.pixelSize: Theme.fontBody
                 }
 
                 // The genres, each a link of its own.
@@ -70,7 +70,7 @@ Column {
                             textFormat: Text.PlainText
                             color: Theme.gold
                             font.family: Theme.fontFamily
-                            font.pixelSize: 14
+                            font.pixelSize: Theme.fontBody
                             TapHandler {
                                 onTapped: tab.viewState.openArchive("genre", genre.modelData)
                             }
@@ -94,7 +94,7 @@ Column {
                     horizontalAlignment: Text.AlignRight
                     color: row.linked ? Theme.gold : Theme.white70
                     font.family: Theme.fontFamily
-                    font.pixelSize: 14
+                    font.pixelSize: Theme.fontBody
                     TapHandler {
                         enabled: row.linked
                         onTapped: tab.viewState.openArchive(row.modelData.archiveKey, row.modelData.value)
@@ -116,12 +116,12 @@ Column {
         visible: tab.cast.length > 0
         width: parent.width
         horizontalAlignment: Text.AlignLeft
-        topPadding: 16
+        topPadding: Theme.spaceXl
         text: DetailTexts.castList
         textFormat: Text.PlainText
         color: Theme.white
         font.family: Theme.fontFamily
-        font.pixelSize: 17
+        font.pixelSize: Theme.fontSubtitle
         font.weight: Font.Bold
     }
 
@@ -131,7 +131,7 @@ Column {
         width: parent.width
         height: 180
         orientation: ListView.Horizontal
-        spacing: 12
+        spacing: Theme.spaceM
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         model: tab.cast

@@ -9,7 +9,7 @@ Row {
     property var names: []
     signal picked(int index)
 
-    spacing: 10
+    spacing: Theme.spaceS
     height: 32
 
     Text {
@@ -19,7 +19,7 @@ Row {
         textFormat: Text.PlainText
         color: Theme.textSecondary
         font.family: Theme.fontFamily
-        font.pixelSize: 14
+        font.pixelSize: Theme.fontBody
     }
 
     ListView {
@@ -27,7 +27,7 @@ Row {
         width: row.width - caption.implicitWidth - row.spacing
         height: 32
         orientation: ListView.Horizontal
-        spacing: 8
+        spacing: Theme.spaceXs
         clip: true
         model: row.names
         delegate: DetailPill {

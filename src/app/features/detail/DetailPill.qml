@@ -21,7 +21,7 @@ KeyButton {
     Row {
         id: row
         anchors.centerIn: parent
-        spacing: 6
+        spacing: Theme.space2xs
 
         SvgIcon {
             visible: pill.icon !== ""
@@ -37,7 +37,7 @@ KeyButton {
             textFormat: Text.PlainText
             color: pill.highlighted ? Theme.gold : Theme.white
             font.family: Theme.fontFamily
-            font.pixelSize: 13
+            font.pixelSize: Theme.fontSmall
         }
     }
 }

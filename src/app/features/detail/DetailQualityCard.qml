@@ -32,10 +32,10 @@ Rectangle {
                 id: fields
                 // Mirrored: the reading start, the right edge.
                 anchors.left: parent.left
-                anchors.leftMargin: 14
+                anchors.leftMargin: Theme.spaceL
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width - 72
-                spacing: 18
+                spacing: Theme.space2xl
 
                 DetailDownloadField { label: DetailTexts.version; value: card.viewState.groupVersionLabel(card.group); tone: card.tone }
                 DetailDownloadField { label: DetailTexts.quality; value: card.group.quality; tone: card.tone }
@@ -51,7 +51,7 @@ Rectangle {
             }
             DetailAccordionIcon {
                 anchors.right: parent.right
-                anchors.rightMargin: 14
+                anchors.rightMargin: Theme.spaceL
                 anchors.verticalCenter: parent.verticalCenter
                 open: card.open
             }
@@ -71,9 +71,9 @@ Rectangle {
             visible: card.open
             x: 14
             width: parent.width - 28
-            topPadding: 12
-            bottomPadding: 14
-            spacing: 12
+            topPadding: Theme.spaceM
+            bottomPadding: Theme.spaceL
+            spacing: Theme.spaceM
 
             Item {
                 id: episodes
@@ -104,7 +104,7 @@ Rectangle {
             Row {
                 // Mirrored: from the right edge.
                 anchors.left: parent.left
-                spacing: 10
+                spacing: Theme.spaceS
 
                 DetailTextButton {
                     objectName: "downloadAllLinks"

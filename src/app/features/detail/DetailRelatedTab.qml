@@ -21,9 +21,9 @@ Item {
         objectName: "relatedStrip"
         visible: tab.related.length > 0
         anchors.fill: parent
-        anchors.topMargin: 16
+        anchors.topMargin: Theme.spaceXl
         orientation: ListView.Horizontal
-        spacing: 16
+        spacing: Theme.spaceXl
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         model: tab.related
@@ -59,12 +59,12 @@ Item {
                     textFormat: Text.PlainText
                     color: Theme.gold
                     font.family: Theme.fontFamily
-                    font.pixelSize: 13
+                    font.pixelSize: Theme.fontSmall
                 }
             }
             Text {
                 anchors.top: poster.bottom
-                anchors.topMargin: 8
+                anchors.topMargin: Theme.spaceXs
                 width: parent.width
                 text: card.modelData.cardTitle
                 textFormat: Text.PlainText
@@ -72,7 +72,7 @@ Item {
                 horizontalAlignment: Text.AlignHCenter
                 color: Theme.white
                 font.family: Theme.fontFamily
-                font.pixelSize: 14
+                font.pixelSize: Theme.fontBody
             }
             TapHandler {
                 onTapped: tab.viewState.openRelated(card.modelData.id)

@@ -44,7 +44,7 @@ Item {
                     textFormat: Text.PlainText
                     color: bar.selected === tab.index ? Theme.white : Theme.textSecondary
                     font.family: Theme.fontFamily
-                    font.pixelSize: 16
+                    font.pixelSize: Theme.fontLead
                     font.weight: bar.selected === tab.index ? Font.Bold : Font.Normal
                 }
 
@@ -62,8 +62,8 @@ Item {
                 Rectangle {
                     objectName: "detailTabFocus"
                     anchors.fill: parent
-                    anchors.topMargin: 8
-                    anchors.bottomMargin: 8
+                    anchors.topMargin: Theme.spaceXs
+                    anchors.bottomMargin: Theme.spaceXs
                     anchors.leftMargin: -6
                     anchors.rightMargin: -6
                     radius: Theme.radiusMedium

@@ -9,7 +9,7 @@ KeyButton {
     property color fill: "transparent"
     property color labelColor: Theme.white
     property color outlineColor: Theme.outline
-    property int fontSize: 14
+    property int fontSize: Theme.fontBody
 
     implicitWidth: text.implicitWidth + 32
     implicitHeight: 40

@@ -22,9 +22,9 @@ Item {
         objectName: "userListStrip"
         visible: tab.lists.length > 0
         anchors.fill: parent
-        anchors.topMargin: 16
+        anchors.topMargin: Theme.spaceXl
         orientation: ListView.Horizontal
-        spacing: 16
+        spacing: Theme.spaceXl
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         model: tab.lists
@@ -50,7 +50,7 @@ Item {
                 x: 12
                 y: 12
                 columns: 3
-                spacing: 4
+                spacing: Theme.space3xs
 
                 Repeater {
                     model: 6
@@ -75,10 +75,10 @@ Item {
 
             Row {
                 anchors.top: cells.bottom
-                anchors.topMargin: 12
+                anchors.topMargin: Theme.spaceM
                 x: 12
                 width: parent.width - 24
-                spacing: 6
+                spacing: Theme.space2xs
                 Text {
                     width: parent.width - arrow.width - 6
                     text: card.modelData.title
@@ -86,23 +86,23 @@ Item {
                     elide: Text.ElideRight
                     color: Theme.white
                     font.family: Theme.fontFamily
-                    font.pixelSize: 15
+                    font.pixelSize: Theme.fontBodyLarge
                     font.weight: Font.Bold
                 }
                 Text {
                     id: arrow
                     text: "←"
                     color: Theme.gold
-                    font.pixelSize: 15
+                    font.pixelSize: Theme.fontBodyLarge
                 }
             }
 
             Row {
                 anchors.bottom: parent.bottom
-                anchors.bottomMargin: 12
+                anchors.bottomMargin: Theme.spaceM
                 x: 12
                 width: parent.width - 24
-                spacing: 6
+                spacing: Theme.space2xs
                 SvgIcon {
                     anchors.verticalCenter: parent.verticalCenter
                     asset: "qrc:/assets/tv/ic_account.svg"
@@ -116,7 +116,7 @@ Item {
                     elide: Text.ElideRight
                     color: Theme.textSecondary
                     font.family: Theme.fontFamily
-                    font.pixelSize: 13
+                    font.pixelSize: Theme.fontSmall
                 }
                 Text {
                     visible: card.modelData.date !== ""
@@ -124,7 +124,7 @@ Item {
                     textFormat: Text.PlainText
                     color: Theme.textSecondary
                     font.family: Theme.fontFamily
-                    font.pixelSize: 13
+                    font.pixelSize: Theme.fontSmall
                 }
             }
 

@@ -8,7 +8,7 @@ Row {
 
     required property DesktopDetailViewState viewState
 
-    spacing: 10
+    spacing: Theme.spaceS
     height: 32
 
     DetailPill {
@@ -39,6 +39,6 @@ Row {
         textFormat: Text.PlainText
         color: Theme.textSecondary
         font.family: Theme.fontFamily
-        font.pixelSize: 13
+        font.pixelSize: Theme.fontSmall
     }
 }

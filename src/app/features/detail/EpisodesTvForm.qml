@@ -21,7 +21,7 @@ FocusScope {
         x: 48
         y: 40
         width: form.width - 96
-        spacing: 12
+        spacing: Theme.spaceM
 
         Repeater {
             model: form.pickerState.seasons
@@ -54,7 +54,7 @@ FocusScope {
                         textFormat: Text.PlainText
                         color: chip.chosen ? Theme.onGoldRail : Theme.white
                         font.family: Theme.fontFamily
-                        font.pixelSize: 16
+                        font.pixelSize: Theme.fontLead
                     }
                 }
             }
@@ -65,11 +65,11 @@ FocusScope {
         id: rows
         objectName: "episodeRows"
         anchors.top: chips.bottom
-        anchors.topMargin: 24
+        anchors.topMargin: Theme.space4xl
         anchors.bottom: parent.bottom
         x: 48
         width: form.width - 96
-        spacing: 10
+        spacing: Theme.spaceS
         clip: true
         model: form.pickerState.currentEpisodes
 
@@ -94,8 +94,8 @@ FocusScope {
 
                 Row {
                     anchors.fill: parent
-                    anchors.margins: 14
-                    spacing: 14
+                    anchors.margins: Theme.spaceL
+                    spacing: Theme.spaceL
 
                     SvgIcon {
                         anchors.verticalCenter: parent.verticalCenter
@@ -107,14 +107,14 @@ FocusScope {
                     Column {
                         anchors.verticalCenter: parent.verticalCenter
                         width: parent.width - 60
-                        spacing: 4
+                        spacing: Theme.space3xs
 
                         Text {
                             text: form.pickerState.episodeLabel(row.modelData.number)
                             textFormat: Text.PlainText
                             color: Theme.white
                             font.family: Theme.fontFamily
-                            font.pixelSize: 16
+                            font.pixelSize: Theme.fontLead
                             font.weight: Font.Medium
                         }
                         Text {
@@ -127,7 +127,7 @@ FocusScope {
                             horizontalAlignment: Text.AlignLeft
                             color: Theme.textSecondary
                             font.family: Theme.fontFamily
-                            font.pixelSize: 14
+                            font.pixelSize: Theme.fontBody
                         }
                     }
                 }

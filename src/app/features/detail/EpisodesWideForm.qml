@@ -21,14 +21,14 @@ Rectangle {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
-        anchors.margins: 24
+        anchors.margins: Theme.space4xl
         height: 44
 
         Text {
             objectName: "episodesTitle"
             anchors.left: parent.left
             anchors.right: close.left
-            anchors.rightMargin: 16
+            anchors.rightMargin: Theme.spaceXl
             anchors.verticalCenter: parent.verticalCenter
             text: form.title
             textFormat: Text.PlainText
@@ -36,7 +36,7 @@ Rectangle {
             horizontalAlignment: Text.AlignLeft
             color: Theme.white
             font.family: Theme.fontFamily
-            font.pixelSize: 22
+            font.pixelSize: Theme.fontHeadlineSmall
             font.weight: Font.Bold
         }
 
@@ -56,14 +56,14 @@ Rectangle {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: header.bottom
-        anchors.margins: 24
-        anchors.topMargin: 8
+        anchors.margins: Theme.space4xl
+        anchors.topMargin: Theme.spaceXs
         text: form.pickerState.summary
         textFormat: Text.PlainText
         horizontalAlignment: Text.AlignLeft
         color: Theme.textSecondary
         font.family: Theme.fontFamily
-        font.pixelSize: 15
+        font.pixelSize: Theme.fontBodyLarge
     }
 
     Column {
@@ -71,16 +71,16 @@ Rectangle {
         objectName: "seasonColumn"
         anchors.left: parent.left
         anchors.top: summary.bottom
-        anchors.margins: 24
+        anchors.margins: Theme.space4xl
         width: 220
-        spacing: 10
+        spacing: Theme.spaceS
 
         Text {
             text: DetailTexts.seasons
             textFormat: Text.PlainText
             color: Theme.white
             font.family: Theme.fontFamily
-            font.pixelSize: 17
+            font.pixelSize: Theme.fontSubtitle
             font.weight: Font.Bold
         }
 
@@ -102,14 +102,14 @@ Rectangle {
                 Column {
                     anchors.verticalCenter: parent.verticalCenter
                     anchors.left: parent.left
-                    anchors.leftMargin: 14
-                    spacing: 4
+                    anchors.leftMargin: Theme.spaceL
+                    spacing: Theme.space3xs
                     Text {
                         text: form.pickerState.seasonLabel(seasonCard.modelData.number)
                         textFormat: Text.PlainText
                         color: Theme.white
                         font.family: Theme.fontFamily
-                        font.pixelSize: 15
+                        font.pixelSize: Theme.fontBodyLarge
                         font.weight: Font.Medium
                     }
                     Text {
@@ -117,7 +117,7 @@ Rectangle {
                         textFormat: Text.PlainText
                         color: Theme.textSecondary
                         font.family: Theme.fontFamily
-                        font.pixelSize: 13
+                        font.pixelSize: Theme.fontSmall
                     }
                 }
 
@@ -137,7 +137,7 @@ Rectangle {
         anchors.right: parent.right
         anchors.top: summary.bottom
         anchors.bottom: parent.bottom
-        anchors.margins: 24
+        anchors.margins: Theme.space4xl
 
         Text {
             id: seasonHeading
@@ -146,7 +146,7 @@ Rectangle {
             textFormat: Text.PlainText
             color: Theme.white
             font.family: Theme.fontFamily
-            font.pixelSize: 17
+            font.pixelSize: Theme.fontSubtitle
             font.weight: Font.Bold
         }
 
@@ -155,19 +155,19 @@ Rectangle {
             objectName: "episodesReadyCount"
             anchors.left: parent.left
             anchors.top: seasonHeading.bottom
-            anchors.topMargin: 4
+            anchors.topMargin: Theme.space3xs
             text: form.pickerState.currentEpisodes.length + DetailTexts.readyEpisodesSuffix
             textFormat: Text.PlainText
             color: Theme.textSecondary
             font.family: Theme.fontFamily
-            font.pixelSize: 13
+            font.pixelSize: Theme.fontSmall
         }
 
         GridView {
             id: grid
             objectName: "episodeGrid"
             anchors.top: readyCount.bottom
-            anchors.topMargin: 14
+            anchors.topMargin: Theme.spaceL
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.bottom: parent.bottom
@@ -186,7 +186,7 @@ Rectangle {
 
                 Rectangle {
                     anchors.fill: parent
-                    anchors.margins: 6
+                    anchors.margins: Theme.space2xs
                     radius: Theme.radiusMedium
                     color: Theme.cardFill
                     border.width: 1
@@ -196,7 +196,7 @@ Rectangle {
                         objectName: "episodeBadge"
                         anchors.right: parent.right
                         anchors.top: parent.top
-                        anchors.margins: 12
+                        anchors.margins: Theme.spaceM
                         width: 34
                         height: 34
                         radius: 17
@@ -207,7 +207,7 @@ Rectangle {
                             textFormat: Text.PlainText
                             color: Theme.gold
                             font.family: Theme.fontFamily
-                            font.pixelSize: 14
+                            font.pixelSize: Theme.fontBody
                             font.weight: Font.Bold
                         }
                     }
@@ -215,14 +215,14 @@ Rectangle {
                     Column {
                         anchors.left: parent.left
                         anchors.top: parent.top
-                        anchors.margins: 12
-                        spacing: 2
+                        anchors.margins: Theme.spaceM
+                        spacing: Theme.space4xs
                         Text {
                             text: form.pickerState.episodeLabel(cell.modelData.number)
                             textFormat: Text.PlainText
                             color: Theme.white
                             font.family: Theme.fontFamily
-                            font.pixelSize: 15
+                            font.pixelSize: Theme.fontBodyLarge
                             font.weight: Font.Medium
                         }
                         Text {
@@ -231,30 +231,30 @@ Rectangle {
                             textFormat: Text.PlainText
                             color: Theme.textSecondary
                             font.family: Theme.fontFamily
-                            font.pixelSize: 12
+                            font.pixelSize: Theme.fontCaption
                         }
                     }
 
                     Text {
                         anchors.right: parent.right
                         anchors.bottom: bar.top
-                        anchors.margins: 12
+                        anchors.margins: Theme.spaceM
                         text: DetailTexts.ready
                         textFormat: Text.PlainText
                         color: Theme.gold
                         font.family: Theme.fontFamily
-                        font.pixelSize: 12
+                        font.pixelSize: Theme.fontCaption
                     }
 
                     Text {
                         anchors.left: parent.left
                         anchors.bottom: bar.top
-                        anchors.margins: 12
+                        anchors.margins: Theme.spaceM
                         text: DetailTexts.notYetAired
                         textFormat: Text.PlainText
                         color: Theme.textSecondary
                         font.family: Theme.fontFamily
-                        font.pixelSize: 12
+                        font.pixelSize: Theme.fontCaption
                     }
 
                     Rectangle {
@@ -263,7 +263,7 @@ Rectangle {
                         anchors.left: parent.left
                         anchors.right: parent.right
                         anchors.bottom: parent.bottom
-                        anchors.margins: 12
+                        anchors.margins: Theme.spaceM
                         height: 4
                         radius: 2
                         color: Theme.progressTrack

@@ -7,8 +7,8 @@ FocusButton {
     property bool primary: false
 
     implicitHeight: 48
-    padding: 20
-    spacing: 8
+    padding: Theme.space3xl
+    spacing: Theme.spaceXs
     iconSize: 20
     fadeDuration: 150
     outlineWidthDuration: 150
@@ -17,6 +17,6 @@ FocusButton {
     outlineWidth: active ? 2 : 0
     outline: primary ? Theme.white : Theme.gold
     labelColor: primary ? Theme.onGoldRail : Theme.white
-    fontSize: 16
+    fontSize: Theme.fontLead
     fontWeight: Font.Medium
 }

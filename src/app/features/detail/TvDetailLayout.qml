@@ -53,7 +53,7 @@ FocusScope {
         Column {
             id: column
             width: scroll.width
-            spacing: 20
+            spacing: Theme.space3xl
 
             TvDetailTopBlock {
                 width: parent.width
@@ -67,7 +67,7 @@ FocusScope {
                 visible: layout.people.length > 0
                 x: 32
                 width: parent.width - 64
-                spacing: 6
+                spacing: Theme.space2xs
                 Repeater {
                     model: layout.people
                     Text {
@@ -79,7 +79,7 @@ FocusScope {
                         horizontalAlignment: Text.AlignLeft
                         color: Theme.white70
                         font.family: Theme.fontFamily
-                        font.pixelSize: 15
+                        font.pixelSize: Theme.fontBodyLarge
                     }
                 }
             }
@@ -95,14 +95,14 @@ FocusScope {
                 horizontalAlignment: Text.AlignLeft
                 color: Theme.heroPlot
                 font.family: Theme.fontFamily
-                font.pixelSize: 16
+                font.pixelSize: Theme.fontLead
             }
 
             Column {
                 visible: layout.detail !== null && layout.detail.cast.length > 0
                 x: 32
                 width: parent.width - 64
-                spacing: 12
+                spacing: Theme.spaceM
                 Text {
                     width: parent.width
                     horizontalAlignment: Text.AlignLeft
@@ -110,7 +110,7 @@ FocusScope {
                     textFormat: Text.PlainText
                     color: Theme.white
                     font.family: Theme.fontFamily
-                    font.pixelSize: 20
+                    font.pixelSize: Theme.fontTitleLarge
                     font.weight: Font.Bold
                 }
                 ListView {
@@ -118,7 +118,7 @@ FocusScope {
                     width: parent.width
                     height: 160
                     orientation: ListView.Horizontal
-                    spacing: 12
+                    spacing: Theme.spaceM
                     clip: true
                     boundsBehavior: Flickable.StopAtBounds
                     model: layout.detail ? layout.detail.cast : []

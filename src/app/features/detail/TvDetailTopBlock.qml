@@ -39,7 +39,7 @@ Item {
         objectName: "tvPoster"
         // Mirrored: the reading start, the right edge.
         anchors.left: parent.left
-        anchors.leftMargin: 32
+        anchors.leftMargin: Theme.space5xl
         anchors.verticalCenter: parent.verticalCenter
         width: band.dims.posterWidth
         height: Math.min(band.dims.posterHeight, band.height - 32)
@@ -59,12 +59,12 @@ Item {
     Column {
         id: info
         anchors.left: poster.right
-        anchors.leftMargin: 24
+        anchors.leftMargin: Theme.space4xl
         anchors.right: parent.right
-        anchors.rightMargin: 32
+        anchors.rightMargin: Theme.space5xl
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 20
-        spacing: 10
+        anchors.bottomMargin: Theme.space3xl
+        spacing: Theme.spaceS
 
         Text {
             objectName: "tvTitle"
@@ -77,7 +77,7 @@ Item {
             horizontalAlignment: Text.AlignLeft
             color: Theme.white
             font.family: Theme.fontFamily
-            font.pixelSize: 28
+            font.pixelSize: Theme.fontDisplaySmall
             font.weight: Font.Bold
         }
 
@@ -85,7 +85,7 @@ Item {
             objectName: "tvImdbRow"
             // Mirrored: from the right edge.
             anchors.left: parent.left
-            spacing: 10
+            spacing: Theme.spaceS
             SvgIcon {
                 anchors.verticalCenter: parent.verticalCenter
                 asset: "qrc:/assets/tv/ic_imdb_logo.svg"
@@ -99,7 +99,7 @@ Item {
                 textFormat: Text.PlainText
                 color: Theme.white
                 font.family: Theme.fontFamily
-                font.pixelSize: 15
+                font.pixelSize: Theme.fontBodyLarge
             }
             Text {
                 anchors.verticalCenter: parent.verticalCenter
@@ -108,7 +108,7 @@ Item {
                 textFormat: Text.PlainText
                 color: Theme.white70
                 font.family: Theme.fontFamily
-                font.pixelSize: 15
+                font.pixelSize: Theme.fontBodyLarge
             }
             Text {
                 anchors.verticalCenter: parent.verticalCenter
@@ -117,14 +117,14 @@ Item {
                 textFormat: Text.PlainText
                 color: Theme.white70
                 font.family: Theme.fontFamily
-                font.pixelSize: 15
+                font.pixelSize: Theme.fontBodyLarge
             }
         }
 
         Flow {
             visible: band.item !== null && band.item.genres.length > 0
             width: parent.width
-            spacing: 8
+            spacing: Theme.spaceXs
             Repeater {
                 model: band.item ? band.item.genres.slice(0, 5) : []
                 Rectangle {
@@ -142,7 +142,7 @@ Item {
                         textFormat: Text.PlainText
                         color: Theme.white
                         font.family: Theme.fontFamily
-                        font.pixelSize: 13
+                        font.pixelSize: Theme.fontSmall
                     }
                 }
             }
@@ -151,7 +151,7 @@ Item {
         Flow {
             objectName: "tvButtons"
             width: parent.width
-            spacing: 12
+            spacing: Theme.spaceM
 
             TvDetailButton {
                 objectName: "tvPlayButton"

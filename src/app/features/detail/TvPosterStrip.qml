@@ -14,7 +14,7 @@ Column {
     signal picked(int index)
 
     visible: posters.length > 0
-    spacing: 12
+    spacing: Theme.spaceM
 
     Text {
         objectName: "stripHeading"
@@ -24,7 +24,7 @@ Column {
         textFormat: Text.PlainText
         color: Theme.white
         font.family: Theme.fontFamily
-        font.pixelSize: 20
+        font.pixelSize: Theme.fontTitleLarge
         font.weight: Font.Bold
     }
 
@@ -33,7 +33,7 @@ Column {
         width: strip.width
         height: strip.tileHeight * 1.06 + 12
         orientation: ListView.Horizontal
-        spacing: 14
+        spacing: Theme.spaceL
         clip: false
         boundsBehavior: Flickable.StopAtBounds
         model: strip.posters

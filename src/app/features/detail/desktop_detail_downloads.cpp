@@ -88,7 +88,7 @@ QColor DesktopDetailViewState::groupTone(const QVariant &group) const
 
 bool DesktopDetailViewState::lightLabelOn(const QColor &tone) const
 {
-    return tone.rgba() == title_page::kHardSubtitleTone;
+    return title_page::lightLabelOn(tone.rgba());
 }
 
 int DesktopDetailViewState::episodeColumns(double gridWidth) const

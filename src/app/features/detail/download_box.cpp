@@ -1,6 +1,7 @@
 #include "download_box.h"
 
 #include "core/models/catalog/dubbing.h"
+#include "core/theme/theme_tokens.h"
 #include "core/utils/text_rules.h"
 #include "detail_texts.h"
 
@@ -38,14 +39,42 @@ QString groupVersionLabel(const DownloadQualityGroup &group)
     return kMainRelease;
 }
 
+namespace {
+
+quint32 toneColour(DownloadTone tone)
+{
+    switch (tone) {
+    case DownloadTone::Dubbed:
+        return theme::kDownloadDubbed;
+    case DownloadTone::NoSubtitle:
+        return theme::kDownloadNoSubtitle;
+    case DownloadTone::HardSubtitle:
+        return theme::kDownloadHardSubtitle;
+    case DownloadTone::OwnEncode:
+        return theme::kDownloadOwnEncode;
+    case DownloadTone::Plain:
+        break;
+    }
+    return theme::kDownloadPlain;
+}
+
+} // namespace
+
 quint32 linkTone(const DownloadLink &link)
 {
-    return resolveDownloadTone(link.color(), link.dubbed(), link.encoder(), link.subtitleType(), link.version());
+    return toneColour(
+        resolveDownloadTone(link.color(), link.dubbed(), link.encoder(), link.subtitleType(), link.version()));
 }
 
 quint32 groupTone(const DownloadQualityGroup &group)
 {
-    return resolveDownloadTone(group.color(), group.dubbed(), group.encoder(), group.subtitleType(), group.version());
+    return toneColour(
+        resolveDownloadTone(group.color(), group.dubbed(), group.encoder(), group.subtitleType(), group.version()));
+}
+
+bool lightLabelOn(quint32 tone)
+{
+    return tone == theme::kDownloadHardSubtitle;
 }
 
 int episodeGridColumns(double gridWidth)

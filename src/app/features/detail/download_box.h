@@ -9,8 +9,6 @@
 
 namespace tessaro::title_page {
 
-// The red of hard-subtitled links: the one tone whose button label is white.
-inline constexpr quint32 kHardSubtitleTone = 0xFFE93232;
 // From this grid width on the episode grid has four columns, else two.
 inline constexpr double kWideGridWidth = 850;
 
@@ -21,8 +19,11 @@ inline constexpr double kWideGridWidth = 850;
 [[nodiscard]] QString filmVersionLabel(const DownloadLink &link);
 // A quality group's version label: its own version, else the exclusive encode or the main release.
 [[nodiscard]] QString groupVersionLabel(const DownloadQualityGroup &group);
+// A link's or group's tone as theme ARGB.
 [[nodiscard]] quint32 linkTone(const DownloadLink &link);
 [[nodiscard]] quint32 groupTone(const DownloadQualityGroup &group);
+// Whether a tone's button label is white rather than dark.
+[[nodiscard]] bool lightLabelOn(quint32 tone);
 [[nodiscard]] int episodeGridColumns(double gridWidth);
 // The text of an episode button.
 [[nodiscard]] QString episodeLabel(const DownloadEpisodeLink &episode);

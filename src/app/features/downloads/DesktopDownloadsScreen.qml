@@ -32,9 +32,9 @@ FocusScope {
         anchors.bottom: parent.bottom
         anchors.horizontalCenter: parent.horizontalCenter
         width: Math.min(965, parent.width - 48)
-        topMargin: 24
-        bottomMargin: 24
-        spacing: 12
+        topMargin: Theme.space4xl
+        bottomMargin: Theme.space4xl
+        spacing: Theme.spaceM
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         model: pageState.cards
@@ -42,8 +42,8 @@ FocusScope {
 
         header: Column {
             width: list.width
-            spacing: 16
-            bottomPadding: 12
+            spacing: Theme.spaceXl
+            bottomPadding: Theme.spaceM
 
             Rectangle {
                 width: parent.width
@@ -56,7 +56,7 @@ FocusScope {
                     x: 20
                     y: 20
                     width: parent.width - 40
-                    spacing: 16
+                    spacing: Theme.spaceXl
 
                     Item {
                         width: parent.width
@@ -68,7 +68,7 @@ FocusScope {
                             textFormat: Text.PlainText
                             color: Theme.white
                             font.family: Theme.fontFamily
-                            font.pixelSize: 24
+                            font.pixelSize: Theme.fontHeadline
                             font.weight: Font.Bold
                         }
                         Text {
@@ -82,7 +82,7 @@ FocusScope {
                             textFormat: Text.PlainText
                             color: Theme.textSecondary
                             font.family: Theme.fontFamily
-                            font.pixelSize: 13
+                            font.pixelSize: Theme.fontSmall
                         }
                     }
 
@@ -96,18 +96,18 @@ FocusScope {
 
                         Column {
                             anchors.right: parent.right
-                            anchors.rightMargin: 14
+                            anchors.rightMargin: Theme.spaceL
                             anchors.left: folderButtons.right
-                            anchors.leftMargin: 14
+                            anchors.leftMargin: Theme.spaceL
                             anchors.verticalCenter: parent.verticalCenter
-                            spacing: 4
+                            spacing: Theme.space3xs
                             Text {
                                 width: parent.width
                                 text: DownloadsTexts.folderCaption
                                 textFormat: Text.PlainText
                                 color: Theme.textSecondary
                                 font.family: Theme.fontFamily
-                                font.pixelSize: 12
+                                font.pixelSize: Theme.fontCaption
                             }
                             Text {
                                 objectName: "downloadsFolderPath"
@@ -119,15 +119,15 @@ FocusScope {
                                 elide: Text.ElideMiddle
                                 color: Theme.white
                                 font.family: Theme.fontFamily
-                                font.pixelSize: 13
+                                font.pixelSize: Theme.fontSmall
                             }
                         }
                         Row {
                             id: folderButtons
                             anchors.left: parent.left
-                            anchors.leftMargin: 12
+                            anchors.leftMargin: Theme.spaceM
                             anchors.verticalCenter: parent.verticalCenter
-                            spacing: 8
+                            spacing: Theme.spaceXs
                             layoutDirection: Qt.RightToLeft
                             DownloadOutlinedButton {
                                 objectName: "downloadsChangeFolder"
@@ -148,7 +148,7 @@ FocusScope {
             Row {
                 id: filters
                 width: parent.width
-                spacing: 8
+                spacing: Theme.spaceXs
                 Repeater {
                     model: pageState.filterLabels
                     DownloadOutlinedButton {
@@ -176,7 +176,7 @@ FocusScope {
 
             Column {
                 anchors.centerIn: parent
-                spacing: 14
+                spacing: Theme.spaceL
                 Rectangle {
                     anchors.horizontalCenter: parent.horizontalCenter
                     width: 72
@@ -197,7 +197,7 @@ FocusScope {
                     textFormat: Text.PlainText
                     color: Theme.white
                     font.family: Theme.fontFamily
-                    font.pixelSize: 17
+                    font.pixelSize: Theme.fontSubtitle
                     font.weight: Font.Bold
                 }
                 Text {
@@ -206,7 +206,7 @@ FocusScope {
                     textFormat: Text.PlainText
                     color: Theme.textSecondary
                     font.family: Theme.fontFamily
-                    font.pixelSize: 13
+                    font.pixelSize: Theme.fontSmall
                 }
             }
         }

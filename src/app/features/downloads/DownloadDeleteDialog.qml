@@ -9,7 +9,7 @@ QuestionDialog {
     property string text
 
     card.width: 400
-    card.spacing: 16
+    card.spacing: Theme.spaceXl
     card.title: DownloadsTexts.deleteTitle
     message: dialog.text
     messageName: "downloadDeleteQuestion"

@@ -23,7 +23,7 @@ ShellDialog {
             textFormat: Text.PlainText
             color: Theme.white
             font.family: Theme.fontFamily
-            font.pixelSize: 19
+            font.pixelSize: Theme.fontTitle
             font.weight: Font.Bold
         }
         Text {
@@ -31,7 +31,7 @@ ShellDialog {
             textFormat: Text.PlainText
             color: Theme.textSecondary
             font.family: Theme.fontFamily
-            font.pixelSize: 12
+            font.pixelSize: Theme.fontCaption
         }
         TextField {
             id: field
@@ -42,7 +42,7 @@ ShellDialog {
             horizontalAlignment: TextInput.AlignLeft
             color: Theme.white
             font.family: Theme.fontFamily
-            font.pixelSize: 14
+            font.pixelSize: Theme.fontBody
             background: Rectangle {
                 radius: Theme.radiusMedium
                 color: Theme.surface
@@ -53,7 +53,7 @@ ShellDialog {
             Keys.onEnterPressed: dialog.choose(field.text)
         }
         Row {
-            spacing: 8
+            spacing: Theme.spaceXs
             DownloadOutlinedButton {
                 objectName: "downloadFolderCancel"
                 label: DownloadsTexts.cancel

@@ -39,7 +39,7 @@ ShellDialog {
                 x: 20
                 y: 12
                 width: parent.width - 40
-                spacing: 10
+                spacing: Theme.spaceS
 
                 Rectangle {
                     anchors.horizontalCenter: parent.horizontalCenter
@@ -56,7 +56,7 @@ ShellDialog {
                     LayoutMirroring.enabled: false
                     color: Theme.white
                     font.family: Theme.fontFamily
-                    font.pixelSize: 18
+                    font.pixelSize: Theme.fontTitleSmall
                     font.weight: Font.Bold
                 }
                 Text {
@@ -68,7 +68,7 @@ ShellDialog {
                     LayoutMirroring.enabled: false
                     color: Theme.textSecondary
                     font.family: Theme.fontFamily
-                    font.pixelSize: 12
+                    font.pixelSize: Theme.fontCaption
                 }
                 Repeater {
                     model: [

@@ -12,6 +12,6 @@ FocusButton {
     outlineWidth: active ? 2 : 1
     outline: active ? Theme.white : destructive ? Theme.errorOutline : selected ? Theme.gold : Theme.dialogButtonBorder
     labelColor: selected ? Theme.black : destructive ? Theme.errorSoft : Theme.white
-    fontSize: 13
+    fontSize: Theme.fontSmall
     fontWeight: Font.Bold
 }

@@ -31,11 +31,11 @@ Rectangle {
         x: 16
         y: 16
         width: parent.width - 32
-        spacing: 10
+        spacing: Theme.spaceS
 
         Row {
             width: parent.width
-            spacing: 10
+            spacing: Theme.spaceS
             SvgIcon {
                 anchors.verticalCenter: parent.verticalCenter
                 asset: "assets/icons/ic_bottom_download.svg"
@@ -51,7 +51,7 @@ Rectangle {
                 elide: Text.ElideRight
                 color: Theme.white
                 font.family: Theme.fontFamily
-                font.pixelSize: 15
+                font.pixelSize: Theme.fontBodyLarge
                 font.weight: Font.Bold
             }
             Text {
@@ -61,7 +61,7 @@ Rectangle {
                 textFormat: Text.PlainText
                 color: Theme.textSecondary
                 font.family: Theme.fontFamily
-                font.pixelSize: 13
+                font.pixelSize: Theme.fontSmall
             }
             Text {
                 id: status
@@ -71,7 +71,7 @@ Rectangle {
                 textFormat: Text.PlainText
                 color: Theme.gold
                 font.family: Theme.fontFamily
-                font.pixelSize: 13
+                font.pixelSize: Theme.fontSmall
                 font.weight: Font.Bold
             }
         }
@@ -127,7 +127,7 @@ Rectangle {
             textFormat: Text.PlainText
             color: Theme.textSecondary
             font.family: Theme.fontFamily
-            font.pixelSize: 12
+            font.pixelSize: Theme.fontCaption
         }
 
         Text {
@@ -139,11 +139,11 @@ Rectangle {
             wrapMode: Text.Wrap
             color: Theme.errorSoft
             font.family: Theme.fontFamily
-            font.pixelSize: 12
+            font.pixelSize: Theme.fontCaption
         }
 
         Row {
-            spacing: 8
+            spacing: Theme.spaceXs
             DownloadOutlinedButton {
                 objectName: "downloadCardMain"
                 label: card.mainLabel

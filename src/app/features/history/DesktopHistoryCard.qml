@@ -72,9 +72,9 @@ Item {
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.bottom: parent.bottom
-            anchors.leftMargin: 14
-            anchors.rightMargin: 14
-            anchors.bottomMargin: 12
+            anchors.leftMargin: Theme.spaceL
+            anchors.rightMargin: Theme.spaceL
+            anchors.bottomMargin: Theme.spaceM
 
             Text {
                 objectName: "historyCardEpisode"
@@ -85,7 +85,7 @@ Item {
                 horizontalAlignment: Text.AlignLeft
                 color: Theme.gold
                 font.family: Theme.fontFamily
-                font.pixelSize: 12
+                font.pixelSize: Theme.fontCaption
                 font.weight: Font.Bold
             }
             Text {
@@ -100,13 +100,13 @@ Item {
                 maximumLineCount: 1
                 color: Theme.white
                 font.family: Theme.fontFamily
-                font.pixelSize: 15
+                font.pixelSize: Theme.fontBodyLarge
                 font.weight: Font.Bold
             }
             Item { width: 1; height: 8 }
             Row {
                 width: parent.width
-                spacing: 8
+                spacing: Theme.spaceXs
 
                 HistoryProgressBar {
                     anchors.verticalCenter: parent.verticalCenter
@@ -124,7 +124,7 @@ Item {
                     textFormat: Text.PlainText
                     color: Theme.historyPercent
                     font.family: Theme.fontFamily
-                    font.pixelSize: 11
+                    font.pixelSize: Theme.fontMicro
                     font.weight: Font.DemiBold
                 }
             }
@@ -149,8 +149,8 @@ Item {
         LayoutMirroring.enabled: false
         anchors.left: parent.left
         anchors.top: parent.top
-        anchors.leftMargin: 10
-        anchors.topMargin: 10
+        anchors.leftMargin: Theme.spaceS
+        anchors.topMargin: Theme.spaceS
         width: 36
         height: 36
         activeFocusOnTab: true

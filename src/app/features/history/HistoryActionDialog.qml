@@ -16,7 +16,7 @@ ChoiceDialog {
     card.border.color: Theme.historyDialogBorder
     card.title: dialog.title
     card.titleName: "historyActionTitle"
-    card.titleSize: 18
+    card.titleSize: Theme.fontTitleSmall
 
     HistoryDialogButton {
         objectName: "historyActionContinue"

@@ -33,7 +33,7 @@ TvFocusable {
         x: 1
         width: parent.width - 2
         anchors.verticalCenter: parent.verticalCenter
-        spacing: 14
+        spacing: Theme.spaceL
 
         Item {
             width: 230
@@ -69,7 +69,7 @@ TvFocusable {
                 maximumLineCount: 1
                 color: Theme.white
                 font.family: Theme.fontFamily
-                font.pixelSize: 15
+                font.pixelSize: Theme.fontBodyLarge
                 font.weight: Font.DemiBold
                 lineHeight: 1.1
             }
@@ -82,7 +82,7 @@ TvFocusable {
                 horizontalAlignment: Text.AlignLeft
                 color: Theme.textSecondary
                 font.family: Theme.fontFamily
-                font.pixelSize: 12
+                font.pixelSize: Theme.fontCaption
             }
             Item { width: 1; height: 10 }
             HistoryProgressBar {
@@ -99,7 +99,7 @@ TvFocusable {
         // Placed by the physical left edge.
         LayoutMirroring.enabled: false
         anchors.left: parent.left
-        anchors.leftMargin: 20
+        anchors.leftMargin: Theme.space3xl
         anchors.verticalCenter: parent.verticalCenter
         asset: "features/history/icons/ic_play_circle_filled.svg"
         size: 44

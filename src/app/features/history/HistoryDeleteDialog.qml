@@ -11,10 +11,10 @@ QuestionDialog {
     property var question: ({})
 
     card.width: 380
-    card.spacing: 16
+    card.spacing: Theme.spaceXl
     card.icon: "features/history/icons/ic_delete_outline.svg"
     card.title: HistoryTexts.deleteTitle
-    card.titleSize: 20
+    card.titleSize: Theme.fontTitleLarge
     card.titleAlignment: Text.AlignHCenter
     message: dialog.question.text || ""
     messageName: "historyDeleteQuestion"

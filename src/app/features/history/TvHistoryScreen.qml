@@ -39,7 +39,7 @@ FocusScope {
         horizontalAlignment: Text.AlignLeft
         color: Theme.white
         font.family: Theme.fontFamily
-        font.pixelSize: 19
+        font.pixelSize: Theme.fontTitle
         font.weight: Font.Bold
         lineHeightMode: Text.FixedHeight
         lineHeight: 19
@@ -48,7 +48,7 @@ FocusScope {
     Item {
         id: area
         anchors.fill: parent
-        anchors.topMargin: screen.wide ? 0 : heading.y + heading.height + 6
+        anchors.topMargin: screen.wide ? 0 : heading.y + heading.height + Theme.space2xs
 
         Loader {
             anchors.fill: parent
@@ -67,7 +67,7 @@ FocusScope {
             textFormat: Text.PlainText
             color: Theme.textSecondary
             font.family: Theme.fontFamily
-            font.pixelSize: 15
+            font.pixelSize: Theme.fontBodyLarge
         }
 
         Flickable {
@@ -125,7 +125,7 @@ FocusScope {
                 x: 28
                 y: 10
                 width: list.width - 56
-                spacing: 10
+                spacing: Theme.spaceS
                 model: screen.wide ? null : historyState.items
 
                 delegate: HistoryCard {

@@ -39,7 +39,7 @@ FocusScope {
         horizontalAlignment: Text.AlignLeft
         color: Theme.white
         font.family: Theme.fontFamily
-        font.pixelSize: 19
+        font.pixelSize: Theme.fontTitle
         font.weight: Font.Bold
         lineHeightMode: Text.FixedHeight
         lineHeight: 19
@@ -48,7 +48,7 @@ FocusScope {
     Item {
         id: area
         anchors.fill: parent
-        anchors.topMargin: heading.y + heading.height + 6
+        anchors.topMargin: heading.y + heading.height + Theme.space2xs
 
         LoadingSpinner {
             objectName: "watchlistLoading"
@@ -65,7 +65,7 @@ FocusScope {
             textFormat: Text.PlainText
             color: Theme.textSecondary
             font.family: Theme.fontFamily
-            font.pixelSize: 15
+            font.pixelSize: Theme.fontBodyLarge
         }
 
         Flickable {

@@ -21,13 +21,13 @@ Item {
         Text {
             objectName: "promoText"
             anchors.fill: parent
-            anchors.leftMargin: 24
-            anchors.rightMargin: 24
+            anchors.leftMargin: Theme.space4xl
+            anchors.rightMargin: Theme.space4xl
             text: banner.text
             textFormat: Text.PlainText
             color: Theme.onGoldBanner
             font.family: Theme.fontFamily
-            font.pixelSize: 15
+            font.pixelSize: Theme.fontBodyLarge
             font.weight: Font.Bold
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter

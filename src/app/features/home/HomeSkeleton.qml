@@ -55,7 +55,7 @@ HomeShimmer {
                     Row {
                         anchors.left: parent.left
                         anchors.leftMargin: skeleton.inset
-                        spacing: 12
+                        spacing: Theme.spaceM
 
                         Repeater {
                             model: 8

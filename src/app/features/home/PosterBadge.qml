@@ -19,7 +19,7 @@ Rectangle {
         textFormat: Text.PlainText
         color: badge.foreground
         font.family: Theme.fontFamily
-        font.pixelSize: 12
+        font.pixelSize: Theme.fontCaption
         font.weight: Font.Medium
         lineHeightMode: Text.FixedHeight
         lineHeight: 12

@@ -282,7 +282,7 @@ Item {
             width: Math.max(1, Math.floor((room + spacing) / cardStep)) * cardStep - spacing
             height: hero.stripHeight + 24
             orientation: ListView.Horizontal
-            spacing: 12
+            spacing: Theme.spaceM
             clip: true
             keyNavigationEnabled: false
             boundsBehavior: Flickable.StopAtBounds

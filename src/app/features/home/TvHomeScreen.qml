@@ -107,7 +107,7 @@ FocusScope {
         visible: homeState.failed
         anchors.centerIn: parent
         width: parent.width
-        spacing: 16
+        spacing: Theme.spaceXl
 
         Text {
             objectName: "homeMessage"
@@ -116,7 +116,7 @@ FocusScope {
             textFormat: Text.PlainText
             color: Theme.white
             font.family: Theme.fontFamily
-            font.pixelSize: 18
+            font.pixelSize: Theme.fontTitleSmall
             font.weight: Font.Medium
             horizontalAlignment: Text.AlignHCenter
         }

@@ -16,7 +16,7 @@ TvFocusable {
     property real scaleFactor: 1
     // In the wide-screen look, whether the title shows.
     property bool showTitle: true
-    property real titleSize: 12.5
+    property real titleSize: Theme.fontPosterTitle
     // No meta line, the bottom scrim always.
     property bool compact: false
     // The gold border even without focus or hover.
@@ -122,9 +122,9 @@ TvFocusable {
 
             Loader {
                 anchors.top: parent.top
-                anchors.topMargin: 10
+                anchors.topMargin: Theme.spaceS
                 anchors.right: parent.right
-                anchors.rightMargin: 10
+                anchors.rightMargin: Theme.spaceS
                 active: cardState.partBadge !== "" || cardState.seasonBadge !== ""
                 sourceComponent: Column {
                     PosterBadge {
@@ -153,7 +153,7 @@ TvFocusable {
 
             Loader {
                 anchors.left: parent.left
-                anchors.leftMargin: 10
+                anchors.leftMargin: Theme.spaceS
                 anchors.bottom: parent.bottom
                 active: !card.scaled && cardState.rating !== ""
                 sourceComponent: Text {
@@ -161,7 +161,7 @@ TvFocusable {
                     text: cardState.rating
                     color: Theme.white
                     font.family: Theme.fontFamily
-                    font.pixelSize: 16
+                    font.pixelSize: Theme.fontLead
                     font.weight: Font.Bold
                     lineHeightMode: Text.FixedHeight
                     lineHeight: 16 * 1.2
@@ -233,7 +233,7 @@ TvFocusable {
                     textFormat: Text.PlainText
                     color: Theme.white
                     font.family: Theme.fontFamily
-                    font.pixelSize: card.scaled ? card.titleSize : 12.5
+                    font.pixelSize: card.scaled ? card.titleSize : Theme.fontPosterTitle
                     font.weight: card.scaled ? Font.Bold : Font.DemiBold
                     lineHeightMode: Text.FixedHeight
                     lineHeight: font.pixelSize * 1.1
@@ -259,7 +259,7 @@ TvFocusable {
                     textFormat: Text.PlainText
                     color: Theme.textSecondary
                     font.family: Theme.fontFamily
-                    font.pixelSize: 12
+                    font.pixelSize: Theme.fontCaption
                     lineHeightMode: Text.FixedHeight
                     lineHeight: 12 * 1.1
                     horizontalAlignment: Text.AlignHCenter

@@ -75,7 +75,7 @@ Item {
                         textFormat: Text.PlainText
                         color: Theme.white
                         font.family: Theme.fontFamily
-                        font.pixelSize: 19
+                        font.pixelSize: Theme.fontTitle
                         font.weight: Font.Bold
                         lineHeightMode: Text.FixedHeight
                         lineHeight: 19
@@ -92,7 +92,7 @@ Item {
                 orientation: ListView.Horizontal
                 leftMargin: tv.inset
                 rightMargin: tv.inset
-                spacing: 12
+                spacing: Theme.spaceM
                 keyNavigationEnabled: false
                 boundsBehavior: Flickable.StopAtBounds
                 model: row.cards
@@ -117,7 +117,7 @@ Item {
                         scaled: false
                         scaleFactor: 1
                         showTitle: true
-                        titleSize: 12.5
+                        titleSize: Theme.fontPosterTitle
                         compact: false
                         selected: false
                         useBackdrop: row.landscape

@@ -44,7 +44,7 @@ ShellDialog {
                 x: 24
                 y: 20
                 width: parent.width - 48
-                spacing: 10
+                spacing: Theme.spaceS
 
                 Text {
                     width: parent.width
@@ -54,7 +54,7 @@ ShellDialog {
                     LayoutMirroring.enabled: false
                     color: Theme.white
                     font.family: Theme.fontFamily
-                    font.pixelSize: 17
+                    font.pixelSize: Theme.fontSubtitle
                     font.weight: Font.Bold
                 }
                 Repeater {
@@ -78,8 +78,8 @@ ShellDialog {
                         }
                         Text {
                             anchors.fill: parent
-                            anchors.rightMargin: 16
-                            anchors.leftMargin: 16
+                            anchors.rightMargin: Theme.spaceXl
+                            anchors.leftMargin: Theme.spaceXl
                             LayoutMirroring.enabled: false
                             verticalAlignment: Text.AlignVCenter
                             horizontalAlignment: Text.AlignRight
@@ -87,7 +87,7 @@ ShellDialog {
                             textFormat: Text.PlainText
                             color: row.modelData.selected ? Theme.black : Theme.white
                             font.family: Theme.fontFamily
-                            font.pixelSize: 15
+                            font.pixelSize: Theme.fontBodyLarge
                         }
                     }
                 }

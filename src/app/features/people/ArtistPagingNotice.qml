@@ -34,7 +34,7 @@ TvFocusable {
     Row {
         id: row
         anchors.centerIn: parent
-        spacing: 10
+        spacing: Theme.spaceS
         LoadingSpinner {
             visible: notice.loading
             anchors.verticalCenter: parent.verticalCenter
@@ -56,7 +56,7 @@ TvFocusable {
             textFormat: Text.PlainText
             color: Theme.white
             font.family: Theme.fontFamily
-            font.pixelSize: 14
+            font.pixelSize: Theme.fontBody
         }
     }
 }

@@ -49,7 +49,7 @@ TvFocusable {
             x: 10
             y: photo.height + 8
             width: parent.width - 20
-            spacing: 4
+            spacing: Theme.space3xs
             Text {
                 width: parent.width
                 text: tile.englishName
@@ -59,7 +59,7 @@ TvFocusable {
                 horizontalAlignment: Text.AlignHCenter
                 color: Theme.white
                 font.family: Theme.fontFamily
-                font.pixelSize: 14
+                font.pixelSize: Theme.fontBody
                 font.weight: Font.Bold
             }
             Text {
@@ -71,14 +71,14 @@ TvFocusable {
                 horizontalAlignment: Text.AlignHCenter
                 color: Theme.white78
                 font.family: Theme.fontFamily
-                font.pixelSize: 13
+                font.pixelSize: Theme.fontSmall
             }
         }
         Text {
             x: 10
             width: parent.width - 20
             anchors.bottom: parent.bottom
-            anchors.bottomMargin: 8
+            anchors.bottomMargin: Theme.spaceXs
             text: tile.profession
             textFormat: Text.PlainText
             elide: Text.ElideRight
@@ -86,7 +86,7 @@ TvFocusable {
             horizontalAlignment: Text.AlignHCenter
             color: Theme.textSecondary
             font.family: Theme.fontFamily
-            font.pixelSize: 11
+            font.pixelSize: Theme.fontMicro
         }
     }
 }

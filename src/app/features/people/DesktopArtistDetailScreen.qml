@@ -40,18 +40,18 @@ FocusScope {
         objectName: "artistNoProfile"
         anchors.centerIn: parent
         visible: artist.view === "none"
-        spacing: 14
+        spacing: Theme.spaceL
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
             text: PeopleTexts.noProfile
             textFormat: Text.PlainText
             color: Theme.white
             font.family: Theme.fontFamily
-            font.pixelSize: 17
+            font.pixelSize: Theme.fontSubtitle
         }
         Row {
             anchors.horizontalCenter: parent.horizontalCenter
-            spacing: 12
+            spacing: Theme.spaceM
             PeopleTextButton {
                 objectName: "artistRetry"
                 label: PeopleTexts.tryAgain
@@ -80,7 +80,7 @@ FocusScope {
             x: 24
             y: 16
             width: page.width - 48
-            spacing: 18
+            spacing: Theme.space2xl
 
             Item {
                 width: parent.width
@@ -100,7 +100,7 @@ FocusScope {
             Row {
                 id: header
                 width: parent.width
-                spacing: 20
+                spacing: Theme.space3xl
 
                 NetworkImage {
                     objectName: "artistPhoto"
@@ -122,7 +122,7 @@ FocusScope {
                 }
                 Column {
                     width: header.width - 200
-                    spacing: 8
+                    spacing: Theme.spaceXs
                     Text {
                         objectName: "artistName"
                         width: parent.width
@@ -133,7 +133,7 @@ FocusScope {
                         horizontalAlignment: Text.AlignLeft
                         color: Theme.white
                         font.family: Theme.fontFamily
-                        font.pixelSize: 28
+                        font.pixelSize: Theme.fontDisplaySmall
                         font.weight: Font.Bold
                     }
                     Text {
@@ -144,7 +144,7 @@ FocusScope {
                         horizontalAlignment: Text.AlignLeft
                         color: Theme.white78
                         font.family: Theme.fontFamily
-                        font.pixelSize: 18
+                        font.pixelSize: Theme.fontTitleSmall
                     }
                     Repeater {
                         model: artist.detailLines
@@ -157,7 +157,7 @@ FocusScope {
                             horizontalAlignment: Text.AlignLeft
                             color: Theme.textSecondary
                             font.family: Theme.fontFamily
-                            font.pixelSize: 15
+                            font.pixelSize: Theme.fontBodyLarge
                         }
                     }
                 }
@@ -166,7 +166,7 @@ FocusScope {
             Column {
                 visible: artist.biography !== ""
                 width: parent.width
-                spacing: 8
+                spacing: Theme.spaceXs
                 Text {
                     objectName: "artistBiographyHeading"
                     width: parent.width
@@ -175,7 +175,7 @@ FocusScope {
                     horizontalAlignment: Text.AlignLeft
                     color: Theme.white
                     font.family: Theme.fontFamily
-                    font.pixelSize: 20
+                    font.pixelSize: Theme.fontTitleLarge
                     font.weight: Font.Bold
                 }
                 Text {
@@ -188,7 +188,7 @@ FocusScope {
                     lineHeight: 1.4
                     color: Theme.white78
                     font.family: Theme.fontFamily
-                    font.pixelSize: 15
+                    font.pixelSize: Theme.fontBodyLarge
                 }
             }
 
@@ -204,7 +204,7 @@ FocusScope {
                     textFormat: Text.PlainText
                     color: Theme.white
                     font.family: Theme.fontFamily
-                    font.pixelSize: 20
+                    font.pixelSize: Theme.fontTitleLarge
                     font.weight: Font.Bold
                 }
                 PeopleTextButton {
@@ -241,7 +241,7 @@ FocusScope {
                         objectName: "artistWorksNotice"
                         anchors.horizontalCenter: parent.horizontalCenter
                         anchors.bottom: parent.bottom
-                        anchors.bottomMargin: 10
+                        anchors.bottomMargin: Theme.spaceS
                         visible: artist.notice !== ""
                         loading: artist.notice === "loading"
                         text: artist.noticeText
@@ -259,7 +259,7 @@ FocusScope {
                 wrapMode: Text.Wrap
                 color: Theme.white65
                 font.family: Theme.fontFamily
-                font.pixelSize: 15
+                font.pixelSize: Theme.fontBodyLarge
             }
         }
     }

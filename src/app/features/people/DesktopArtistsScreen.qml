@@ -65,9 +65,9 @@ FocusScope {
                 placeholderTextColor: Theme.placeholderText
                 horizontalAlignment: TextInput.AlignRight
                 font.family: Theme.fontFamily
-                font.pixelSize: 15
-                leftPadding: 16
-                rightPadding: 16
+                font.pixelSize: Theme.fontBodyLarge
+                leftPadding: Theme.spaceXl
+                rightPadding: Theme.spaceXl
                 background: Rectangle {
                     color: "transparent"
                     radius: Theme.radiusMedium
@@ -88,7 +88,7 @@ FocusScope {
     Item {
         id: body
         anchors.fill: parent
-        anchors.topMargin: bar.y + bar.height + 12
+        anchors.topMargin: bar.y + bar.height + Theme.spaceM
 
         ArtistPagingNotice {
             objectName: "artistsCentredNotice"
@@ -149,7 +149,7 @@ FocusScope {
             objectName: "artistsNotice"
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.bottom: parent.bottom
-            anchors.bottomMargin: 18
+            anchors.bottomMargin: Theme.space2xl
             visible: artists.notice !== ""
             loading: artists.notice === "loading"
             text: artists.noticeText

@@ -6,7 +6,7 @@ FocusButton {
     property bool outlined: false
 
     height: 38
-    padding: 14
+    padding: Theme.spaceL
     radius: Theme.radiusPill
     fill: active ? Theme.goldWash : "transparent"
     outline: active ? Theme.gold : outlined ? Theme.white24 : "transparent"

@@ -52,6 +52,7 @@ KeyButton {
             textFormat: Text.PlainText
             color: Theme.black
             font.family: Theme.fontFamily
+            // theme: literal. The badge's glyph, sized to its pill, below the type scale.
             font.pixelSize: 10
             font.bold: true
         }

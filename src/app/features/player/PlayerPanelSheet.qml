@@ -45,8 +45,8 @@ Item {
         ListView {
             id: rows
             anchors.fill: parent
-            anchors.topMargin: 12
-            anchors.bottomMargin: 12
+            anchors.topMargin: Theme.spaceM
+            anchors.bottomMargin: Theme.spaceM
             clip: true
             boundsBehavior: Flickable.StopAtBounds
             model: sheet.playerState.panelEntries
@@ -62,9 +62,9 @@ Item {
 
                 Row {
                     anchors.fill: parent
-                    anchors.leftMargin: 24
-                    anchors.rightMargin: 24
-                    spacing: 16
+                    anchors.leftMargin: Theme.space4xl
+                    anchors.rightMargin: Theme.space4xl
+                    spacing: Theme.spaceXl
 
                     Item {
                         width: 24
@@ -95,7 +95,7 @@ Item {
                         textFormat: Text.PlainText
                         color: Theme.white
                         font.family: Theme.fontFamily
-                        font.pixelSize: 16
+                        font.pixelSize: Theme.fontLead
                     }
                 }
 

@@ -47,8 +47,8 @@ Item {
         anchors.top: parent.top
         anchors.left: parent.left
         anchors.right: parent.right
-        anchors.margins: 24
-        spacing: 14
+        anchors.margins: Theme.space4xl
+        spacing: Theme.spaceL
         height: 44
 
         PlayerCtrlButton {
@@ -64,7 +64,7 @@ Item {
         Column {
             anchors.verticalCenter: parent.verticalCenter
             width: topRow.width - 2 * 44 - 2 * topRow.spacing
-            spacing: 2
+            spacing: Theme.space4xs
 
             Text {
                 objectName: "playerTvTitle"
@@ -77,7 +77,7 @@ Item {
                 maximumLineCount: 1
                 color: Theme.white
                 font.family: Theme.fontFamily
-                font.pixelSize: 18
+                font.pixelSize: Theme.fontTitleSmall
                 font.weight: Font.DemiBold
             }
             Text {
@@ -90,7 +90,7 @@ Item {
                 elide: Text.ElideRight
                 color: Theme.white65
                 font.family: Theme.fontFamily
-                font.pixelSize: 12
+                font.pixelSize: Theme.fontCaption
             }
         }
 
@@ -117,9 +117,9 @@ Item {
         id: tvPanel
         objectName: "playerTvPanel"
         anchors.left: parent.left
-        anchors.leftMargin: 24
+        anchors.leftMargin: Theme.space4xl
         anchors.bottom: bottomColumn.top
-        anchors.bottomMargin: 12
+        anchors.bottomMargin: Theme.spaceM
         visible: tv.panelOpen
         maxHeight: bottomColumn.y - topRow.y - topRow.height - 36
         playerState: tv.playerState
@@ -130,8 +130,8 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        anchors.margins: 24
-        spacing: 8
+        anchors.margins: Theme.space4xl
+        spacing: Theme.spaceXs
 
         PlayerSlider {
             objectName: "playerTvSlider"
@@ -148,12 +148,12 @@ Item {
             textFormat: Text.PlainText
             color: Theme.white
             font.family: Theme.fontFamily
-            font.pixelSize: 14
+            font.pixelSize: Theme.fontBody
         }
 
         Row {
             anchors.left: parent.left
-            spacing: 10
+            spacing: Theme.spaceS
 
             PlayerPanelButton {
                 id: qualityPill

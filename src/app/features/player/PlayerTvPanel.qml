@@ -40,9 +40,9 @@ Rectangle {
     ListView {
         id: rows
         anchors.fill: parent
-        anchors.margins: 8
+        anchors.margins: Theme.spaceXs
         clip: true
-        spacing: 4
+        spacing: Theme.space3xs
         boundsBehavior: Flickable.StopAtBounds
         model: panel.playerState.panelEntries
         onCountChanged: Qt.callLater(panel.focusSelected)
@@ -71,9 +71,9 @@ Rectangle {
             // Right to left: the mark first, then the label.
             Row {
                 anchors.fill: parent
-                anchors.leftMargin: 12
-                anchors.rightMargin: 12
-                spacing: 10
+                anchors.leftMargin: Theme.spaceM
+                anchors.rightMargin: Theme.spaceM
+                spacing: Theme.spaceS
 
                 Item {
                     width: 20
@@ -96,7 +96,7 @@ Rectangle {
                     elide: Text.ElideRight
                     color: Theme.white
                     font.family: Theme.fontFamily
-                    font.pixelSize: 15
+                    font.pixelSize: Theme.fontBodyLarge
                 }
             }
         }

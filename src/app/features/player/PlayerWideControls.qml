@@ -36,8 +36,8 @@ Item {
         anchors.top: parent.top
         anchors.left: parent.left
         anchors.right: parent.right
-        anchors.margins: 24
-        spacing: 12
+        anchors.margins: Theme.space4xl
+        spacing: Theme.spaceM
 
         PlayerIconButton {
             objectName: "playerWideBack"
@@ -58,7 +58,7 @@ Item {
             horizontalAlignment: Text.AlignLeft
             color: Theme.white
             font.family: Theme.fontFamily
-            font.pixelSize: 20
+            font.pixelSize: Theme.fontTitleLarge
             font.weight: Font.DemiBold
         }
     }
@@ -67,17 +67,17 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        anchors.leftMargin: 32
-        anchors.rightMargin: 32
-        anchors.bottomMargin: 20
-        spacing: 10
+        anchors.leftMargin: Theme.space5xl
+        anchors.rightMargin: Theme.space5xl
+        anchors.bottomMargin: Theme.space3xl
+        spacing: Theme.spaceS
         // Times and buttons run left to right whatever the text direction.
         LayoutMirroring.enabled: false
         LayoutMirroring.childrenInherit: true
 
         Row {
             width: parent.width
-            spacing: 14
+            spacing: Theme.spaceL
 
             Text {
                 id: positionText
@@ -87,7 +87,7 @@ Item {
                 textFormat: Text.PlainText
                 color: Theme.white
                 font.family: Theme.fontFamily
-                font.pixelSize: 14
+                font.pixelSize: Theme.fontBody
             }
             PlayerSlider {
                 objectName: "playerWideSlider"
@@ -104,13 +104,13 @@ Item {
                 textFormat: Text.PlainText
                 color: Theme.white
                 font.family: Theme.fontFamily
-                font.pixelSize: 14
+                font.pixelSize: Theme.fontBody
             }
         }
 
         Row {
             objectName: "playerWideIcons"
-            spacing: 18
+            spacing: Theme.space2xl
 
             PlayerIconButton {
                 objectName: "playerIconBackward"

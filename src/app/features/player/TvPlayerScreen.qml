@@ -123,7 +123,7 @@ Page {
         objectName: "playerError"
         anchors.centerIn: parent
         width: Math.min(parent.width - 64, 640)
-        spacing: 16
+        spacing: Theme.spaceXl
         visible: playerState.errorText.length > 0
 
         Text {
@@ -135,7 +135,7 @@ Page {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
             font.family: Theme.fontFamily
-            font.pixelSize: 18
+            font.pixelSize: Theme.fontTitleSmall
         }
         PlayerErrorButton {
             objectName: "playerRetry"

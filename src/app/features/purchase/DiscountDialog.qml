@@ -46,10 +46,10 @@ ShellDialog {
             wrapMode: Text.Wrap
             color: dialog.dialogState && dialog.dialogState.acceptedCode !== "" ? Theme.gold : Theme.errorText
             font.family: Theme.fontFamily
-            font.pixelSize: 13
+            font.pixelSize: Theme.fontSmall
         }
         Row {
-            spacing: 10
+            spacing: Theme.spaceS
             AccountButton {
                 objectName: "discountCancel"
                 width: 120

@@ -28,7 +28,7 @@ TvFocusable {
             y: 18
             width: parent.width - 36
             height: parent.height - 36
-            spacing: 10
+            spacing: Theme.spaceS
 
             Item {
                 width: parent.width
@@ -37,14 +37,14 @@ TvFocusable {
                     id: titleText
                     anchors.left: parent.left
                     anchors.right: pill.visible ? pill.left : parent.right
-                    anchors.rightMargin: pill.visible ? 8 : 0
+                    anchors.rightMargin: pill.visible ? Theme.spaceXs : 0
                     text: card.face.title
                     textFormat: Text.PlainText
                     horizontalAlignment: Text.AlignLeft
                     elide: Text.ElideRight
                     color: Theme.white
                     font.family: Theme.fontFamily
-                    font.pixelSize: 17
+                    font.pixelSize: Theme.fontSubtitle
                     font.weight: Font.Bold
                 }
                 Rectangle {
@@ -64,7 +64,7 @@ TvFocusable {
                         textFormat: Text.PlainText
                         color: Theme.onGoldBadge
                         font.family: Theme.fontFamily
-                        font.pixelSize: 11
+                        font.pixelSize: Theme.fontMicro
                         font.weight: Font.Bold
                     }
                 }
@@ -72,14 +72,14 @@ TvFocusable {
 
             Flow {
                 width: parent.width
-                spacing: 6
+                spacing: Theme.space2xs
                 Text {
                     objectName: "planPrice"
                     text: card.face.price
                     textFormat: Text.PlainText
                     color: Theme.gold
                     font.family: Theme.fontFamily
-                    font.pixelSize: 26
+                    font.pixelSize: Theme.fontHeadlineLarge
                     font.weight: Font.Bold
                 }
                 Text {
@@ -89,7 +89,7 @@ TvFocusable {
                     textFormat: Text.PlainText
                     color: Theme.white70
                     font.family: Theme.fontFamily
-                    font.pixelSize: 13
+                    font.pixelSize: Theme.fontSmall
                 }
                 Text {
                     objectName: "planStruckPrice"
@@ -101,7 +101,7 @@ TvFocusable {
                     font.strikeout: true
                     color: Theme.white65
                     font.family: Theme.fontFamily
-                    font.pixelSize: 13
+                    font.pixelSize: Theme.fontSmall
                 }
             }
 
@@ -110,7 +110,7 @@ TvFocusable {
                 textFormat: Text.PlainText
                 color: Theme.white
                 font.family: Theme.fontFamily
-                font.pixelSize: 14
+                font.pixelSize: Theme.fontBody
             }
         }
 
@@ -118,7 +118,7 @@ TvFocusable {
             objectName: "planFeatures"
             x: 18
             anchors.bottom: parent.bottom
-            anchors.bottomMargin: 18
+            anchors.bottomMargin: Theme.space2xl
             width: parent.width - 36
             visible: card.face.features !== ""
             text: card.face.features
@@ -129,7 +129,7 @@ TvFocusable {
             elide: Text.ElideRight
             color: Theme.white70
             font.family: Theme.fontFamily
-            font.pixelSize: 12
+            font.pixelSize: Theme.fontCaption
         }
     }
 }

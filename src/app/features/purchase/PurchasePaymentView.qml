@@ -23,7 +23,7 @@ Item {
             x: 24
             y: 24
             width: parent.width - 48
-            spacing: 14
+            spacing: Theme.spaceL
 
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
@@ -31,7 +31,7 @@ Item {
                 textFormat: Text.PlainText
                 color: Theme.white
                 font.family: Theme.fontFamily
-                font.pixelSize: 19
+                font.pixelSize: Theme.fontTitle
                 font.weight: Font.Bold
             }
             Text {
@@ -42,13 +42,13 @@ Item {
                 textFormat: Text.PlainText
                 color: Theme.textSecondary
                 font.family: Theme.fontFamily
-                font.pixelSize: 12
+                font.pixelSize: Theme.fontCaption
             }
             Rectangle {
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: 220
                 height: 220
-                color: "white"
+                color: Theme.white
                 QrCodeItem {
                     objectName: "paymentQr"
                     x: 10
@@ -78,7 +78,7 @@ Item {
                         textFormat: Text.PlainText
                         color: Theme.white
                         font.family: Theme.fontFamily
-                        font.pixelSize: 15
+                        font.pixelSize: Theme.fontBodyLarge
                         font.weight: Font.Bold
                     }
                 }

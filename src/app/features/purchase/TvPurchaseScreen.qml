@@ -43,7 +43,7 @@ FocusScope {
             x: 28
             y: 28
             width: scroller.width - 56
-            spacing: 12
+            spacing: Theme.spaceM
 
             Text {
                 width: parent.width
@@ -52,7 +52,7 @@ FocusScope {
                 textFormat: Text.PlainText
                 color: Theme.white
                 font.family: Theme.fontFamily
-                font.pixelSize: 24
+                font.pixelSize: Theme.fontHeadline
                 font.weight: Font.Bold
             }
             Text {
@@ -65,7 +65,7 @@ FocusScope {
                 textFormat: Text.PlainText
                 color: purchaseState.statusIsGood ? Theme.gold : Theme.errorText
                 font.family: Theme.fontFamily
-                font.pixelSize: 13
+                font.pixelSize: Theme.fontSmall
             }
 
             Item {
@@ -88,7 +88,7 @@ FocusScope {
                     textFormat: Text.PlainText
                     color: Theme.white65
                     font.family: Theme.fontFamily
-                    font.pixelSize: 15
+                    font.pixelSize: Theme.fontBodyLarge
                 }
             }
 

@@ -27,8 +27,8 @@ Rectangle {
     // The fixed gaps are items of the row, so they keep their place in its order.
     RowLayout {
         anchors.fill: parent
-        anchors.leftMargin: 18
-        anchors.rightMargin: 18
+        anchors.leftMargin: Theme.space2xl
+        anchors.rightMargin: Theme.space2xl
         spacing: 0
 
         Image {

@@ -74,13 +74,13 @@ Rectangle {
             y: 12
             width: scroller.width - 20
             height: scroller.contentHeight - y - 10
-            spacing: 6
+            spacing: Theme.space2xs
 
             RailExpandedAction {
                 objectName: "railTopAccount"
                 visible: railState.expanded
                 Layout.fillWidth: true
-                Layout.bottomMargin: 8
+                Layout.bottomMargin: Theme.spaceXs
                 icon: railState.accountIcon
                 label: railState.topLabel
                 subtitle: railState.topSubtitle
@@ -117,7 +117,7 @@ Rectangle {
             RailExpandedAction {
                 objectName: "railExtraAction"
                 Layout.fillWidth: true
-                Layout.topMargin: 2
+                Layout.topMargin: Theme.space4xs
                 icon: railState.extraIcon
                 label: railState.extraLabel
                 expanded: railState.expanded
@@ -127,14 +127,14 @@ Rectangle {
             Text {
                 objectName: "railVersion"
                 Layout.fillWidth: true
-                Layout.topMargin: 6
+                Layout.topMargin: Theme.space2xs
                 text: railState.versionLine
                 textFormat: Text.PlainText
                 horizontalAlignment: Text.AlignHCenter
                 elide: Text.ElideRight
                 color: Theme.railVersion
                 font.family: Theme.fontFamily
-                font.pixelSize: 11
+                font.pixelSize: Theme.fontMicro
             }
         }
     }

@@ -37,9 +37,9 @@ TvFocusable {
         RowLayout {
             visible: button.expanded
             anchors.fill: parent
-            anchors.leftMargin: 14
-            anchors.rightMargin: 14
-            spacing: 12
+            anchors.leftMargin: Theme.spaceL
+            anchors.rightMargin: Theme.spaceL
+            spacing: Theme.spaceM
 
             Text {
                 Layout.fillWidth: true
@@ -48,7 +48,7 @@ TvFocusable {
                 elide: Text.ElideRight
                 color: button.foreground
                 font.family: Theme.fontFamily
-                font.pixelSize: 15
+                font.pixelSize: Theme.fontBodyLarge
                 font.bold: true
             }
             SvgIcon {

@@ -25,7 +25,7 @@ KeyButton {
     RowLayout {
         id: content
         anchors.centerIn: parent
-        spacing: 10
+        spacing: Theme.spaceS
 
         Text {
             visible: button.label !== ""
@@ -33,7 +33,7 @@ KeyButton {
             textFormat: Text.PlainText
             color: Theme.white
             font.family: Theme.fontFamily
-            font.pixelSize: 16
+            font.pixelSize: Theme.fontLead
             font.bold: true
         }
         SvgIcon {

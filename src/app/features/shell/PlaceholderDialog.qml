@@ -17,7 +17,7 @@ ShellDialog {
             horizontalAlignment: Text.AlignHCenter
             color: Theme.white
             font.family: Theme.fontFamily
-            font.pixelSize: 18
+            font.pixelSize: Theme.fontTitleSmall
         }
     }
 }

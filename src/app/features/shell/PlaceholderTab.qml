@@ -22,7 +22,7 @@ Rectangle {
             textFormat: Text.PlainText
             color: Theme.white
             font.family: Theme.fontFamily
-            font.pixelSize: 18
+            font.pixelSize: Theme.fontTitleSmall
         }
     }
 }

@@ -34,9 +34,9 @@ TvFocusable {
         RowLayout {
             visible: tile.expanded
             anchors.fill: parent
-            anchors.leftMargin: 14
-            anchors.rightMargin: 14
-            spacing: 12
+            anchors.leftMargin: Theme.spaceL
+            anchors.rightMargin: Theme.spaceL
+            spacing: Theme.spaceM
 
             SvgIcon {
                 asset: tile.icon
@@ -46,7 +46,7 @@ TvFocusable {
             ColumnLayout {
                 Layout.fillWidth: true
                 Layout.alignment: Qt.AlignVCenter
-                spacing: 4
+                spacing: Theme.space3xs
 
                 Text {
                     Layout.fillWidth: true
@@ -55,7 +55,7 @@ TvFocusable {
                     elide: Text.ElideRight
                     color: Theme.white
                     font.family: Theme.fontFamily
-                    font.pixelSize: 15
+                    font.pixelSize: Theme.fontBodyLarge
                     font.bold: true
                 }
                 Text {
@@ -66,7 +66,7 @@ TvFocusable {
                     elide: Text.ElideRight
                     color: Theme.railSubtitle
                     font.family: Theme.fontFamily
-                    font.pixelSize: 12
+                    font.pixelSize: Theme.fontCaption
                 }
             }
         }

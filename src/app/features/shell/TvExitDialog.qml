@@ -11,7 +11,7 @@ ChoiceDialog {
     card.radius: Theme.radiusMedium
     card.color: Theme.surface
     card.title: ShellTexts.exitQuestion
-    card.titleSize: 15
+    card.titleSize: Theme.fontBodyLarge
     card.titleWeight: Font.Medium
 
     TvDialogButton {

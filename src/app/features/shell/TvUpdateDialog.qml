@@ -22,27 +22,27 @@ ShellDialog {
             wrapMode: Text.Wrap
             color: Theme.white
             font.family: Theme.fontFamily
-            font.pixelSize: 16
+            font.pixelSize: Theme.fontLead
             font.bold: true
         }
         Text {
             objectName: "updateBody"
             Layout.fillWidth: true
-            Layout.topMargin: 10
+            Layout.topMargin: Theme.spaceS
             text: dialog.updateState.body
             textFormat: Text.PlainText
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             color: Theme.white78
             font.family: Theme.fontFamily
-            font.pixelSize: 12
+            font.pixelSize: Theme.fontCaption
         }
 
         Rectangle {
             objectName: "updateProgress"
             visible: dialog.updateState.downloading
             Layout.fillWidth: true
-            Layout.topMargin: 12
+            Layout.topMargin: Theme.spaceM
             implicitHeight: 6
             radius: Theme.radiusBar
             color: Theme.outline
@@ -59,32 +59,32 @@ ShellDialog {
         Text {
             visible: dialog.updateState.downloading
             Layout.fillWidth: true
-            Layout.topMargin: 8
+            Layout.topMargin: Theme.spaceXs
             text: dialog.updateState.percentText
             textFormat: Text.PlainText
             horizontalAlignment: Text.AlignHCenter
             color: Theme.white65
             font.family: Theme.fontFamily
-            font.pixelSize: 11
+            font.pixelSize: Theme.fontMicro
         }
         Text {
             objectName: "updateError"
             visible: dialog.updateState.error !== ""
             Layout.fillWidth: true
-            Layout.topMargin: 8
+            Layout.topMargin: Theme.spaceXs
             text: dialog.updateState.error
             textFormat: Text.PlainText
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             color: Theme.errorText
             font.family: Theme.fontFamily
-            font.pixelSize: 12
+            font.pixelSize: Theme.fontCaption
         }
 
         TvDialogButton {
             objectName: "updateDownload"
             Layout.fillWidth: true
-            Layout.topMargin: 14
+            Layout.topMargin: Theme.spaceL
             label: ShellTexts.getUpdate
             autofocus: true
             onPressed: dialog.updateState.download()
@@ -93,7 +93,7 @@ ShellDialog {
             objectName: "updateLater"
             visible: !dialog.updateState.mandatory
             Layout.fillWidth: true
-            Layout.topMargin: 8
+            Layout.topMargin: Theme.spaceXs
             label: ShellTexts.later
             onPressed: dialog.close()
         }

@@ -16,10 +16,10 @@ Page {
 
     Item {
         anchors.fill: parent
-        anchors.leftMargin: 48
-        anchors.rightMargin: 48
+        anchors.leftMargin: Theme.space7xl
+        anchors.rightMargin: Theme.space7xl
         anchors.topMargin: 72
-        anchors.bottomMargin: 48
+        anchors.bottomMargin: Theme.space7xl
 
         Column {
             anchors.centerIn: parent
@@ -45,7 +45,7 @@ Page {
                 textFormat: Text.PlainText
                 color: Theme.textStatus
                 font.family: Theme.fontFamily
-                font.pixelSize: 18
+                font.pixelSize: Theme.fontTitleSmall
                 font.weight: Font.Medium
                 lineHeight: 1.0
             }
@@ -78,7 +78,7 @@ Page {
                 textFormat: Text.PlainText
                 color: Theme.splashVersion
                 font.family: Theme.fontFamily
-                font.pixelSize: 12
+                font.pixelSize: Theme.fontCaption
                 lineHeight: 1.0
             }
 
@@ -96,7 +96,7 @@ Page {
                 textFormat: Text.PlainText
                 color: Theme.errorText
                 font.family: Theme.fontFamily
-                font.pixelSize: 16
+                font.pixelSize: Theme.fontLead
                 lineHeight: 1.0
             }
 
@@ -111,11 +111,11 @@ Page {
                 anchors.horizontalCenter: parent.horizontalCenter
                 visible: splash.hasError
                 height: 48
-                leftPadding: 24
-                rightPadding: 24
+                leftPadding: Theme.space4xl
+                rightPadding: Theme.space4xl
                 text: SplashTexts.retry
                 font.family: Theme.fontFamily
-                font.pixelSize: 14
+                font.pixelSize: Theme.fontBody
                 onClicked: splash.retry()
 
                 contentItem: Text {

@@ -22,22 +22,22 @@ bool resolveIsDubbed(const QString &color, bool dubbed, const QString &subtitleT
         || mentionsDubbing(subtitleLabel);
 }
 
-quint32 resolveDownloadTone(const QString &color, bool dubbed, const QString &encoder, const QString &subtitleType,
-                            const QString &version)
+DownloadTone resolveDownloadTone(const QString &color, bool dubbed, const QString &encoder,
+                                 const QString &subtitleType, const QString &version)
 {
     if (resolveIsDubbed(color, dubbed, subtitleType, version))
-        return 0xFF2D5395;
+        return DownloadTone::Dubbed;
     const QString versionText = trimWs(version).toLower();
     const QString subtitle = trimWs(subtitleType).toLower();
     if (versionText == u"nosubtitle" || subtitle == u"nosubtitle" || subtitle == u"no_subtitle")
-        return 0xFF555555;
+        return DownloadTone::NoSubtitle;
     if (versionText == u"hard" || subtitle == u"hard")
-        return 0xFFE93232;
+        return DownloadTone::HardSubtitle;
     QString encoderText = trimWs(encoder).toLower();
     encoderText.removeIf([](QChar c) { return c.isSpace() || isEcmaSpace(c); });
     if (encoderText.contains(u"zelvano") || encoderText.contains(u"tessaro"))
-        return 0xFF377B78;
-    return 0xFFF5AD11;
+        return DownloadTone::OwnEncode;
+    return DownloadTone::Plain;
 }
 
 } // namespace tessaro

@@ -9,9 +9,11 @@ namespace tessaro {
 [[nodiscard]] bool resolveIsDubbed(const QString &color, bool dubbed, const QString &subtitleType,
                                    const QString &version, const QString &subtitleLabel = QString());
 
-// The colour tone of a download link as 32-bit ARGB: blue when dubbed, grey without subtitles, red with
-// hard subtitles, teal for the service's own encoding, else the accent amber.
-[[nodiscard]] quint32 resolveDownloadTone(const QString &color, bool dubbed, const QString &encoder,
+// What a download link's tone shows, the first that holds: dubbed, without subtitles, with hard
+// subtitles, the service's own encoding, else none of these. The views pick its colour.
+enum class DownloadTone { Dubbed, NoSubtitle, HardSubtitle, OwnEncode, Plain };
+
+[[nodiscard]] DownloadTone resolveDownloadTone(const QString &color, bool dubbed, const QString &encoder,
                                           const QString &subtitleType, const QString &version);
 
 } // namespace tessaro

@@ -77,7 +77,7 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             color: Theme.textStatus
             font.family: Theme.fontFamily
-            font.pixelSize: 13
+            font.pixelSize: Theme.fontSmall
             font.weight: Font.Medium
         }
 

@@ -14,9 +14,9 @@ Button {
 
     focusPolicy: Qt.StrongFocus
     implicitHeight: 48
-    padding: 10
+    padding: Theme.spaceS
     font.family: Theme.fontFamily
-    font.pixelSize: 15
+    font.pixelSize: Theme.fontBodyLarge
 
     Keys.onReturnPressed: if (enabled) clicked()
     Keys.onEnterPressed: if (enabled) clicked()

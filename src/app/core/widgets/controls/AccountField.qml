@@ -32,7 +32,7 @@ FocusScope {
     SvgIcon {
         id: glyph
         anchors.left: parent.left
-        anchors.leftMargin: 14
+        anchors.leftMargin: Theme.spaceL
         anchors.verticalCenter: parent.verticalCenter
         asset: field.icon
         size: 20
@@ -42,9 +42,9 @@ FocusScope {
     Text {
         objectName: "hint"
         anchors.left: glyph.right
-        anchors.leftMargin: 10
+        anchors.leftMargin: Theme.spaceS
         anchors.right: parent.right
-        anchors.rightMargin: 14
+        anchors.rightMargin: Theme.spaceL
         anchors.verticalCenter: parent.verticalCenter
         visible: input.text.length === 0
         text: field.hint
@@ -53,7 +53,7 @@ FocusScope {
         elide: Text.ElideRight
         color: Theme.placeholderText
         font.family: Theme.fontFamily
-        font.pixelSize: 14
+        font.pixelSize: Theme.fontBody
     }
 
     TextField {
@@ -64,8 +64,8 @@ FocusScope {
         // right. It fills the whole box, so a click on the icon or the padding puts the caret in it.
         LayoutMirroring.enabled: false
         anchors.fill: parent
-        leftPadding: 16
-        rightPadding: glyph.anchors.leftMargin + glyph.width + 12
+        leftPadding: Theme.spaceXl
+        rightPadding: glyph.anchors.leftMargin + glyph.width + Theme.spaceM
         horizontalAlignment: TextInput.AlignLeft
         focus: true
         activeFocusOnTab: true
@@ -78,7 +78,7 @@ FocusScope {
         selectionColor: Theme.gold
         selectedTextColor: Theme.black
         font.family: Theme.fontFamily
-        font.pixelSize: 15
+        font.pixelSize: Theme.fontBodyLarge
         background: null
         onTextEdited: field.edited(text)
     }

@@ -10,7 +10,7 @@ Rectangle {
     property color iconColor: Theme.errorSoft
     property string title
     property string titleName
-    property real titleSize: 19
+    property real titleSize: Theme.fontTitle
     property int titleWeight: Font.Bold
     property int titleAlignment: Text.AlignLeft
     property real inset: 24
@@ -27,7 +27,7 @@ Rectangle {
         x: card.inset
         y: card.inset
         width: card.width - 2 * card.inset
-        spacing: 14
+        spacing: Theme.spaceL
 
         SvgIcon {
             visible: card.icon !== ""

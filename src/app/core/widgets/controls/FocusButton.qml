@@ -11,9 +11,9 @@ TvFocusable {
     property string icon
     property real iconSize: 16
     property color iconColor: labelColor
-    property real spacing: 6
+    property real spacing: Theme.space2xs
     // Each side of the content.
-    property real padding: 16
+    property real padding: Theme.spaceXl
     property real minimumWidth: 0
     // The face keeps this far inside the wrapper, which still takes the clicks.
     property real inset: 0
@@ -22,7 +22,7 @@ TvFocusable {
     property color outline: "transparent"
     property real outlineWidth: 1
     property color labelColor: Theme.white
-    property real fontSize: 14
+    property real fontSize: Theme.fontBody
     property int fontWeight: Font.Normal
     // Colour changes fade over this long; 0 switches at once.
     property int fadeDuration: 0

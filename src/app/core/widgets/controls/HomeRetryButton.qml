@@ -5,7 +5,7 @@ import Tessaro
 FocusButton {
     objectName: "homeRetryButton"
 
-    padding: 24
+    padding: Theme.space4xl
     implicitHeight: 48
     autofocus: true
     ensureVisible: false

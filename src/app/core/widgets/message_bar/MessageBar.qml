@@ -22,10 +22,10 @@ Popup {
     x: 0
     y: parent ? parent.height - height : 0
     width: parent ? parent.width : 0
-    leftPadding: 24
-    rightPadding: 24
-    topPadding: 14
-    bottomPadding: 14
+    leftPadding: Theme.space4xl
+    rightPadding: Theme.space4xl
+    topPadding: Theme.spaceL
+    bottomPadding: Theme.spaceL
 
     Connections {
         target: MessageBars
@@ -43,7 +43,7 @@ Popup {
     }
 
     contentItem: Row {
-        spacing: 12
+        spacing: Theme.spaceM
         layoutDirection: Qt.RightToLeft
 
         // The default style's busy indicator is dark on the bar's colour.
@@ -66,7 +66,7 @@ Popup {
             horizontalAlignment: Text.AlignRight
             color: Theme.white
             font.family: Theme.fontFamily
-            font.pixelSize: 14
+            font.pixelSize: Theme.fontBody
         }
     }
 

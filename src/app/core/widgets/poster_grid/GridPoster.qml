@@ -53,7 +53,7 @@ TvFocusable {
             maximumLineCount: 1
             color: Theme.white
             font.family: Theme.fontFamily
-            font.pixelSize: 13
+            font.pixelSize: Theme.fontSmall
         }
     }
 
@@ -87,12 +87,12 @@ TvFocusable {
                     objectName: "ratingText"
                     anchors.left: parent.left
                     anchors.bottom: parent.bottom
-                    anchors.margins: 6
+                    anchors.margins: Theme.space2xs
                     text: tile.ratingText
                     textFormat: Text.PlainText
                     color: Theme.white
                     font.family: Theme.fontFamily
-                    font.pixelSize: 12
+                    font.pixelSize: Theme.fontCaption
                     font.weight: Font.Bold
                 }
             }
@@ -120,7 +120,7 @@ TvFocusable {
             maximumLineCount: 2
             color: Theme.white
             font.family: Theme.fontFamily
-            font.pixelSize: 12
+            font.pixelSize: Theme.fontCaption
         }
     }
 }
