@@ -412,11 +412,11 @@ TEST_F(DetailTabsTest, ACommentVoteReloadsAndAFailedOneShowsItsText)
 {
     serveComments("new", 1, 1, 1);
     answerJson("POST", "/lumora/v1/comments/rate", 200, R"({"success": true, "data": {"likes": 2, "dislikes": 0}})");
-    await(page->voteOnComment(1, QStringLiteral("like")));
+    await(page->voteOnComment(1, title_vote::Vote::Like));
     EXPECT_EQ(requests("GET", kCommentsRoute).size(), 1u);
     clearScripts();
     answerJson("POST", "/lumora/v1/comments/rate", 500, "{}");
-    await(page->voteOnComment(1, QStringLiteral("dislike")));
+    await(page->voteOnComment(1, title_vote::Vote::Dislike));
     EXPECT_EQ(messageShown(), QStringLiteral("ثبت رأی انجام نشد؛ دوباره تلاش کنید."));
 }
 
