@@ -57,6 +57,17 @@ QQuickItem *withinNamed(QQuickItem *item, const QString &prefix)
     return nullptr;
 }
 
+// Every item under `item` (itself included) named `name`, in the item tree's order.
+QList<QQuickItem *> namedWithin(QQuickItem *item, const QString &name)
+{
+    QList<QQuickItem *> found;
+    if (item->objectName() == name)
+        found.append(item);
+    for (QQuickItem *child : item->childItems())
+        found += namedWithin(child, name);
+    return found;
+}
+
 // Image.status as QML reads it.
 enum ImageStatus { ImageNull, ImageReady, ImageLoading, ImageError };
 
@@ -226,6 +237,25 @@ TEST_F(DetailViewTest, TheMoreInformationRowsFollowTheirOrder)
     EXPECT_EQ(labels.mid(labels.size() - tail.size()), tail);
     EXPECT_NE(find(page, QStringLiteral("genreLink0")), nullptr);
     EXPECT_NE(find(page, QStringLiteral("castCard0")), nullptr);
+}
+
+// The sample's comment 2 carries the user's like; no other comment has a vote.
+TEST_F(DetailViewTest, OnlyTheCommentTheUserLikedShowsItsLikeHighlighted)
+{
+    ASSERT_NO_FATAL_FAILURE(loadFrame({1300, 900}));
+    QQuickItem *page = openTitle(QStringLiteral("201"));
+    ASSERT_NE(page, nullptr);
+    ASSERT_NO_FATAL_FAILURE(showComments(wideStateOf(page)));
+    renderFrame();
+    int liked = 0;
+    for (QQuickItem *card : namedWithin(page, QStringLiteral("commentCard"))) {
+        const qint64 id = card->property("commentId").toLongLong();
+        const bool like = find(card, QStringLiteral("commentLike"))->property("highlighted").toBool();
+        EXPECT_EQ(like, id == 2) << "comment " << id;
+        EXPECT_FALSE(find(card, QStringLiteral("commentDislike"))->property("highlighted").toBool()) << "comment " << id;
+        liked += like ? 1 : 0;
+    }
+    EXPECT_EQ(liked, 1) << "comment 2's card was drawn";
 }
 
 TEST_F(DetailViewTest, CommentsPageOnAndAReplyFocusesTheBox)

@@ -62,7 +62,7 @@ TEST_F(Archive, FillsTheViewUntilAnEmptyPageEndsTheList)
         EXPECT_EQ(sent[i].first, defaultUrl());
         EXPECT_EQ(sent[i].second, std::to_string(i + 1)) << "pages in order";
     }
-    EXPECT_EQ(archive->footer(), QStringLiteral("end"));
+    EXPECT_EQ(archive->footer(), DesktopArchiveScreenState::Footer::End);
 }
 
 TEST_F(Archive, PagesThatRepeatShownTitlesEndTheListAfterThree)
@@ -117,10 +117,10 @@ TEST_F(Archive, TwoSilentRetriesThenTheErrorInTheFooter)
     ASSERT_TRUE(settled(*archive));
     failPage(2, 3);
     archive->onScroll(0);
-    EXPECT_EQ(archive->footer(), QStringLiteral("loading"));
+    EXPECT_EQ(archive->footer(), DesktopArchiveScreenState::Footer::Loading);
     ASSERT_TRUE(waitUntil([&] { return !archive->error().isEmpty(); }));
     EXPECT_EQ(archive->error(), browse::kArchiveFailed);
-    EXPECT_EQ(archive->footer(), QStringLiteral("error"));
+    EXPECT_EQ(archive->footer(), DesktopArchiveScreenState::Footer::Failed);
     EXPECT_EQ(searches().size(), 4u) << "page 1, then page 2 three times";
     archive->onScroll(0);
     EXPECT_FALSE(archive->loading()) << "a standing error stops paging";

@@ -64,15 +64,15 @@ TEST_F(WideTitlePage, VotesMergeTheAnswerAndSendThePreviousType)
     EXPECT_EQ(page->dislikesText(), QStringLiteral("2"));
     answerJson("POST", kRate, 200,
                R"({"success": true, "data": {"likes": 9, "dislikes": 2, "total": 11, "percent": 82, "user_vote": "like"}})");
-    await(page->voteFor(QStringLiteral("like")));
-    EXPECT_EQ(page->myVote(), QStringLiteral("like"));
+    await(page->voteFor(title_vote::Vote::Like));
+    EXPECT_EQ(page->myVote(), title_vote::Vote::Like);
     EXPECT_EQ(page->likesText(), QStringLiteral("9"));
     EXPECT_EQ(page->satisfactionText(), QStringLiteral("82% رضایت براساس (11 رای کاربران)"));
 
     clearScripts();
     answerJson("POST", kRate, 200, R"({"success": true, "data": {"likes": 8, "dislikes": 2, "total": 10, "percent": 80}})");
-    await(page->voteFor(QStringLiteral("like")));
-    EXPECT_EQ(page->myVote(), QString()) << "taken back: no user vote and a smaller total";
+    await(page->voteFor(title_vote::Vote::Like));
+    EXPECT_EQ(page->myVote(), title_vote::Vote::NoVote) << "taken back: no user vote and a smaller total";
 
     const auto sent = requests("POST", kRate);
     ASSERT_EQ(sent.size(), 2u);
@@ -83,9 +83,9 @@ TEST_F(WideTitlePage, VotesMergeTheAnswerAndSendThePreviousType)
 TEST_F(WideTitlePage, OneVoteAtATimeAndNoneWithoutAnId)
 {
     answer("POST", kRate, 200, Json{{"body", Json::parse(R"({"success": true, "data": {"likes": 1, "dislikes": 0, "total": 1, "percent": 100}})")}, {"delay_ms", 100}});
-    QCoro::Task<void> first = page->voteFor(QStringLiteral("like"));
+    QCoro::Task<void> first = page->voteFor(title_vote::Vote::Like);
     EXPECT_TRUE(page->voting());
-    await(page->voteFor(QStringLiteral("dislike")));
+    await(page->voteFor(title_vote::Vote::Dislike));
     await(std::move(first));
     EXPECT_FALSE(page->voting());
     EXPECT_EQ(requests("POST", kRate).size(), 1u);
@@ -94,14 +94,14 @@ TEST_F(WideTitlePage, OneVoteAtATimeAndNoneWithoutAnId)
     page->setServices(&services->root());
     page->setRepository(m_repository.get());
     page->setDetail(title(""));
-    await(page->voteFor(QStringLiteral("like")));
+    await(page->voteFor(title_vote::Vote::Like));
     EXPECT_EQ(requests("POST", kRate).size(), 1u);
 }
 
 TEST_F(WideTitlePage, VoteFailuresShowTheirTextsAndKeepTheNumbers)
 {
     answerJson("POST", kRate, 200, R"({"success": false})");
-    await(page->voteFor(QStringLiteral("like")));
+    await(page->voteFor(title_vote::Vote::Like));
     EXPECT_EQ(messageShown(), title_page::kVoteNotSaved);
     EXPECT_EQ(page->likesText(), QStringLiteral("8"));
     EXPECT_FALSE(page->voting());
@@ -109,7 +109,7 @@ TEST_F(WideTitlePage, VoteFailuresShowTheirTextsAndKeepTheNumbers)
     services->root().messageBars()->hideCurrent();
     clearScripts();
     answerJson("POST", kRate, 200, R"({"success": true, "data": {"likes": "many"}})");
-    await(page->voteFor(QStringLiteral("like")));
+    await(page->voteFor(title_vote::Vote::Like));
     const QString shown = messageShown();
     EXPECT_TRUE(shown == title_page::kVoteFailed || shown == title_page::kVoteNotSaved) << shown.toStdString();
     EXPECT_FALSE(page->voting());

@@ -8,6 +8,8 @@
 namespace tessaro::title_page {
 namespace {
 
+using title_vote::Vote;
+
 MediaDetail titleWith(qint64 voteCount, std::optional<qint64> satisfaction, const char *director = nullptr,
                       const char *writer = nullptr, const char *country = nullptr, const char *plot = "A plot")
 {
@@ -128,19 +130,20 @@ TEST(DetailHeader, MyVoteAfterAnAnswer)
 {
     struct Case {
         const char *name;
-        QString myVote;
-        QString pressed;
+        Vote myVote;
+        Vote pressed;
         qint64 previousTotal;
         PostVoteResult answer;
-        QString after;
+        Vote after;
     };
     const Case cases[] = {
-        {"the service's vote", "", "like", 10, result(1, 0, 100, 11, QStringLiteral("dislike")), "dislike"},
-        {"the service says none", "like", "like", 10, result(1, 0, 100, 11, QString()), ""},
-        {"absent: taken back", "like", "like", 10, result(0, 0, 0, 9, {}), ""},
-        {"absent: same total keeps it", "like", "like", 10, result(0, 0, 0, 10, {}), "like"},
-        {"absent: another vote", "like", "dislike", 10, result(0, 1, 0, 9, {}), "dislike"},
-        {"absent: first vote", "", "like", 10, result(1, 0, 100, 11, {}), "like"},
+        {"the service's vote", Vote::NoVote, Vote::Like, 10, result(1, 0, 100, 11, QStringLiteral("dislike")), Vote::Dislike},
+        {"the service says none", Vote::Like, Vote::Like, 10, result(1, 0, 100, 11, QString()), Vote::NoVote},
+        {"the service's unknown vote is none", Vote::Like, Vote::Like, 10, result(1, 0, 100, 11, QStringLiteral("Like")), Vote::NoVote},
+        {"absent: taken back", Vote::Like, Vote::Like, 10, result(0, 0, 0, 9, {}), Vote::NoVote},
+        {"absent: same total keeps it", Vote::Like, Vote::Like, 10, result(0, 0, 0, 10, {}), Vote::Like},
+        {"absent: another vote", Vote::Like, Vote::Dislike, 10, result(0, 1, 0, 9, {}), Vote::Dislike},
+        {"absent: first vote", Vote::NoVote, Vote::Like, 10, result(1, 0, 100, 11, {}), Vote::Like},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

@@ -412,11 +412,11 @@ TEST_F(DetailTabsTest, ACommentVoteReloadsAndAFailedOneShowsItsText)
 {
     serveComments("new", 1, 1, 1);
     answerJson("POST", "/lumora/v1/comments/rate", 200, R"({"success": true, "data": {"likes": 2, "dislikes": 0}})");
-    await(page->voteOnComment(1, QStringLiteral("like")));
+    await(page->voteOnComment(1, title_vote::Vote::Like));
     EXPECT_EQ(requests("GET", kCommentsRoute).size(), 1u);
     clearScripts();
     answerJson("POST", "/lumora/v1/comments/rate", 500, "{}");
-    await(page->voteOnComment(1, QStringLiteral("dislike")));
+    await(page->voteOnComment(1, title_vote::Vote::Dislike));
     EXPECT_EQ(messageShown(), QStringLiteral("ثبت رأی انجام نشد؛ دوباره تلاش کنید."));
 }
 
@@ -455,6 +455,32 @@ TEST_F(DetailTabsTest, TheTvTrailerOpensTheBrowserOnlyForAWebAddress)
     EXPECT_EQ(services->urlOpener.opened.size(), 1);
     EXPECT_FALSE(tv.busy());
     EXPECT_TRUE(requests("GET", kTvPlayRoute).empty());
+}
+
+// The comment card draws its pills from the vote role; only the service's two spellings are a vote.
+TEST(CommentListModelVote, TheServicesSpellingBecomesTheVoteRole)
+{
+    struct Case {
+        const char *sent;
+        title_vote::Vote shown;
+    };
+    const Case cases[] = {
+        {"like", title_vote::Vote::Like},      {"dislike", title_vote::Vote::Dislike}, {"", title_vote::Vote::NoVote},
+        {"Like", title_vote::Vote::NoVote},    {"up", title_vote::Vote::NoVote},
+    };
+    QList<CommentItem> items;
+    for (const Case &c : cases) {
+        CommentItem::Fields fields;
+        fields.id = items.size() + 1;
+        fields.userVote = QString::fromLatin1(c.sent);
+        items.append(CommentItem(fields));
+    }
+    CommentListModel model;
+    model.assign(items);
+    for (int row = 0; row < model.rowCount(); ++row) {
+        SCOPED_TRACE(cases[row].sent);
+        EXPECT_EQ(model.data(model.index(row), CommentListModel::UserVoteRole).toInt(), int(cases[row].shown));
+    }
 }
 
 } // namespace

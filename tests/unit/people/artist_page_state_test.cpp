@@ -108,7 +108,7 @@ TEST_F(ArtistPage, TheMergeKeepsTheFirstOfEachIdFilmographyFirst)
     const auto page = makePage("77", "Mixed");
     page->start();
     ASSERT_TRUE(settled(*page));
-    EXPECT_EQ(page->view(), QStringLiteral("profile"));
+    EXPECT_EQ(page->view(), DesktopArtistDetailScreenState::View::Profile);
     EXPECT_EQ(ids(*page), (QStringList{QStringLiteral("201"), QStringLiteral("101"), QStringLiteral("105"), QStringLiteral("106")}));
     EXPECT_TRUE(page->hasMore());
     EXPECT_EQ(page->nextPage(), 2);
@@ -134,7 +134,7 @@ TEST_F(ArtistPage, NoProfileButTitlesGivesTheNameOnlyProfile)
     const auto page = makePage("", "Guest Star");
     page->start();
     ASSERT_TRUE(settled(*page));
-    EXPECT_EQ(page->view(), QStringLiteral("profile"));
+    EXPECT_EQ(page->view(), DesktopArtistDetailScreenState::View::Profile);
     EXPECT_EQ(page->profileName(), QStringLiteral("Guest Star"));
     EXPECT_TRUE(page->detailLines().isEmpty());
     EXPECT_EQ(page->biography(), QString());
@@ -147,7 +147,7 @@ TEST_F(ArtistPage, ABlankNameAndNoTermIdAskNothing)
     const auto page = makePage("", "   ");
     page->start();
     ASSERT_TRUE(settled(*page));
-    EXPECT_EQ(page->view(), QStringLiteral("none"));
+    EXPECT_EQ(page->view(), DesktopArtistDetailScreenState::View::NoProfile);
     EXPECT_TRUE(requests(kArtist).empty());
     EXPECT_TRUE(requests(kSearch).empty());
 }
@@ -161,12 +161,12 @@ TEST_F(ArtistPage, AReplyOfTheWrongShapeEndsEachLoader)
     const auto page = makePage("55", "Fixed");
     page->start();
     ASSERT_TRUE(settled(*page));
-    EXPECT_EQ(page->view(), QStringLiteral("none"));
+    EXPECT_EQ(page->view(), DesktopArtistDetailScreenState::View::NoProfile);
     EXPECT_TRUE(requests(kSearch).empty());
 
     page->load();
     ASSERT_TRUE(settled(*page));
-    EXPECT_EQ(page->view(), QStringLiteral("profile"));
+    EXPECT_EQ(page->view(), DesktopArtistDetailScreenState::View::Profile);
 
     answer(kArtist, {{"term_id", "55"}, {"paged", "2"}}, broken, 0, 1);
     answer(kArtist, {{"term_id", "55"}, {"paged", "2"}}, profile("Fixed", {999}, 2, 3));
@@ -174,7 +174,7 @@ TEST_F(ArtistPage, AReplyOfTheWrongShapeEndsEachLoader)
     page->loadMore();
     ASSERT_TRUE(settled(*page));
     EXPECT_EQ(page->worksError(), people::kWorksFailed);
-    EXPECT_EQ(page->notice(), QStringLiteral("error"));
+    EXPECT_EQ(page->notice(), DesktopArtistDetailScreenState::Notice::PageFailed);
     page->loadMore();
     EXPECT_FALSE(page->loadingMore()) << "a standing error stops paging";
     page->noticeTapped();
@@ -192,7 +192,7 @@ TEST_F(ArtistPage, ThreeAutomaticRefillsInThePagesLife)
     ASSERT_TRUE(waitUntil([&] { return page->refillCount() == 3 && !page->loadingMore(); }));
     QCoreApplication::processEvents();
     EXPECT_EQ(requests(kArtist).size(), 4u);
-    EXPECT_EQ(page->notice(), QStringLiteral("more"));
+    EXPECT_EQ(page->notice(), DesktopArtistDetailScreenState::Notice::MorePages);
     EXPECT_EQ(page->noticeText(), people::kMoreWorks);
     page->noticeTapped();
     ASSERT_TRUE(settled(*page));

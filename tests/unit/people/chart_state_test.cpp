@@ -240,20 +240,20 @@ TEST_F(CategoriesMenu, OneOptionsRequestPerOpeningSharedByTheTabs)
     const auto menu = makeMenu();
     menu->start();
     menu->start();
-    EXPECT_EQ(menu->optionsState(), QStringLiteral("pending"));
+    EXPECT_EQ(menu->optionsState(), DesktopCategoriesMenuState::OptionsState::Pending);
     menu->selectTab(3);
-    EXPECT_EQ(menu->optionsState(), QStringLiteral("pending")) << "every tab waits for the one request";
-    ASSERT_TRUE(waitUntil([&] { return menu->optionsState() != QStringLiteral("pending"); }));
+    EXPECT_EQ(menu->optionsState(), DesktopCategoriesMenuState::OptionsState::Pending) << "every tab waits for the one request";
+    ASSERT_TRUE(waitUntil([&] { return menu->optionsState() != DesktopCategoriesMenuState::OptionsState::Pending; }));
     EXPECT_EQ(menu->optionTitles(), QStringList{QStringLiteral("ایران")});
     menu->selectTab(4);
-    EXPECT_EQ(menu->optionsState(), QStringLiteral("empty"));
+    EXPECT_EQ(menu->optionsState(), DesktopCategoriesMenuState::OptionsState::Empty);
     menu->selectTab(0);
     EXPECT_EQ(menu->optionTitles().size(), 12) << "the fixed archive categories";
     EXPECT_EQ(requests("/site/v1/route/taxTv").size(), 1u);
 
     const auto again = makeMenu();
     again->start();
-    ASSERT_TRUE(waitUntil([&] { return again->optionsState() != QStringLiteral("pending"); }));
+    ASSERT_TRUE(waitUntil([&] { return again->optionsState() != DesktopCategoriesMenuState::OptionsState::Pending; }));
     EXPECT_EQ(requests("/site/v1/route/taxTv").size(), 2u) << "a new opening asks again";
 }
 
@@ -261,7 +261,7 @@ TEST_F(CategoriesMenu, EachActionClosesFirstThenHandsItsPageOver)
 {
     const auto menu = makeMenu();
     menu->start();
-    ASSERT_TRUE(waitUntil([&] { return menu->optionsState() == QStringLiteral("ready"); }));
+    ASSERT_TRUE(waitUntil([&] { return menu->optionsState() == DesktopCategoriesMenuState::OptionsState::Ready; }));
     QStringList order;
     QVariantList pages;
     QObject::connect(menu.get(), &DesktopCategoriesMenuState::closeRequested, [&] { order.append(QStringLiteral("close")); });
@@ -296,8 +296,8 @@ TEST_F(CategoriesMenu, EachActionClosesFirstThenHandsItsPageOver)
     auto *faqs = qobject_cast<PendingResult *>(
         pages.at(2).toMap().value(QStringLiteral("arguments")).toMap().value(QStringLiteral("faqs")).value<QObject *>());
     ASSERT_NE(faqs, nullptr);
-    ASSERT_TRUE(waitUntil([&] { return faqs->status() != QStringLiteral("pending"); }));
-    EXPECT_EQ(faqs->status(), QStringLiteral("ready"));
+    ASSERT_TRUE(waitUntil([&] { return faqs->status() != PendingResult::Status::Pending; }));
+    EXPECT_EQ(faqs->status(), PendingResult::Status::Ready);
     EXPECT_EQ(faqs->value().toList().size(), 1);
     ASSERT_TRUE(waitUntil([&] { return requests("/site/v1/route/faqs").size() == 2; })) << "a new request each time";
 }
@@ -317,13 +317,13 @@ TEST(PendingResultTest, AFailureSettlesAsFailedNotPendingForEver)
 {
     const auto rows = [](QList<FaqEntry> entries) { return QVariant(qsizetype(entries.size())); };
     std::unique_ptr<PendingResult> failed(PendingResult::follow<QList<FaqEntry>>(failingFaqs(), rows, nullptr));
-    EXPECT_EQ(failed->status(), QStringLiteral("pending"));
+    EXPECT_EQ(failed->status(), PendingResult::Status::Pending);
     QSignalSpy settled(failed.get(), &PendingResult::settled);
     ASSERT_TRUE(settled.wait(5000));
-    EXPECT_EQ(failed->status(), QStringLiteral("failed"));
+    EXPECT_EQ(failed->status(), PendingResult::Status::Failed);
 
     std::unique_ptr<PendingResult> ready(PendingResult::follow<QList<FaqEntry>>(twoFaqs(), rows, nullptr));
-    EXPECT_EQ(ready->status(), QStringLiteral("ready")) << "a task that finished at once";
+    EXPECT_EQ(ready->status(), PendingResult::Status::Ready) << "a task that finished at once";
     EXPECT_EQ(ready->value().toLongLong(), 2);
 }
 

@@ -123,7 +123,7 @@ TEST_F(Directory, RowsAreKeyedByTermIdElseIdAndAnEmptyPageEndsTheList)
     directory->onScroll(1999);
     EXPECT_FALSE(directory->loading());
     EXPECT_EQ(requests(kDirectory).size(), 3u);
-    EXPECT_EQ(directory->notice(), QString());
+    EXPECT_EQ(directory->notice(), DesktopArtistsScreenState::Notice::NoNotice);
 }
 
 TEST_F(Directory, FiveAutomaticRefillsPerRestartThenTheNoticeAsksOnePageATap)
@@ -135,7 +135,7 @@ TEST_F(Directory, FiveAutomaticRefillsPerRestartThenTheNoticeAsksOnePageATap)
     ASSERT_TRUE(waitUntil([&] { return directory->refillCount() == 5 && !directory->loading(); }));
     QCoreApplication::processEvents();
     EXPECT_EQ(requests(kDirectory).size(), 6u) << "the first page and five refills";
-    EXPECT_EQ(directory->notice(), QStringLiteral("more"));
+    EXPECT_EQ(directory->notice(), DesktopArtistsScreenState::Notice::MorePages);
     EXPECT_EQ(directory->noticeText(), people::kDirectoryMore);
 
     directory->noticeTapped();
@@ -191,13 +191,13 @@ TEST_F(Directory, AFailedFirstPageShowsItsTextAndTheRetryRestarts)
         directory->start();
         ASSERT_TRUE(settled(*directory));
         EXPECT_EQ(directory->error(), c.shown);
-        EXPECT_EQ(directory->content(), QStringLiteral("error"));
+        EXPECT_EQ(directory->content(), DesktopArtistsScreenState::Content::Failed);
         directory->load(false);
         EXPECT_FALSE(directory->loading()) << "a standing error stops paging";
         directory->load(true);
         ASSERT_TRUE(settled(*directory));
         EXPECT_EQ(directory->error(), QString());
-        EXPECT_EQ(directory->content(), QStringLiteral("grid"));
+        EXPECT_EQ(directory->content(), DesktopArtistsScreenState::Content::Grid);
     }
 }
 
@@ -211,7 +211,7 @@ TEST_F(Directory, AFailedLaterPageKeepsTheRowsAndTheNoticeContinues)
     ASSERT_TRUE(settled(*directory));
     directory->onScroll(1900);
     ASSERT_TRUE(settled(*directory));
-    EXPECT_EQ(directory->notice(), QStringLiteral("error"));
+    EXPECT_EQ(directory->notice(), DesktopArtistsScreenState::Notice::PageFailed);
     EXPECT_EQ(directory->entries()->count(), 1);
     directory->noticeTapped();
     ASSERT_TRUE(settled(*directory));

@@ -175,12 +175,12 @@ FocusScope {
         Item {
             objectName: "archiveFooter"
             width: posters.view.width
-            height: archiveState.footer === "none" ? 0 : 56
+            height: archiveState.footer === DesktopArchiveScreenState.NoFooter ? 0 : 56
 
             Row {
                 anchors.centerIn: parent
                 spacing: Theme.spaceS
-                visible: archiveState.footer === "loading"
+                visible: archiveState.footer === DesktopArchiveScreenState.Loading
                 LoadingSpinner {
                     width: 22
                     height: 22
@@ -199,7 +199,7 @@ FocusScope {
             Text {
                 objectName: "archiveAllShown"
                 anchors.centerIn: parent
-                visible: archiveState.footer === "end"
+                visible: archiveState.footer === DesktopArchiveScreenState.End
                 text: BrowseTexts.allShown
                 textFormat: Text.PlainText
                 color: Theme.textSecondary
@@ -209,7 +209,7 @@ FocusScope {
             Row {
                 anchors.centerIn: parent
                 spacing: Theme.spaceM
-                visible: archiveState.footer === "error"
+                visible: archiveState.footer === DesktopArchiveScreenState.Failed
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
                     text: archiveState.error

@@ -127,15 +127,15 @@ std::optional<QString> DesktopArchiveScreenState::chartType() const
     return browse::chartKind(link);
 }
 
-QString DesktopArchiveScreenState::footer() const
+DesktopArchiveScreenState::Footer DesktopArchiveScreenState::footer() const
 {
     if (m_items.count() == 0)
-        return QStringLiteral("none");
+        return Footer::NoFooter;
     if (m_loading)
-        return QStringLiteral("loading");
+        return Footer::Loading;
     if (m_error)
-        return QStringLiteral("error");
-    return m_hasMore ? QStringLiteral("gap") : QStringLiteral("end");
+        return Footer::Failed;
+    return m_hasMore ? Footer::Gap : Footer::End;
 }
 
 void DesktopArchiveScreenState::start()

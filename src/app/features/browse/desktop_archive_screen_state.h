@@ -36,8 +36,7 @@ class DesktopArchiveScreenState : public ScreenState {
     Q_PROPERTY(bool loading READ loading NOTIFY listChanged)
     Q_PROPERTY(bool hasMore READ hasMore NOTIFY listChanged)
     Q_PROPERTY(QString error READ error NOTIFY listChanged)
-    // What the line under the grid shows: "none", "loading", "gap", "end" or "error".
-    Q_PROPERTY(QString footer READ footer NOTIFY listChanged)
+    Q_PROPERTY(Footer footer READ footer NOTIFY listChanged)
 
     // The filter bar, each chip {title, link, selected}.
     Q_PROPERTY(QVariantList categoryChips READ categoryChips NOTIFY filtersChanged)
@@ -61,6 +60,10 @@ class DesktopArchiveScreenState : public ScreenState {
     Q_PROPERTY(QString toRatingText READ toRatingText WRITE setToRatingText NOTIFY rangeTextsChanged)
 
 public:
+    // What the line under the grid shows; a gap is an empty line while more pages may come.
+    enum class Footer { NoFooter, Loading, Gap, End, Failed };
+    Q_ENUM(Footer)
+
     static constexpr int kRetryWaitMs = 800;
     static constexpr int kSilentRetries = 2;
     // Pages in a row that bring no new title before the list counts as ended.
@@ -87,7 +90,7 @@ public:
     [[nodiscard]] bool loading() const { return m_loading; }
     [[nodiscard]] bool hasMore() const { return m_hasMore; }
     [[nodiscard]] QString error() const { return m_error.value_or(QString()); }
-    [[nodiscard]] QString footer() const;
+    [[nodiscard]] Footer footer() const;
     [[nodiscard]] int page() const { return m_page; }
 
     [[nodiscard]] QVariantList categoryChips() const;

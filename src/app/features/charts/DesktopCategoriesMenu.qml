@@ -121,13 +121,13 @@ ShellDialog {
                         LoadingSpinner {
                             objectName: "categoriesSpinner"
                             anchors.centerIn: parent
-                            visible: menu.optionsState === "pending"
+                            visible: menu.optionsState === DesktopCategoriesMenuState.Pending
                         }
                         Text {
                             objectName: "categoriesMessage"
                             anchors.centerIn: parent
-                            visible: menu.optionsState === "failed" || menu.optionsState === "empty"
-                            text: menu.optionsState === "failed" ? ChartsTexts.optionsFailed : ChartsTexts.noOptions
+                            visible: menu.optionsState === DesktopCategoriesMenuState.Failed || menu.optionsState === DesktopCategoriesMenuState.Empty
+                            text: menu.optionsState === DesktopCategoriesMenuState.Failed ? ChartsTexts.optionsFailed : ChartsTexts.noOptions
                             textFormat: Text.PlainText
                             color: Theme.white65
                             font.family: Theme.fontFamily
@@ -136,7 +136,7 @@ ShellDialog {
                         GridView {
                             id: options
                             objectName: "categoriesOptions"
-                            visible: menu.optionsState === "ready"
+                            visible: menu.optionsState === DesktopCategoriesMenuState.Ready
                             x: 16
                             y: 16
                             width: parent.width - 32 + 10

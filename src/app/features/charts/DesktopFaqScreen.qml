@@ -9,8 +9,8 @@ FocusScope {
 
     // The PendingResult of the questions, each {question, answer}.
     property var faqs: null
-    readonly property string status: faqs ? faqs.status : "pending"
-    readonly property var entries: faqs && faqs.status === "ready" ? faqs.value : []
+    readonly property int status: faqs ? faqs.status : PendingResult.Pending
+    readonly property var entries: faqs && faqs.status === PendingResult.Ready ? faqs.value : []
 
     TvFocusTraversal.route: true
 
@@ -57,13 +57,13 @@ FocusScope {
         LoadingSpinner {
             objectName: "faqSpinner"
             anchors.centerIn: parent
-            visible: screen.status === "pending"
+            visible: screen.status === PendingResult.Pending
         }
         Text {
             objectName: "faqMessage"
             anchors.centerIn: parent
-            visible: screen.status === "failed" || (screen.status === "ready" && screen.entries.length === 0)
-            text: screen.status === "failed" ? ChartsTexts.faqFailed : ChartsTexts.noQuestions
+            visible: screen.status === PendingResult.Failed || (screen.status === PendingResult.Ready && screen.entries.length === 0)
+            text: screen.status === PendingResult.Failed ? ChartsTexts.faqFailed : ChartsTexts.noQuestions
             textFormat: Text.PlainText
             color: Theme.white65
             font.family: Theme.fontFamily
@@ -76,7 +76,7 @@ FocusScope {
             x: 24
             width: parent.width - 48
             height: parent.height
-            visible: screen.status === "ready"
+            visible: screen.status === PendingResult.Ready
             spacing: Theme.spaceS
             clip: true
             boundsBehavior: Flickable.StopAtBounds

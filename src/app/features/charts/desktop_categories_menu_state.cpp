@@ -44,19 +44,19 @@ QStringList DesktopCategoriesMenuState::tabs()
     return charts::tabLabels();
 }
 
-QString DesktopCategoriesMenuState::optionsState() const
+DesktopCategoriesMenuState::OptionsState DesktopCategoriesMenuState::optionsState() const
 {
-    if (!m_options || m_options->status() == u"pending")
-        return QStringLiteral("pending");
-    if (m_options->status() == u"failed")
-        return QStringLiteral("failed");
-    return optionTitles().isEmpty() ? QStringLiteral("empty") : QStringLiteral("ready");
+    if (!m_options || m_options->status() == PendingResult::Status::Pending)
+        return OptionsState::Pending;
+    if (m_options->status() == PendingResult::Status::Failed)
+        return OptionsState::Failed;
+    return optionTitles().isEmpty() ? OptionsState::Empty : OptionsState::Ready;
 }
 
 QStringList DesktopCategoriesMenuState::optionTitles() const
 {
     QStringList titles;
-    if (!m_options || m_options->status() != u"ready")
+    if (!m_options || m_options->status() != PendingResult::Status::Ready)
         return titles;
     const auto options = m_options->value().value<SearchFilterOptions>();
     for (const FilterOption &option : charts::tabOptions(m_selectedTab, options))
@@ -85,7 +85,7 @@ void DesktopCategoriesMenuState::start()
 
 void DesktopCategoriesMenuState::open(int index)
 {
-    if (!m_options || m_options->status() != u"ready")
+    if (!m_options || m_options->status() != PendingResult::Status::Ready)
         return;
     const QList<FilterOption> options =
         charts::tabOptions(m_selectedTab, m_options->value().value<SearchFilterOptions>());

@@ -21,20 +21,23 @@ class DesktopCategoriesMenuState : public ScreenState {
     QML_ELEMENT
     Q_PROPERTY(int selectedTab READ selectedTab WRITE selectTab NOTIFY selectedTabChanged)
     Q_PROPERTY(QStringList tabs READ tabs CONSTANT)
-    // "pending", "failed", "empty" (the tab has no options) or "ready".
-    Q_PROPERTY(QString optionsState READ optionsState NOTIFY optionsChanged)
+    Q_PROPERTY(OptionsState optionsState READ optionsState NOTIFY optionsChanged)
     // The selected tab's option titles.
     Q_PROPERTY(QStringList optionTitles READ optionTitles NOTIFY optionsChanged)
     // Left to right, each {label, action}.
     Q_PROPERTY(QVariantList footer READ footer CONSTANT)
 
 public:
+    // Empty: the selected tab has no options.
+    enum class OptionsState { Pending, Failed, Empty, Ready };
+    Q_ENUM(OptionsState)
+
     explicit DesktopCategoriesMenuState(QObject *parent = nullptr);
 
     [[nodiscard]] int selectedTab() const { return m_selectedTab; }
     void selectTab(int tab);
     [[nodiscard]] static QStringList tabs();
-    [[nodiscard]] QString optionsState() const;
+    [[nodiscard]] OptionsState optionsState() const;
     [[nodiscard]] QStringList optionTitles() const;
     [[nodiscard]] static QVariantList footer();
 

@@ -18,11 +18,13 @@ class PendingResult : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the state that starts the request")
-    // "pending", "failed" or "ready".
-    Q_PROPERTY(QString status READ status NOTIFY settled)
+    Q_PROPERTY(Status status READ status NOTIFY settled)
     Q_PROPERTY(QVariant value READ value NOTIFY settled)
 
 public:
+    enum class Status { Pending, Failed, Ready };
+    Q_ENUM(Status)
+
     explicit PendingResult(QObject *parent = nullptr) : QObject(parent) {}
 
     // Follows `task`; `toValue` turns its result into the value views read.
@@ -34,7 +36,7 @@ public:
         return result;
     }
 
-    [[nodiscard]] QString status() const { return m_status; }
+    [[nodiscard]] Status status() const { return m_status; }
     [[nodiscard]] QVariant value() const { return m_value; }
 
     // The page that shows the outcome owns it from then on.
@@ -50,22 +52,22 @@ private:
         try {
             T outcome = co_await std::move(task);
             if (result)
-                result->settle(QStringLiteral("ready"), toValue(std::move(outcome)));
+                result->settle(Status::Ready, toValue(std::move(outcome)));
         } catch (const std::exception &caught) {
             traceFailure(u"charts", u"request", caught);
             if (result)
-                result->settle(QStringLiteral("failed"), {});
+                result->settle(Status::Failed, {});
         }
     }
 
-    void settle(const QString &status, const QVariant &value)
+    void settle(Status status, const QVariant &value)
     {
         m_status = status;
         m_value = value;
         emit settled();
     }
 
-    QString m_status = QStringLiteral("pending");
+    Status m_status = Status::Pending;
     QVariant m_value;
 };
 

@@ -12,9 +12,9 @@ Rectangle {
     required property string content
     required property var likes
     required property var dislikes
-    required property string userVote
+    required property int userVote
     signal reply()
-    signal rate(string type)
+    signal rate(int vote)
 
     height: column.height + 28
     radius: Theme.radiusMedium
@@ -81,20 +81,20 @@ Rectangle {
                 DetailPill {
                     objectName: "commentLike"
                     text: String(card.likes)
-                    highlighted: card.userVote === "like"
-                    icon: card.userVote === "like" ? "qrc:/features/detail/icons/ic_thumb_up_filled.svg"
+                    highlighted: card.userVote === TitleVote.Like
+                    icon: card.userVote === TitleVote.Like ? "qrc:/features/detail/icons/ic_thumb_up_filled.svg"
                                                    : "qrc:/features/detail/icons/ic_thumb_up.svg"
                     clickable: true
-                    onClicked: card.rate("like")
+                    onClicked: card.rate(TitleVote.Like)
                 }
                 DetailPill {
                     objectName: "commentDislike"
                     text: String(card.dislikes)
-                    highlighted: card.userVote === "dislike"
-                    icon: card.userVote === "dislike" ? "qrc:/features/detail/icons/ic_thumb_down_filled.svg"
+                    highlighted: card.userVote === TitleVote.Dislike
+                    icon: card.userVote === TitleVote.Dislike ? "qrc:/features/detail/icons/ic_thumb_down_filled.svg"
                                                       : "qrc:/features/detail/icons/ic_thumb_down.svg"
                     clickable: true
-                    onClicked: card.rate("dislike")
+                    onClicked: card.rate(TitleVote.Dislike)
                 }
             }
             Text {

@@ -150,7 +150,7 @@ Column {
         delegate: DetailCommentCard {
             width: ListView.view.width
             onReply: tab.viewState.replyToComment(commentId, author)
-            onRate: type => tab.viewState.rateComment(commentId, type)
+            onRate: vote => tab.viewState.rateComment(commentId, vote)
         }
     }
 

@@ -14,21 +14,21 @@ Row {
     DetailPill {
         objectName: "detailLikePill"
         text: row.viewState.likesText + DetailTexts.liked
-        icon: row.viewState.myVote === "like" ? "qrc:/features/detail/icons/ic_thumb_up_filled.svg"
+        icon: row.viewState.myVote === TitleVote.Like ? "qrc:/features/detail/icons/ic_thumb_up_filled.svg"
                                               : "qrc:/features/detail/icons/ic_thumb_up.svg"
-        highlighted: row.viewState.myVote === "like"
+        highlighted: row.viewState.myVote === TitleVote.Like
         clickable: !row.viewState.voting
-        onClicked: row.viewState.vote("like")
+        onClicked: row.viewState.vote(TitleVote.Like)
     }
 
     DetailPill {
         objectName: "detailDislikePill"
         text: row.viewState.dislikesText + DetailTexts.disliked
-        icon: row.viewState.myVote === "dislike" ? "qrc:/features/detail/icons/ic_thumb_down_filled.svg"
+        icon: row.viewState.myVote === TitleVote.Dislike ? "qrc:/features/detail/icons/ic_thumb_down_filled.svg"
                                                  : "qrc:/features/detail/icons/ic_thumb_down.svg"
-        highlighted: row.viewState.myVote === "dislike"
+        highlighted: row.viewState.myVote === TitleVote.Dislike
         clickable: !row.viewState.voting
-        onClicked: row.viewState.vote("dislike")
+        onClicked: row.viewState.vote(TitleVote.Dislike)
     }
 
     Text {

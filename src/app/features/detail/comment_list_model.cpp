@@ -1,5 +1,7 @@
 #include "comment_list_model.h"
 
+#include "title_vote.h"
+
 namespace tessaro {
 
 int CommentListModel::rowCount(const QModelIndex &parent) const
@@ -27,7 +29,7 @@ QVariant CommentListModel::data(const QModelIndex &index, int role) const
     case DislikesRole:
         return item.dislikes();
     case UserVoteRole:
-        return item.userVote();
+        return int(title_vote::fromServiceText(item.userVote()));
     default:
         return {};
     }

@@ -93,18 +93,18 @@ QCoro::Task<void> DesktopDetailViewState::loadComments(bool more)
     }
 }
 
-void DesktopDetailViewState::rateComment(qint64 commentId, const QString &type)
+void DesktopDetailViewState::rateComment(qint64 commentId, title_vote::Vote vote)
 {
-    voteOnComment(commentId, type); // runs on by itself
+    voteOnComment(commentId, vote); // runs on by itself
 }
 
-QCoro::Task<void> DesktopDetailViewState::voteOnComment(qint64 commentId, QString type)
+QCoro::Task<void> DesktopDetailViewState::voteOnComment(qint64 commentId, title_vote::Vote vote)
 {
     QPointer<DesktopDetailViewState> self(this);
     MessageBars *bars = services() ? services()->messageBars() : nullptr;
     std::optional<qint64> answer;
     try {
-        QCoro::Task<std::optional<qint64>> request = repository()->rateComment(commentId, type);
+        QCoro::Task<std::optional<qint64>> request = repository()->rateComment(commentId, title_vote::serviceText(vote));
         answer = co_await std::move(request);
     } catch (const std::exception &caught) {
         traceFailure(u"detail", u"rate comment", caught);

@@ -30,9 +30,6 @@ namespace tessaro {
 
 namespace {
 
-const QString kLike = QStringLiteral("like");
-const QString kDislike = QStringLiteral("dislike");
-
 } // namespace
 
 DesktopDetailViewState::DesktopDetailViewState(QObject *parent)
@@ -151,22 +148,22 @@ void DesktopDetailViewState::selectTab(int tab)
         loadComments(false); // runs on by itself
 }
 
-void DesktopDetailViewState::vote(const QString &type)
+void DesktopDetailViewState::vote(title_vote::Vote vote)
 {
-    voteFor(type); // runs on by itself
+    voteFor(vote); // runs on by itself
 }
 
-QCoro::Task<void> DesktopDetailViewState::voteFor(QString type)
+QCoro::Task<void> DesktopDetailViewState::voteFor(title_vote::Vote vote)
 {
-    if (m_voting || titleId().isEmpty() || (type != kLike && type != kDislike))
+    if (m_voting || titleId().isEmpty() || vote == title_vote::Vote::NoVote)
         co_return;
     QPointer<DesktopDetailViewState> self(this);
     MessageBars *bars = services() ? services()->messageBars() : nullptr;
     m_voting = true;
     emit votesChanged();
     try {
-        const QString previous = m_myVote;
-        QCoro::Task<std::optional<PostVoteResult>> request = repository()->ratePost(titleId(), previous, type);
+        QCoro::Task<std::optional<PostVoteResult>> request =
+            repository()->ratePost(titleId(), title_vote::serviceText(m_myVote), title_vote::serviceText(vote));
         const std::optional<PostVoteResult> result = co_await std::move(request);
         if (!self)
             co_return;
@@ -175,7 +172,7 @@ QCoro::Task<void> DesktopDetailViewState::voteFor(QString type)
                 bars->show(title_page::kVoteNotSaved);
         } else {
             const qint64 previousTotal = m_voteResult ? m_voteResult->total() : m_detail.voteCount();
-            m_myVote = title_page::voteAfter(m_myVote, type, previousTotal, *result);
+            m_myVote = title_page::voteAfter(m_myVote, vote, previousTotal, *result);
             m_voteResult = result;
         }
     } catch (const std::exception &caught) {

@@ -6,6 +6,7 @@
 #include "core/models/playback/comment_records.h"
 #include "core/models/playback/post_vote_result.h"
 #include "core/services/downloads/download_job_item.h"
+#include "title_vote.h"
 
 #include <QCoroTask>
 #include <QColor>
@@ -42,7 +43,7 @@ class DesktopDetailViewState : public ScreenState {
     Q_PROPERTY(int selectedTab READ selectedTab NOTIFY selectedTabChanged)
     Q_PROPERTY(bool bookmarked READ bookmarked NOTIFY bookmarkedChanged)
     Q_PROPERTY(bool voting READ voting NOTIFY votesChanged)
-    Q_PROPERTY(QString myVote READ myVote NOTIFY votesChanged)
+    Q_PROPERTY(tessaro::title_vote::Vote myVote READ myVote NOTIFY votesChanged)
     Q_PROPERTY(QString likesText READ likesText NOTIFY votesChanged)
     Q_PROPERTY(QString dislikesText READ dislikesText NOTIFY votesChanged)
     Q_PROPERTY(QString satisfactionText READ satisfactionText NOTIFY votesChanged)
@@ -84,7 +85,7 @@ public:
     [[nodiscard]] int selectedTab() const { return m_selectedTab; }
     [[nodiscard]] bool bookmarked() const { return m_bookmarked; }
     [[nodiscard]] bool voting() const { return m_voting; }
-    [[nodiscard]] const QString &myVote() const { return m_myVote; }
+    [[nodiscard]] title_vote::Vote myVote() const { return m_myVote; }
     [[nodiscard]] QString likesText() const;
     [[nodiscard]] QString dislikesText() const;
     [[nodiscard]] QString satisfactionText() const;
@@ -116,7 +117,7 @@ public:
     Q_INVOKABLE QString formatRating(double rating) const;
 
     Q_INVOKABLE void selectTab(int tab);
-    Q_INVOKABLE void vote(const QString &type);
+    Q_INVOKABLE void vote(tessaro::title_vote::Vote vote);
     Q_INVOKABLE void toggleBookmark();
     Q_INVOKABLE void playFilm();
     Q_INVOKABLE void playEpisode(int season, int episode);
@@ -156,7 +157,7 @@ public:
     // Comments.
     Q_INVOKABLE void chooseCommentSort(const QString &sort);
     Q_INVOKABLE void loadMoreComments();
-    Q_INVOKABLE void rateComment(qint64 commentId, const QString &type);
+    Q_INVOKABLE void rateComment(qint64 commentId, tessaro::title_vote::Vote vote);
     Q_INVOKABLE void replyToComment(qint64 commentId, const QString &author);
     Q_INVOKABLE void sendComment();
 
@@ -165,11 +166,11 @@ public:
     void copyLinks(const DownloadQualityGroup &group);
     QCoro::Task<void> openList(RelatedListPreview preview);
     QCoro::Task<void> loadComments(bool more);
-    QCoro::Task<void> voteOnComment(qint64 commentId, QString type);
+    QCoro::Task<void> voteOnComment(qint64 commentId, title_vote::Vote vote);
     QCoro::Task<void> postComment();
 
     // Each ends without effect once the state is gone.
-    QCoro::Task<void> voteFor(QString type);
+    QCoro::Task<void> voteFor(title_vote::Vote vote);
     QCoro::Task<void> toggleWatchlist();
     QCoro::Task<void> play(qint64 season, qint64 episode, bool trailer);
     QCoro::Task<void> playLatest();
@@ -215,7 +216,7 @@ private:
     // Bookmark clicks are not serialised: only the newest click's answer counts.
     quint64 m_bookmarkTurn = 0;
     bool m_voting = false;
-    QString m_myVote;
+    title_vote::Vote m_myVote = title_vote::Vote::NoVote;
     std::optional<PostVoteResult> m_voteResult;
     bool m_playing = false;
     std::optional<CommentsPage> m_comments;

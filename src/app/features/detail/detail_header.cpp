@@ -122,13 +122,14 @@ QString satisfactionLine(const VoteFigures &figures)
         + kUserVotesSuffix;
 }
 
-QString voteAfter(const QString &myVote, const QString &pressed, qint64 previousTotal, const PostVoteResult &result)
+title_vote::Vote voteAfter(title_vote::Vote myVote, title_vote::Vote pressed, qint64 previousTotal,
+                           const PostVoteResult &result)
 {
     if (result.userVote())
-        return *result.userVote();
+        return title_vote::fromServiceText(*result.userVote());
     // Pressing my own vote again took it back when the total went down.
     if (pressed == myVote && result.total() < previousTotal)
-        return {};
+        return title_vote::Vote::NoVote;
     return pressed;
 }
 

@@ -3,6 +3,7 @@
 #include "core/models/catalog/media_detail.h"
 #include "core/models/catalog/season.h"
 #include "core/models/playback/post_vote_result.h"
+#include "title_vote.h"
 
 #include <QString>
 #include <QStringList>
@@ -37,8 +38,8 @@ struct VoteFigures {
 [[nodiscard]] QString satisfactionLine(const VoteFigures &figures);
 
 // My vote after a vote of `pressed` answered with `result`, given my vote and the total before it.
-[[nodiscard]] QString voteAfter(const QString &myVote, const QString &pressed, qint64 previousTotal,
-                                const PostVoteResult &result);
+[[nodiscard]] title_vote::Vote voteAfter(title_vote::Vote myVote, title_vote::Vote pressed, qint64 previousTotal,
+                                         const PostVoteResult &result);
 
 // The episode "play the latest" plays: the one the detail names, else the highest episode of the
 // highest season that has any; none when no season has episodes.

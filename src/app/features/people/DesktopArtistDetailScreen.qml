@@ -32,14 +32,14 @@ FocusScope {
     BrandedLoading {
         objectName: "artistLoading"
         anchors.fill: parent
-        visible: artist.view === "loading"
+        visible: artist.view === DesktopArtistDetailScreenState.Loading
         label: PeopleTexts.profileLoading
     }
 
     Column {
         objectName: "artistNoProfile"
         anchors.centerIn: parent
-        visible: artist.view === "none"
+        visible: artist.view === DesktopArtistDetailScreenState.NoProfile
         spacing: Theme.spaceL
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
@@ -69,7 +69,7 @@ FocusScope {
         id: page
         objectName: "artistProfileView"
         anchors.fill: parent
-        visible: artist.view === "profile"
+        visible: artist.view === DesktopArtistDetailScreenState.Profile
         contentWidth: width
         contentHeight: column.height + 40
         boundsBehavior: Flickable.StopAtBounds
@@ -242,10 +242,10 @@ FocusScope {
                         anchors.horizontalCenter: parent.horizontalCenter
                         anchors.bottom: parent.bottom
                         anchors.bottomMargin: Theme.spaceS
-                        visible: artist.notice !== ""
-                        loading: artist.notice === "loading"
+                        visible: artist.notice !== DesktopArtistDetailScreenState.NoNotice
+                        loading: artist.notice === DesktopArtistDetailScreenState.PageLoading
                         text: artist.noticeText
-                        tapAction: artist.notice === "error" || artist.notice === "more" ? function() { artist.noticeTapped() } : null
+                        tapAction: artist.notice === DesktopArtistDetailScreenState.PageFailed || artist.notice === DesktopArtistDetailScreenState.MorePages ? function() { artist.noticeTapped() } : null
                     }
                 }
             }

@@ -93,10 +93,10 @@ FocusScope {
         ArtistPagingNotice {
             objectName: "artistsCentredNotice"
             anchors.centerIn: parent
-            visible: artists.content !== "grid"
-            loading: artists.content === "loading"
-            text: artists.content === "error" ? artists.error : artists.noticeText
-            tapAction: artists.content === "error" ? function() { artists.load(true) } : null
+            visible: artists.content !== DesktopArtistsScreenState.Grid
+            loading: artists.content === DesktopArtistsScreenState.Loading
+            text: artists.content === DesktopArtistsScreenState.Failed ? artists.error : artists.noticeText
+            tapAction: artists.content === DesktopArtistsScreenState.Failed ? function() { artists.load(true) } : null
         }
 
         GridView {
@@ -106,7 +106,7 @@ FocusScope {
             x: 11
             width: parent.width - 22
             height: parent.height
-            visible: artists.content === "grid"
+            visible: artists.content === DesktopArtistsScreenState.Grid
             clip: true
             LayoutMirroring.enabled: false
             LayoutMirroring.childrenInherit: true
@@ -150,10 +150,10 @@ FocusScope {
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.bottom: parent.bottom
             anchors.bottomMargin: Theme.space2xl
-            visible: artists.notice !== ""
-            loading: artists.notice === "loading"
+            visible: artists.notice !== DesktopArtistsScreenState.NoNotice
+            loading: artists.notice === DesktopArtistsScreenState.PageLoading
             text: artists.noticeText
-            tapAction: artists.notice === "error" || artists.notice === "more" ? function() { artists.noticeTapped() } : null
+            tapAction: artists.notice === DesktopArtistsScreenState.PageFailed || artists.notice === DesktopArtistsScreenState.MorePages ? function() { artists.noticeTapped() } : null
         }
     }
 }

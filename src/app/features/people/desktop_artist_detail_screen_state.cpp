@@ -78,11 +78,11 @@ void DesktopArtistDetailScreenState::setGrid(QQuickItem *grid)
     emit gridChanged();
 }
 
-QString DesktopArtistDetailScreenState::view() const
+DesktopArtistDetailScreenState::View DesktopArtistDetailScreenState::view() const
 {
     if (m_loading)
-        return QStringLiteral("loading");
-    return m_profile ? QStringLiteral("profile") : QStringLiteral("none");
+        return View::Loading;
+    return m_profile ? View::Profile : View::NoProfile;
 }
 
 QVariantList DesktopArtistDetailScreenState::detailLines() const
@@ -100,18 +100,18 @@ QVariantList DesktopArtistDetailScreenState::detailLines() const
     return lines;
 }
 
-QString DesktopArtistDetailScreenState::notice() const
+DesktopArtistDetailScreenState::Notice DesktopArtistDetailScreenState::notice() const
 {
     if (m_works.count() == 0)
-        return {};
+        return Notice::NoNotice;
     if (m_loadingMore)
-        return QStringLiteral("loading");
+        return Notice::PageLoading;
     if (m_worksError)
-        return QStringLiteral("error");
+        return Notice::PageFailed;
     const std::optional<double> scrollable = extent();
     if (m_hasMore && m_refillCount >= kRefillLimit && scrollable && *scrollable < kScrollableExtent)
-        return QStringLiteral("more");
-    return {};
+        return Notice::MorePages;
+    return Notice::NoNotice;
 }
 
 QString DesktopArtistDetailScreenState::noticeText() const
@@ -273,8 +273,8 @@ void DesktopArtistDetailScreenState::onScroll(double offset)
 
 void DesktopArtistDetailScreenState::noticeTapped()
 {
-    const QString shown = notice();
-    if (shown != u"error" && shown != u"more")
+    const Notice shown = notice();
+    if (shown != Notice::PageFailed && shown != Notice::MorePages)
         return;
     m_worksError.reset();
     emit changed();

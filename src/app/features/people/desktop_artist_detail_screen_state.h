@@ -31,8 +31,7 @@ class DesktopArtistDetailScreenState : public ScreenState {
     // The works grid (a Flickable).
     Q_PROPERTY(QQuickItem *grid READ grid WRITE setGrid NOTIFY gridChanged)
     Q_PROPERTY(tessaro::MediaGridModel *works READ works CONSTANT)
-    // "loading", "none" (no profile) or "profile".
-    Q_PROPERTY(QString view READ view NOTIFY changed)
+    Q_PROPERTY(View view READ view NOTIFY changed)
     Q_PROPERTY(bool loading READ loading NOTIFY changed)
     Q_PROPERTY(bool loadingMore READ loadingMore NOTIFY changed)
     Q_PROPERTY(bool hasMore READ hasMore NOTIFY changed)
@@ -44,11 +43,16 @@ class DesktopArtistDetailScreenState : public ScreenState {
     Q_PROPERTY(QString biography READ biography NOTIFY changed)
     // The profile's detail lines in order, each {label, value}, only those with a value.
     Q_PROPERTY(QVariantList detailLines READ detailLines NOTIFY changed)
-    // The notice over the works grid: "", "loading", "error" or "more".
-    Q_PROPERTY(QString notice READ notice NOTIFY changed)
+    Q_PROPERTY(Notice notice READ notice NOTIFY changed)
     Q_PROPERTY(QString noticeText READ noticeText NOTIFY changed)
 
 public:
+    enum class View { Loading, NoProfile, Profile };
+    Q_ENUM(View)
+    // The notice over the works grid.
+    enum class Notice { NoNotice, PageLoading, PageFailed, MorePages };
+    Q_ENUM(Notice)
+
     static constexpr int kRefillLimit = 3;
     static constexpr double kScrollableExtent = 80;
     static constexpr double kPagingDistance = 450;
@@ -68,7 +72,7 @@ public:
     [[nodiscard]] QQuickItem *grid() const { return m_grid.data(); }
     void setGrid(QQuickItem *grid);
     [[nodiscard]] MediaGridModel *works() { return &m_works; }
-    [[nodiscard]] QString view() const;
+    [[nodiscard]] View view() const;
     [[nodiscard]] bool loading() const { return m_loading; }
     [[nodiscard]] bool loadingMore() const { return m_loadingMore; }
     [[nodiscard]] bool hasMore() const { return m_hasMore; }
@@ -81,7 +85,7 @@ public:
     [[nodiscard]] QString imageUrl() const { return m_profile ? m_profile->imageUrl() : QString(); }
     [[nodiscard]] QString biography() const { return m_profile ? m_profile->biography() : QString(); }
     [[nodiscard]] QVariantList detailLines() const;
-    [[nodiscard]] QString notice() const;
+    [[nodiscard]] Notice notice() const;
     [[nodiscard]] QString noticeText() const;
 
     // The first load. Called once, when the view is complete.

@@ -71,27 +71,27 @@ QString DesktopArtistsScreenState::genderLabel() const
     return people::filterLabel(people::ArtistFilter::Gender, m_gender);
 }
 
-QString DesktopArtistsScreenState::content() const
+DesktopArtistsScreenState::Content DesktopArtistsScreenState::content() const
 {
     if (m_entries.count() == 0 && m_error)
-        return QStringLiteral("error");
+        return Content::Failed;
     if (m_entries.count() == 0 && m_loading)
-        return QStringLiteral("loading");
-    return QStringLiteral("grid");
+        return Content::Loading;
+    return Content::Grid;
 }
 
-QString DesktopArtistsScreenState::notice() const
+DesktopArtistsScreenState::Notice DesktopArtistsScreenState::notice() const
 {
-    if (content() != u"grid")
-        return {};
+    if (content() != Content::Grid)
+        return Notice::NoNotice;
     if (m_loading)
-        return QStringLiteral("loading");
+        return Notice::PageLoading;
     if (m_error)
-        return QStringLiteral("error");
+        return Notice::PageFailed;
     const std::optional<double> scrollable = extent();
     if (m_hasMore && m_refillCount >= kRefillLimit && scrollable && *scrollable < kScrollableExtent)
-        return QStringLiteral("more");
-    return {};
+        return Notice::MorePages;
+    return Notice::NoNotice;
 }
 
 QString DesktopArtistsScreenState::noticeText() const
@@ -205,12 +205,12 @@ void DesktopArtistsScreenState::onScroll(double offset)
 
 void DesktopArtistsScreenState::noticeTapped()
 {
-    const QString shown = notice();
-    if (shown == u"error") {
+    const Notice shown = notice();
+    if (shown == Notice::PageFailed) {
         m_error.reset();
         emit listChanged();
         load(false);
-    } else if (shown == u"more") {
+    } else if (shown == Notice::MorePages) {
         load(false);
     }
 }

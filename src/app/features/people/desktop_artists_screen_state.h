@@ -37,13 +37,18 @@ class DesktopArtistsScreenState : public ScreenState {
     Q_PROPERTY(bool hasMore READ hasMore NOTIFY listChanged)
     Q_PROPERTY(QString error READ error NOTIFY listChanged)
     Q_PROPERTY(int refillCount READ refillCount NOTIFY listChanged)
-    // What fills the page under the bar: "error" or "loading" (centred notices, no rows yet) or "grid".
-    Q_PROPERTY(QString content READ content NOTIFY listChanged)
-    // The notice over the grid's bottom edge: "", "loading", "error" or "more".
-    Q_PROPERTY(QString notice READ notice NOTIFY listChanged)
+    // What fills the page under the bar: a centred notice while there are no rows yet, or the grid.
+    Q_PROPERTY(Content content READ content NOTIFY listChanged)
+    Q_PROPERTY(Notice notice READ notice NOTIFY listChanged)
     Q_PROPERTY(QString noticeText READ noticeText NOTIFY listChanged)
 
 public:
+    enum class Content { Loading, Failed, Grid };
+    Q_ENUM(Content)
+    // The notice over the grid's bottom edge.
+    enum class Notice { NoNotice, PageLoading, PageFailed, MorePages };
+    Q_ENUM(Notice)
+
     static constexpr int kDebounceMs = 350;
     static constexpr int kRefillLimit = 5;
     // A grid that scrolls less than this counts as unscrollable.
@@ -76,8 +81,8 @@ public:
     [[nodiscard]] QString error() const { return m_error.value_or(QString()); }
     [[nodiscard]] int refillCount() const { return m_refillCount; }
     [[nodiscard]] qint64 nextPage() const { return m_nextPage; }
-    [[nodiscard]] QString content() const;
-    [[nodiscard]] QString notice() const;
+    [[nodiscard]] Content content() const;
+    [[nodiscard]] Notice notice() const;
     [[nodiscard]] QString noticeText() const;
 
     // The first page. Called once, when the view is complete.
@@ -86,7 +91,7 @@ public:
     // The grid's scroll position or size changed.
     Q_INVOKABLE void onScroll(double offset);
     Q_INVOKABLE void gridGeometryChanged() { emit listChanged(); }
-    // The notice over the grid: "error" clears the error, then both it and "more" ask the next page.
+    // The notice over the grid: a failed page clears its error, then it and the more notice ask the next page.
     Q_INVOKABLE void noticeTapped();
     // "career" or "gender": the sheet of its choices; a pick restarts the list.
     Q_INVOKABLE void showFilter(const QString &filter);
