@@ -3,11 +3,17 @@
 # live search finds titles and opens one; the rail's archive lists page after page while it scrolls
 # and starts again under a new sort order; the request log shows the pages in order.
 #   browse_test.sh TESSARO X11_PROBE FAKE_SERVICE SOURCE_DIR
-# With BROWSE_E2E_KEEP=DIR the screenshots it took are copied there.
+# With BROWSE_E2E_KEEP=DIR the screenshots it took are copied there, and on a failure the program's
+# output and the request log too.
 set -u
 tessaro=$1 probe=$2 service=$3 source=$4
 . "$source/tests/e2e/lib.sh"
 e2e_sandbox
+e2e_before_fail() {
+  [ -n "${BROWSE_E2E_KEEP:-}" ] || return 0
+  mkdir -p "$BROWSE_E2E_KEEP" && cp "$E2E_DIR"/*.png "$E2E_DIR"/*.log "$E2E_DIR"/*.jsonl "$BROWSE_E2E_KEEP"/ 2>/dev/null
+  e2e_shot "$BROWSE_E2E_KEEP/at-failure.png"
+}
 e2e_start_xvfb
 e2e_start_session_bus
 
