@@ -91,9 +91,11 @@ e2e_click_rail archive "$width"
 wait_until '^1 \?advancedsearch=on&advorderby=new$' searches || e2e_fail "the archive asked nothing: $(searches)"
 wait_until '[1-9]' count /site/v1/route/taxTv || e2e_fail "the filter options were not asked for"
 settle_from "$E2E_DIR/title.png" "$E2E_DIR/archive.png"
-xdotool mousemove --window "$window" 600 600 click --repeat 30 5
-wait_until '^2 ' searches || e2e_fail "scrolling asked no second page: $(searches)"
-wait_until '^3 ' searches || e2e_fail "no third page: $(searches)"
+# The wheel goes on in bursts until the page wanted is asked: on a busy machine a burst can end before
+# the page before it is appended, and the grid then rests short of its end.
+scroll_until_page() { xdotool mousemove --window "$window" 600 600 click --repeat 10 --delay 50 5; output_holds "^$1 " searches; }
+e2e_until 30 scroll_until_page 2 || e2e_fail "scrolling asked no second page: $(searches)"
+e2e_until 30 scroll_until_page 3 || e2e_fail "no third page: $(searches)"
 settle "$E2E_DIR/archive-scrolled.png"
 # A page the service is slow to answer is asked again (a hedged request): one page in a row counts once.
 pages=$(searches | grep 'advorderby=new$' | sed 1d | cut -d' ' -f1 | uniq | tr '\n' ' ')
