@@ -143,10 +143,13 @@ TEST_F(BrowseViewTest, TheLiveSearchFocusesItsFieldAndClosesBeforeATitleOpens)
     ASSERT_NE(dialog, nullptr);
     QPointer<QObject> alive(dialog);
     opener.dialogGone = [&] { return !alive || !alive->property("visible").toBool() || alive->property("closing").toBool(); };
+    // Keys typed at once, while the dialog still fades in, belong to the field.
     QQuickItem *field = overlayItem(QStringLiteral("liveSearchField"));
-    ASSERT_TRUE(waitFor([&] { return focused() == field; }));
+    ASSERT_EQ(focused(), field);
     for (const char letter : {'s', 'h'})
         QTest::keyClick(&window, letter);
+    EXPECT_EQ(field->property("text").toString(), QStringLiteral("sh"));
+    EXPECT_TRUE(alive->property("opacity").toDouble() < 1) << "typed after the fade: the case is not shown";
     ASSERT_TRUE(waitFor([&] { return overlayItem(QStringLiteral("gridPoster0")) != nullptr; }));
     EXPECT_EQ(requests("/site/v1/route/advancedsearch"), 1u);
     press(Qt::Key_Down);
