@@ -330,3 +330,12 @@ e2e_start_sample_service() {
   requests="$E2E_DIR/requests.jsonl"
   e2e_start_service "$service" --fixtures "$source/tests/fixtures/service/sample" --media "$media" "$@"
 }
+
+# Copies what the run left so far into DIR: its screenshots, the service's request log, the program's
+# diagnostics log and its output; a failing run's state, to see what went wrong.
+e2e_keep() { # DIR
+  mkdir -p "$1" || return 0
+  cp "$E2E_DIR"/*.png "$E2E_DIR/requests.jsonl" "$E2E_DIR/out.log" "$1"/ 2>/dev/null
+  cp "${XDG_DATA_HOME:-$HOME/.local/share}/Tessaro/diagnostics.log" "$1"/ 2>/dev/null
+  return 0
+}

@@ -3,7 +3,8 @@
 # poster of the home tab opens its wide title page; like, bookmark, the latest episode and an episode
 # of the picker each reach the service with the body or query they should.
 #   title_page_test.sh TESSARO X11_PROBE FAKE_SERVICE SOURCE_DIR
-# With TITLE_E2E_KEEP=DIR the screenshots it took are copied there.
+# With TITLE_E2E_KEEP=DIR the screenshots it took are copied there; on a failure the request log and
+# diagnostics.log too.
 set -u
 tessaro=$1 probe=$2 service=$3 source=$4
 . "$source/tests/e2e/lib.sh"
@@ -13,6 +14,7 @@ e2e_start_session_bus
 
 e2e_start_sample_service "$service" "$source"
 
+e2e_before_fail() { [ -z "${TITLE_E2E_KEEP:-}" ] || e2e_keep "$TITLE_E2E_KEEP"; }
 sent() { e2e_sent "$1"; }
 count() { e2e_count_sent "$1"; }
 wait_for() { e2e_wait_sent "$1" "$2" || e2e_fail "no request $2 on $1; log: $(cat "$requests")"; }
