@@ -339,3 +339,16 @@ e2e_keep() { # DIR
   cp "${XDG_DATA_HOME:-$HOME/.local/share}/Tessaro/diagnostics.log" "$1"/ 2>/dev/null
   return 0
 }
+
+# The home tab's hero asks for the details of its titles after its first frame, two at a time, and asks
+# again for one whose reply is slow; its screen settles once the current title's detail is in, while the
+# others may still be on their way. Waits until the first COUNT title requests have come and no other for
+# 3 s, so that the next title request is one a page made.
+e2e_await_hero_details() { # COUNT
+  e2e_wait_sent /wp-json/site/v1/route/single "$1" 60 || e2e_fail "the hero did not ask for its $1 titles' details"
+  e2e_await_quiet /wp-json/site/v1/route/single 3 60
+}
+# The post id of the N-th title request.
+e2e_title_request_id() { # N
+  e2e_sent /wp-json/site/v1/route/single | sed -n "$1s/.*post_id=\([0-9]*\).*/\1/p"
+}

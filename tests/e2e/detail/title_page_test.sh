@@ -31,14 +31,21 @@ pid=$!
 E2E_PIDS+=($pid)
 window=$("$probe" find "$pid" 30000) || e2e_fail "no window appeared; output: $(cat "$E2E_DIR/out.log")"
 wait_for /wp-json/site/v1/route/homePage 1
+
+# A busy machine can hold the window black for seconds, which settles too. The hero asks for its
+# titles' details after its first frame, when its first card took the focus: the keys wait for that, and
+# the request after the hero's four is the title page's.
+e2e_step "the hero's details"
+e2e_await_hero_details 4
+asked=$(count /wp-json/site/v1/route/single)
 settle "$E2E_DIR/home.png"
 
 e2e_step "the title page"
-# The hero has the focus: down into the films, down into the series, Enter on the first series.
+# The hero has the focus: down into the films, down into the series, Enter on the series there.
 xdotool key --window "$window" --delay 300 Down Down Return
-wait_for /wp-json/site/v1/route/single 1
+wait_for /wp-json/site/v1/route/single $((asked + 1))
 settle "$E2E_DIR/title-wide.png"
-opened=$(sent /wp-json/site/v1/route/single | tail -n1 | sed -n 's/.*post_id=\([0-9]*\).*/\1/p')
+opened=$(e2e_title_request_id $((asked + 1)))
 case "$opened" in 2??) ;; *) e2e_fail "no series was opened: $(sent /wp-json/site/v1/route/single)" ;; esac
 
 # The download action is the page's only blue: the play action sits right of it.
