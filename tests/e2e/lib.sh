@@ -352,3 +352,15 @@ e2e_await_hero_details() { # COUNT
 e2e_title_request_id() { # N
   e2e_sent /wp-json/site/v1/route/single | sed -n "$1s/.*post_id=\([0-9]*\).*/\1/p"
 }
+
+# Settles the screen into FILE until the settled screen shows COLOUR: a busy machine can hold the screen
+# still halfway through a page's transition, or before the page's content came, and that settles too.
+# Fails when the screen has not settled showing COLOUR after SECONDS (default 30).
+e2e_settle_showing() { # FILE COLOUR [SECONDS]
+  local deadline=$((${EPOCHREALTIME//[!0-9]/} + ${3:-30} * 1000000))
+  while e2e_settle "$1" 30; do
+    [ -n "$(e2e_box_of "$1" "$2")" ] && return 0
+    [ "${EPOCHREALTIME//[!0-9]/}" -lt "$deadline" ] || return 1
+  done
+  return 1
+}

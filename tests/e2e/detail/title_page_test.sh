@@ -44,7 +44,8 @@ e2e_step "the title page"
 # The hero has the focus: down into the films, down into the series, Enter on the series there.
 xdotool key --window "$window" --delay 300 Down Down Return
 wait_for /wp-json/site/v1/route/single $((asked + 1))
-settle "$E2E_DIR/title-wide.png"
+# The blue download action shows once the page has come in and has its title.
+e2e_settle_showing "$E2E_DIR/title-wide.png" '#2D5395' || e2e_fail "the title page did not settle with its download action"
 opened=$(e2e_title_request_id $((asked + 1)))
 case "$opened" in 2??) ;; *) e2e_fail "no series was opened: $(sent /wp-json/site/v1/route/single)" ;; esac
 

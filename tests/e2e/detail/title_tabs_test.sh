@@ -53,7 +53,8 @@ e2e_step "the title page"
 # Down into the films, down into the series, Enter on the focused series.
 xdotool key --window "$window" --delay 300 Down Down Return
 wait_for /wp-json/site/v1/route/single $((asked + 1))
-settle "$E2E_DIR/title.png"
+# The blue download action shows once the page has come in and has its title.
+e2e_settle_showing "$E2E_DIR/title.png" '#2D5395' || e2e_fail "the title page did not settle with its download action"
 opened=$(e2e_title_request_id $((asked + 1)))
 [ "$opened" = 204 ] || e2e_fail "not the sample series with comments and lists: $opened"
 
