@@ -342,11 +342,18 @@ e2e_keep() { # DIR
 
 # The home tab's hero asks for the details of its titles after its first frame, two at a time, and asks
 # again for one whose reply is slow; its screen settles once the current title's detail is in, while the
-# others may still be on their way. Waits until the first COUNT title requests have come and no other for
-# 3 s, so that the next title request is one a page made.
-e2e_await_hero_details() { # COUNT
-  e2e_wait_sent /wp-json/site/v1/route/single "$1" 60 || e2e_fail "the hero did not ask for its $1 titles' details"
+# others may still be on their way. Waits until each of the hero's titles (their post ids) was asked for
+# and no title request came for 3 s, so that the next title request is one a page made.
+e2e_await_hero_details() { # ID...
+  e2e_until 60 e2e_asked_for_titles "$@" || e2e_fail "the hero did not ask for the details of $*"
   e2e_await_quiet /wp-json/site/v1/route/single 3 60
+}
+e2e_asked_for_titles() { # ID...
+  local asked id
+  asked=$(e2e_sent /wp-json/site/v1/route/single)
+  for id in "$@"; do
+    grep -q "post_id=$id\b" <<<"$asked" || return 1
+  done
 }
 # The post id of the N-th title request.
 e2e_title_request_id() { # N

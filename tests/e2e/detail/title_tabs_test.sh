@@ -43,9 +43,9 @@ wait_for /wp-json/site/v1/route/homePage 1
 
 # A busy machine can hold the window black for seconds, which settles too. The hero asks for its
 # titles' details after its first frame, when its first card took the focus: the keys wait for that, and
-# the request after the hero's four is the title page's.
+# the request after the sample hero's is the title page's.
 e2e_step "the hero's details"
-e2e_await_hero_details 4
+e2e_await_hero_details 104 201 103 203
 asked=$(count /wp-json/site/v1/route/single)
 settle "$E2E_DIR/home.png"
 
