@@ -330,3 +330,44 @@ e2e_start_sample_service() {
   requests="$E2E_DIR/requests.jsonl"
   e2e_start_service "$service" --fixtures "$source/tests/fixtures/service/sample" --media "$media" "$@"
 }
+
+# Copies what the run left so far into DIR: its screenshots, the service's request log, the program's
+# diagnostics log and its output; a failing run's state, to see what went wrong.
+e2e_keep() { # DIR
+  mkdir -p "$1" || return 0
+  cp "$E2E_DIR"/*.png "$E2E_DIR/requests.jsonl" "$E2E_DIR/out.log" "$1"/ 2>/dev/null
+  cp "${XDG_DATA_HOME:-$HOME/.local/share}/Tessaro/diagnostics.log" "$1"/ 2>/dev/null
+  return 0
+}
+
+# The home tab's hero asks for the details of its titles after its first frame, two at a time, and asks
+# again for one whose reply is slow; its screen settles once the current title's detail is in, while the
+# others may still be on their way. Waits until each of the hero's titles (their post ids) was asked for
+# and no title request came for 3 s, so that the next title request is one a page made.
+e2e_await_hero_details() { # ID...
+  e2e_until 60 e2e_asked_for_titles "$@" || e2e_fail "the hero did not ask for the details of $*"
+  e2e_await_quiet /wp-json/site/v1/route/single 3 60
+}
+e2e_asked_for_titles() { # ID...
+  local asked id
+  asked=$(e2e_sent /wp-json/site/v1/route/single)
+  for id in "$@"; do
+    grep -q "post_id=$id\b" <<<"$asked" || return 1
+  done
+}
+# The post id of the N-th title request.
+e2e_title_request_id() { # N
+  e2e_sent /wp-json/site/v1/route/single | sed -n "$1s/.*post_id=\([0-9]*\).*/\1/p"
+}
+
+# Settles the screen into FILE until the settled screen shows COLOUR: a busy machine can hold the screen
+# still halfway through a page's transition, or before the page's content came, and that settles too.
+# Fails when the screen has not settled showing COLOUR after SECONDS (default 30).
+e2e_settle_showing() { # FILE COLOUR [SECONDS]
+  local deadline=$((${EPOCHREALTIME//[!0-9]/} + ${3:-30} * 1000000))
+  while e2e_settle "$1" 30; do
+    [ -n "$(e2e_box_of "$1" "$2")" ] && return 0
+    [ "${EPOCHREALTIME//[!0-9]/}" -lt "$deadline" ] || return 1
+  done
+  return 1
+}

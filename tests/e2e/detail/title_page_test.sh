@@ -3,7 +3,8 @@
 # poster of the home tab opens its wide title page; like, bookmark, the latest episode and an episode
 # of the picker each reach the service with the body or query they should.
 #   title_page_test.sh TESSARO X11_PROBE FAKE_SERVICE SOURCE_DIR
-# With TITLE_E2E_KEEP=DIR the screenshots it took are copied there.
+# With TITLE_E2E_KEEP=DIR the screenshots it took are copied there; on a failure the request log and
+# diagnostics.log too.
 set -u
 tessaro=$1 probe=$2 service=$3 source=$4
 . "$source/tests/e2e/lib.sh"
@@ -13,6 +14,7 @@ e2e_start_session_bus
 
 e2e_start_sample_service "$service" "$source"
 
+e2e_before_fail() { [ -z "${TITLE_E2E_KEEP:-}" ] || e2e_keep "$TITLE_E2E_KEEP"; }
 sent() { e2e_sent "$1"; }
 count() { e2e_count_sent "$1"; }
 wait_for() { e2e_wait_sent "$1" "$2" || e2e_fail "no request $2 on $1; log: $(cat "$requests")"; }
@@ -29,14 +31,22 @@ pid=$!
 E2E_PIDS+=($pid)
 window=$("$probe" find "$pid" 30000) || e2e_fail "no window appeared; output: $(cat "$E2E_DIR/out.log")"
 wait_for /wp-json/site/v1/route/homePage 1
+
+# A busy machine can hold the window black for seconds, which settles too. The hero asks for its
+# titles' details after its first frame, when its first card took the focus: the keys wait for that, and
+# the request after the sample hero's is the title page's.
+e2e_step "the hero's details"
+e2e_await_hero_details 104 201 103 203
+asked=$(count /wp-json/site/v1/route/single)
 settle "$E2E_DIR/home.png"
 
 e2e_step "the title page"
-# The hero has the focus: down into the films, down into the series, Enter on the first series.
+# The hero has the focus: down into the films, down into the series, Enter on the series there.
 xdotool key --window "$window" --delay 300 Down Down Return
-wait_for /wp-json/site/v1/route/single 1
-settle "$E2E_DIR/title-wide.png"
-opened=$(sent /wp-json/site/v1/route/single | tail -n1 | sed -n 's/.*post_id=\([0-9]*\).*/\1/p')
+wait_for /wp-json/site/v1/route/single $((asked + 1))
+# The blue download action shows once the page has come in and has its title.
+e2e_settle_showing "$E2E_DIR/title-wide.png" '#2D5395' || e2e_fail "the title page did not settle with its download action"
+opened=$(e2e_title_request_id $((asked + 1)))
 case "$opened" in 2??) ;; *) e2e_fail "no series was opened: $(sent /wp-json/site/v1/route/single)" ;; esac
 
 # The download action is the page's only blue: the play action sits right of it.
