@@ -11,6 +11,8 @@
 namespace tessaro::testing {
 namespace {
 
+using View = TvAccountScreenState::View;
+
 // --- who the profile bar names ---
 
 struct IdentityCase {
@@ -195,7 +197,7 @@ TEST_P(DashboardLogout, AlwaysReachesTheShellAndEmptiesTheForm)
     await(tab->logoutTask());
     EXPECT_EQ(m_shell->loginReports, QList<bool>{false});
     EXPECT_FALSE(tab->account());
-    EXPECT_EQ(tab->shownView(), QStringLiteral("form"));
+    EXPECT_EQ(tab->shownView(), View::Form);
     EXPECT_EQ(tab->username(), QString());
     EXPECT_EQ(tab->password(), QString());
     EXPECT_EQ(tab->dashboardTab(), QStringLiteral("edit")) << "the next login shows the last tab";
