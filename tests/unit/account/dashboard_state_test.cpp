@@ -126,9 +126,11 @@ TEST_P(DashboardRoutes, DataRoutesSelectTabsAndTheRestPushPages)
     if (*c.tab) {
         EXPECT_EQ(tab->dashboardTab(), QLatin1String(c.tab));
         EXPECT_EQ(dashboardState.pageRoute(), QStringLiteral("/account/") + QLatin1String(c.tab));
+        EXPECT_EQ(dashboardState.body(), AccountDashboardState::Body::DataPage);
         EXPECT_EQ(m_shell->lastRoute, QString());
     } else {
         EXPECT_EQ(tab->dashboardTab(), QStringLiteral("overview")) << "the account tab stays as it was";
+        EXPECT_EQ(dashboardState.body(), AccountDashboardState::Body::Overview);
         EXPECT_EQ(m_shell->lastRoute, QLatin1String(c.pushed));
     }
 }
