@@ -1,6 +1,7 @@
 #include "qml/tv_qml_fixture.h"
 
 #include "fake_server.h"
+#include "tv_account_screen_state.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -58,7 +59,7 @@ protected:
 
 TEST_F(AccountView, TheSwitchAndTheLinkRowStayLeftToRightUnderMirroring)
 {
-    EXPECT_EQ(page->property("shownView").toString(), QStringLiteral("form"));
+    EXPECT_EQ(page->property("shownView").toInt(), int(TvAccountScreenState::View::Form));
     EXPECT_LT(sceneX(QStringLiteral("registerModeButton")), sceneX(QStringLiteral("loginModeButton")));
     EXPECT_LT(sceneX(QStringLiteral("easyLoginButton")), sceneX(QStringLiteral("forgotPasswordButton")));
     // The title on the right, the cross on the left.
@@ -104,7 +105,7 @@ TEST_F(AccountView, EscapeClosesTheResetDialogBeforeAnythingElse)
     press(Qt::Key_Escape);
     ASSERT_TRUE(QTest::qWaitFor([&] { return services->root().rootNavigator()->openDialogs().isEmpty(); }, 3000));
     EXPECT_EQ(services->root().rootNavigator()->currentPage(), page) << "the tab itself stays";
-    EXPECT_EQ(page->property("shownView").toString(), QStringLiteral("form"));
+    EXPECT_EQ(page->property("shownView").toInt(), int(TvAccountScreenState::View::Form));
 }
 
 TEST_F(AccountView, EachBoxTakesAClickAndShowsWhatIsTypedInIt)

@@ -4,6 +4,7 @@
 #include "discount_dialog_state.h"
 #include "gauge_painter.h"
 #include "support/await_task.h"
+#include "tv_account_screen_state.h"
 
 #include <QImage>
 #include <QProcess>
@@ -177,7 +178,7 @@ protected:
         QQuickItem *page = services->root().rootNavigator()->push(QStringLiteral("accountTab"),
                                                                   {{QStringLiteral("loggedIn"), true}});
         EXPECT_NE(page, nullptr);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return page->property("shownView").toString() == QLatin1String("dashboard"); }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return page->property("shownView").toInt() == int(TvAccountScreenState::View::Dashboard); }, 5000));
         renderFrame();
         return page;
     }

@@ -81,8 +81,8 @@ const std::map<QString, DialogArguments> &dialogArguments()
         {routes::kAccountListDialog,
          [](QObject &owner, TestServices &services) {
              return QVariantMap{{"pageState", QVariant::fromValue<QObject *>(accountPage(owner, services))},
-                                {"mode", text("create")},
-                                {"kind", text("movies")}};
+                                {"mode", int(DesktopAccountDataScreenState::ListDialogMode::CreateList)},
+                                {"kind", int(DesktopAccountDataScreenState::ListKind::MoviesKind)}};
          }},
         {routes::kAccountConfirmDialog,
          [](QObject &, TestServices &) {

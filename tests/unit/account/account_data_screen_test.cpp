@@ -104,10 +104,85 @@ TEST_F(AccountDataTest, AFailedReadShowsTheFixedTextKeepsTheRowsAndRetries)
     EXPECT_EQ(requests("GET", kTransactions).size(), before + 1);
 }
 
+// --- what the body of each form shows ---
+
+struct ShownCase {
+    const char *name;
+    const char *route;
+    const char *path;
+    int status;
+    const char *reply;
+    DesktopAccountDataScreenState::Shown shown;
+};
+
+class AccountShown : public AccountDataTest, public ::testing::WithParamInterface<ShownCase> {};
+
+TEST_P(AccountShown, TheFailureComesBeforeWhatTheFormHolds)
+{
+    using Shown = DesktopAccountDataScreenState::Shown;
+    const ShownCase &c = GetParam();
+    respond("GET", c.path, c.status, c.reply);
+    openPage(QString::fromLatin1(c.route));
+    EXPECT_EQ(page->shown(), Shown::Loading);
+    ASSERT_TRUE(loaded());
+    EXPECT_EQ(page->shown(), c.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, AccountShown,
+    ::testing::Values(
+        ShownCase{"Rows", "/account/requests", kRequests, 200, R"({"data": [{"title": "Dune"}]})", DesktopAccountDataScreenState::Shown::Rows},
+        ShownCase{"NoRows", "/account/comments", kComments, 200, R"({"data": {"items": []}})", DesktopAccountDataScreenState::Shown::Empty},
+        ShownCase{"FailedRows", "/account/transactions", kTransactions, 500, "{}", DesktopAccountDataScreenState::Shown::Failed},
+        ShownCase{"TicketsAsAPage", "/account/support", kTickets, 200, R"({"data": []})", DesktopAccountDataScreenState::Shown::Empty},
+        ShownCase{"ProfileHasNoRows", "/account/edit", kProfile, 200, R"({"data": {"display_name": "Ali"}})",
+                  DesktopAccountDataScreenState::Shown::Profile},
+        ShownCase{"FailedProfile", "/account/edit", kProfile, 500, "{}", DesktopAccountDataScreenState::Shown::Failed},
+        ShownCase{"Lists", "/account/lists", kLists, 200, R"({"data": [{"id": 1, "title": "A"}]})", DesktopAccountDataScreenState::Shown::Lists},
+        ShownCase{"NoLists", "/account/lists", kLists, 200, R"({"data": []})", DesktopAccountDataScreenState::Shown::Empty},
+        ShownCase{"Settings", "/account/playset", kPlayset, 200, R"({"data": {"quality": 3}})", DesktopAccountDataScreenState::Shown::Settings},
+        ShownCase{"FailedSettings", "/account/playset", kPlayset, 500, "{}", DesktopAccountDataScreenState::Shown::Failed}),
+    [](const ::testing::TestParamInfo<ShownCase> &info) { return std::string(info.param.name); });
+
+TEST_F(AccountDataTest, TheDetailAreaFollowsTheChoiceAndItsTitles)
+{
+    using Detail = DesktopAccountDataScreenState::Detail;
+    respond("GET", kLists, 200, R"({"data": [{"id": 1, "title": "A"}]})");
+    script(Json{{"method", "GET"}, {"path", "/wp-json/lumora/v1/account/lists/1"}, {"action", "respond"},
+                {"status", 200}, {"delay_ms", 100}, {"body", Json::parse(R"({"data": {"media": []}})")}});
+    openPage(QStringLiteral("/account/lists"));
+    ASSERT_TRUE(loaded());
+    EXPECT_EQ(page->detail(), Detail::NoListChosen);
+    page->selectList(QStringLiteral("1"));
+    EXPECT_EQ(page->detail(), Detail::DetailLoading);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->detail() == Detail::DetailShown; }, 3000));
+    page->toggleArchivedLists();
+    EXPECT_EQ(page->detail(), Detail::NoListChosen);
+}
+
+// The list dialog offers two kinds; the service's other kinds go back as the list had them.
+TEST(AccountListKinds, TheServiceNamesTurnIntoTheDialogsKindsAndBack)
+{
+    using Kind = DesktopAccountDataScreenState::ListKind;
+    const struct {
+        const char *type;
+        Kind kind;
+    } cases[] = {{"movies", Kind::MoviesKind}, {"series", Kind::SeriesKind}, {"odd", Kind::OtherKind}, {"", Kind::OtherKind},
+                 {"Series", Kind::OtherKind}};
+    for (const auto &c : cases) {
+        const QString type = QString::fromLatin1(c.type);
+        EXPECT_EQ(DesktopAccountDataScreenState::listKindOf(type), c.kind) << c.type;
+        EXPECT_EQ(DesktopAccountDataScreenState::listTypeOf(int(c.kind), type), type) << c.type;
+    }
+    // A kind the user picked replaces the list's own.
+    EXPECT_EQ(DesktopAccountDataScreenState::listTypeOf(int(Kind::SeriesKind), QStringLiteral("odd")), QStringLiteral("series"));
+    EXPECT_EQ(DesktopAccountDataScreenState::listTypeOf(int(Kind::MoviesKind), QStringLiteral("series")), QStringLiteral("movies"));
+}
+
 TEST_F(AccountDataTest, TheEmbeddedSupportRouteAsksNothingItself)
 {
     openPage(QStringLiteral("/account/support"), true);
-    EXPECT_EQ(page->form(), QStringLiteral("support"));
+    EXPECT_EQ(page->form(), DesktopAccountDataScreenState::Form::SupportForm);
     settleRequests();
     EXPECT_TRUE(requests("GET", kTickets).empty());
     EXPECT_TRUE(page->loading());

@@ -5,6 +5,8 @@
 namespace tessaro::testing {
 namespace {
 
+using View = TvAccountScreenState::View;
+
 // --- which view shows, and how the tab answers the shell's flags ---
 
 struct StartCase {
@@ -13,7 +15,7 @@ struct StartCase {
     bool loggedIn;
     bool startInQr;
     bool sessionStored;
-    const char *view;
+    View view;
     size_t accountReads;
     size_t qrRequests;
 };
@@ -32,27 +34,27 @@ TEST_P(AccountViewChoice, FirstMatchWins)
     tab->setStartInQr(c.startInQr);
     tab->start();
     const auto settled = [&] {
-        return tab->shownView() == QLatin1String(c.view) && !tab->busy()
+        return tab->shownView() == c.view && !tab->busy()
                && requests("GET", kAccountPath).size() == c.accountReads && requests("GET", kQrPath).size() == c.qrRequests
                && (c.accountReads == 0 || !tab->loadingTickets());
     };
-    ASSERT_TRUE(QTest::qWaitFor(settled, 5000)) << tab->shownView().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor(settled, 5000)) << int(tab->shownView());
     settleRequests();
-    EXPECT_EQ(tab->shownView(), QLatin1String(c.view));
+    EXPECT_EQ(tab->shownView(), c.view);
     EXPECT_EQ(requests("GET", kAccountPath).size(), c.accountReads);
     EXPECT_EQ(requests("GET", kQrPath).size(), c.qrRequests);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Flags, AccountViewChoice,
-    ::testing::Values(StartCase{"RestoringShowsTheSpinnerWhateverElse", true, true, true, true, "spinner", 1, 0},
-                      StartCase{"RestoringQrTabWaits", true, false, true, false, "spinner", 0, 0},
-                      StartCase{"NoSessionShowsTheForm", false, false, false, false, "form", 0, 0},
-                      StartCase{"QrTabStartsItsLogin", false, false, true, false, "qr", 0, 1},
-                      StartCase{"SessionShowsTheDashboard", false, true, false, true, "dashboard", 1, 0},
-                      StartCase{"QrTabWithASessionShowsTheDashboard", false, true, true, true, "dashboard", 1, 0},
+    ::testing::Values(StartCase{"RestoringShowsTheSpinnerWhateverElse", true, true, true, true, View::Spinner, 1, 0},
+                      StartCase{"RestoringQrTabWaits", true, false, true, false, View::Spinner, 0, 0},
+                      StartCase{"NoSessionShowsTheForm", false, false, false, false, View::Form, 0, 0},
+                      StartCase{"QrTabStartsItsLogin", false, false, true, false, View::Qr, 0, 1},
+                      StartCase{"SessionShowsTheDashboard", false, true, false, true, View::Dashboard, 1, 0},
+                      StartCase{"QrTabWithASessionShowsTheDashboard", false, true, true, true, View::Dashboard, 1, 0},
                       // The shell has a session the repository cannot find: only the retry button.
-                      StartCase{"ShellSessionWithoutAccountRetries", false, true, false, false, "retry", 0, 0}),
+                      StartCase{"ShellSessionWithoutAccountRetries", false, true, false, false, View::Retry, 0, 0}),
     [](const ::testing::TestParamInfo<StartCase> &info) { return std::string(info.param.name); });
 
 TEST_F(AccountStateTest, AQrTabOpenedDuringTheRestoreStartsOnlyWhenItEndsWithoutASession)
@@ -63,7 +65,7 @@ TEST_F(AccountStateTest, AQrTabOpenedDuringTheRestoreStartsOnlyWhenItEndsWithout
     tab->start();
     tab->setCheckingSession(false);
     ASSERT_TRUE(QTest::qWaitFor([&] { return tab->hasQrSession(); }, 3000));
-    EXPECT_EQ(tab->shownView(), QStringLiteral("qr"));
+    EXPECT_EQ(tab->shownView(), View::Qr);
     EXPECT_EQ(requests("GET", kQrPath).size(), 1u);
 
     // The same tab whose restore found a session shows the dashboard and asks for no code.
@@ -76,7 +78,7 @@ TEST_F(AccountStateTest, AQrTabOpenedDuringTheRestoreStartsOnlyWhenItEndsWithout
     other->start();
     other->setLoggedIn(true);
     other->setCheckingSession(false);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return other->shownView() == QLatin1String("dashboard"); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return other->shownView() == View::Dashboard; }, 3000));
     settleRequests();
     EXPECT_EQ(requests("GET", kQrPath).size(), 1u);
     EXPECT_TRUE(other->qrMode()) << "QR mode stays set under the dashboard";
@@ -86,11 +88,11 @@ TEST_F(AccountStateTest, TheRetryAsksAfreshAndALogoutShowsTheFormAgain)
 {
     tab->setLoggedIn(true);
     tab->start();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return tab->shownView() == QLatin1String("retry"); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tab->shownView() == View::Retry; }, 3000));
     storeSession(QStringLiteral("ali"), QStringLiteral("ap"));
     serveAccount();
     await(tab->loadAccount(false));
-    ASSERT_EQ(tab->shownView(), QStringLiteral("dashboard"));
+    ASSERT_EQ(tab->shownView(), View::Dashboard);
     // A held summary is answered unasked without forceRefresh; the retry button always asks.
     tab->retryAccount();
     ASSERT_TRUE(QTest::qWaitFor([&] { return requests("GET", kAccountPath).size() == 2u; }, 3000));
@@ -99,7 +101,7 @@ TEST_F(AccountStateTest, TheRetryAsksAfreshAndALogoutShowsTheFormAgain)
     EXPECT_TRUE(QTest::qWaitFor([&] { return tab->ticketCount() == 1; }, 3000));
 
     tab->setLoggedIn(false);
-    EXPECT_EQ(tab->shownView(), QStringLiteral("form"));
+    EXPECT_EQ(tab->shownView(), View::Form);
     EXPECT_FALSE(tab->account());
 }
 
@@ -195,7 +197,7 @@ TEST_F(AccountStateTest, ALoginSetsTheAccountBeforeTellingTheShellAndReadsItOnce
     await(tab->loginTask());
     EXPECT_EQ(m_shell->loginReports, QList<bool>{true});
     EXPECT_TRUE(accountFirst);
-    EXPECT_EQ(tab->shownView(), QStringLiteral("dashboard"));
+    EXPECT_EQ(tab->shownView(), View::Dashboard);
     EXPECT_EQ(stored(AuthStorage::kAppPasswordKey), QStringLiteral("ap-1"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !tab->loadingTickets(); }, 3000));
     settleRequests();
@@ -214,7 +216,7 @@ TEST_F(AccountStateTest, AStoreThatFailsShowsItsCodeAndStoresNothing)
     tab->setPassword(QStringLiteral("pw"));
     await(tab->loginTask());
     EXPECT_EQ(tab->message(), QStringLiteral("دسترسی به ذخیرهٔ امن نشست ناموفق بود (7)."));
-    EXPECT_EQ(tab->shownView(), QStringLiteral("form"));
+    EXPECT_EQ(tab->shownView(), View::Form);
     EXPECT_TRUE(m_store.entries.isEmpty());
 }
 
@@ -243,7 +245,7 @@ struct RegisterCase {
     // The body sent, as JSON text; none: no request.
     const char *sent;
     QString message;
-    const char *view;
+    View view;
     bool registerModeAfter;
 };
 
@@ -263,7 +265,7 @@ TEST_P(AccountRegistration, ChecksSendsAndAnswers)
     tab->setPassword(QStringLiteral(" pw "));
     await(tab->registerTask());
     EXPECT_EQ(tab->message(), c.message);
-    EXPECT_EQ(tab->shownView(), QLatin1String(c.view));
+    EXPECT_EQ(tab->shownView(), c.view);
     EXPECT_EQ(tab->registerMode(), c.registerModeAfter);
     const std::vector<Json> sent = requests("POST", "/lumora/v1/auth/register");
     ASSERT_EQ(sent.size(), c.sent ? 1u : 0u);
@@ -275,16 +277,16 @@ TEST_P(AccountRegistration, ChecksSendsAndAnswers)
 INSTANTIATE_TEST_SUITE_P(
     Cases, AccountRegistration,
     ::testing::Values(
-        RegisterCase{"BlankEmail", u"ali", u"  ", u"", nullptr, nullptr, account::kEnterRegistration, "form", true},
-        RegisterCase{"BlankName", u" ", u"a@b", u"", nullptr, nullptr, account::kEnterRegistration, "form", true},
+        RegisterCase{"BlankEmail", u"ali", u"  ", u"", nullptr, nullptr, account::kEnterRegistration, View::Form, true},
+        RegisterCase{"BlankName", u" ", u"a@b", u"", nullptr, nullptr, account::kEnterRegistration, View::Form, true},
         RegisterCase{"BlankMobileIsNotSent", u" ali ", u" a@b ", u"  ", R"({"success": true})",
                      R"({"username": "ali", "email": "a@b", "password": " pw "})",
-                     QStringLiteral("عضویت انجام شد؛ اکنون وارد حساب شوید."), "form", false},
+                     QStringLiteral("عضویت انجام شد؛ اکنون وارد حساب شوید."), View::Form, false},
         RegisterCase{"MobileTrimmed", u"ali", u"a@b", u" 0912 ", R"({"success": false, "message": "taken"})",
-                     R"({"username": "ali", "email": "a@b", "password": " pw ", "mobile": "0912"})", "taken", "form", true},
+                     R"({"username": "ali", "email": "a@b", "password": " pw ", "mobile": "0912"})", "taken", View::Form, true},
         RegisterCase{"WithASessionLogsIn", u"ali", u"a@b", u"",
                      R"({"success": true, "data": {"app_password": "ap-2", "rest_nonce": "n", "user_id": 3}})",
-                     R"({"username": "ali", "email": "a@b", "password": " pw "})", {}, "dashboard", false}),
+                     R"({"username": "ali", "email": "a@b", "password": " pw "})", {}, View::Dashboard, false}),
     [](const ::testing::TestParamInfo<RegisterCase> &info) { return std::string(info.param.name); });
 
 TEST_F(AccountStateTest, SwitchingModesClearsTheMessageAndKeepsEveryInput)

@@ -11,6 +11,8 @@
 namespace tessaro::testing {
 namespace {
 
+using View = TvAccountScreenState::View;
+
 // --- who the profile bar names ---
 
 struct IdentityCase {
@@ -124,9 +126,11 @@ TEST_P(DashboardRoutes, DataRoutesSelectTabsAndTheRestPushPages)
     if (*c.tab) {
         EXPECT_EQ(tab->dashboardTab(), QLatin1String(c.tab));
         EXPECT_EQ(dashboardState.pageRoute(), QStringLiteral("/account/") + QLatin1String(c.tab));
+        EXPECT_EQ(dashboardState.body(), AccountDashboardState::Body::DataPage);
         EXPECT_EQ(m_shell->lastRoute, QString());
     } else {
         EXPECT_EQ(tab->dashboardTab(), QStringLiteral("overview")) << "the account tab stays as it was";
+        EXPECT_EQ(dashboardState.body(), AccountDashboardState::Body::Overview);
         EXPECT_EQ(m_shell->lastRoute, QLatin1String(c.pushed));
     }
 }
@@ -195,7 +199,7 @@ TEST_P(DashboardLogout, AlwaysReachesTheShellAndEmptiesTheForm)
     await(tab->logoutTask());
     EXPECT_EQ(m_shell->loginReports, QList<bool>{false});
     EXPECT_FALSE(tab->account());
-    EXPECT_EQ(tab->shownView(), QStringLiteral("form"));
+    EXPECT_EQ(tab->shownView(), View::Form);
     EXPECT_EQ(tab->username(), QString());
     EXPECT_EQ(tab->password(), QString());
     EXPECT_EQ(tab->dashboardTab(), QStringLiteral("edit")) << "the next login shows the last tab";

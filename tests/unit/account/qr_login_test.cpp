@@ -7,6 +7,8 @@
 namespace tessaro::testing {
 namespace {
 
+using View = TvAccountScreenState::View;
+
 class QrLogin : public AccountStateTest {
 protected:
     // A started QR login with the given reply data; the check answers "still waiting".
@@ -114,7 +116,7 @@ TEST_P(QrStartFailure, EndsWithoutACode)
     EXPECT_FALSE(tab->hasQrSession());
     EXPECT_FALSE(tab->qrPolling());
     EXPECT_EQ(tab->qrStatus(), GetParam().message);
-    EXPECT_EQ(tab->shownView(), QStringLiteral("qr"));
+    EXPECT_EQ(tab->shownView(), View::Qr);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -152,7 +154,7 @@ TEST_F(QrLogin, AnApprovalLogsInAndARefusalKeepsTheCodeOnScreen)
     startWith(R"({"token": "tok2", "code": "C2"})");
     checkAnswers((std::string(R"({"status": "approved", "data": )") + kSessionData + "}").c_str());
     tab->qrTick();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return tab->shownView() == QLatin1String("dashboard"); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tab->shownView() == View::Dashboard; }, 3000));
     EXPECT_EQ(m_shell->loginReports, QList<bool>{true});
     EXPECT_FALSE(tab->qrMode());
     EXPECT_FALSE(tab->hasQrSession());
@@ -182,9 +184,9 @@ TEST_F(QrLogin, BackKeepsMessageAndBusyAndAPollInFlightStillApplies)
     tab->qrTick();
     ASSERT_TRUE(QTest::qWaitFor([&] { return polls() == 1u; }, 3000));
     tab->qrBack();
-    EXPECT_EQ(tab->shownView(), QStringLiteral("form"));
+    EXPECT_EQ(tab->shownView(), View::Form);
     EXPECT_FALSE(tab->qrPolling());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return tab->shownView() == QLatin1String("dashboard"); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tab->shownView() == View::Dashboard; }, 3000));
     EXPECT_EQ(polls(), 1u);
 }
 

@@ -267,6 +267,32 @@ TEST(SupportPanelWithoutServices, LoadingIsAProgrammingError)
     EXPECT_FALSE(panel.loadFailed());
 }
 
+struct PanelShownCase {
+    const char *name;
+    int status;
+    const char *reply;
+    DesktopSupportPanelState::Shown shown;
+};
+
+class SupportPanelShown : public SupportPanelTest, public ::testing::WithParamInterface<PanelShownCase> {};
+
+TEST_P(SupportPanelShown, TheListShowsOneOfFour)
+{
+    const PanelShownCase &c = GetParam();
+    respond("GET", kPanelTickets, c.status, c.reply);
+    openPanel();
+    EXPECT_EQ(panel->shown(), DesktopSupportPanelState::Shown::Loading);
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(panel->shown(), c.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, SupportPanelShown,
+    ::testing::Values(PanelShownCase{"Tickets", 200, R"({"data": [{"id": 5, "subject": "a"}]})", DesktopSupportPanelState::Shown::Tickets},
+                      PanelShownCase{"NoTickets", 200, R"({"data": []})", DesktopSupportPanelState::Shown::Empty},
+                      PanelShownCase{"Failed", 500, "{}", DesktopSupportPanelState::Shown::Failed}),
+    [](const ::testing::TestParamInfo<PanelShownCase> &info) { return std::string(info.param.name); });
+
 TEST_F(SupportPanelTest, AListOfAnotherShapeShowsTheFailureAndWritesWhy)
 {
     serveTickets(R"({"data": {"id": 1}})");

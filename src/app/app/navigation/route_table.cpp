@@ -121,7 +121,7 @@ const RouteTable &RouteTable::standard()
         dialog(routes::kAccountTicketDialog, "features/account/AccountTicketDialog.qml", {required("ticket", Kind::Value)}),
         dialog(routes::kAccountItemDialog, "features/account/AccountItemDialog.qml", {required("dialogState", Kind::Object)}),
         dialog(routes::kAccountListDialog, "features/account/AccountListDialog.qml",
-               {required("pageState", Kind::Object), required("mode", Kind::Text), required("kind", Kind::Text)}),
+               {required("pageState", Kind::Object), required("mode", Kind::Integer), required("kind", Kind::Integer)}),
         dialog(routes::kAccountConfirmDialog, "features/account/AccountConfirmDialog.qml",
                {required("title", Kind::Text), required("text", Kind::Text), required("confirmLabel", Kind::Text)}),
         dialog(routes::kAccountAddTitleDialog, "features/account/AccountAddTitleDialog.qml",

@@ -24,7 +24,7 @@ FocusScope {
 
     onCurrentTabChanged: {
         pageLoader.active = false
-        pageLoader.active = dashState.pageRoute !== ""
+        pageLoader.active = dashState.body === AccountDashboardState.DataPage
     }
 
     Flickable {
@@ -52,7 +52,7 @@ FocusScope {
 
             DashboardOverview {
                 width: parent.width
-                visible: dashState.currentTab === "overview"
+                visible: dashState.body === AccountDashboardState.Overview
                 dashboardState: dashState
             }
 
@@ -61,7 +61,7 @@ FocusScope {
                 objectName: "dashboardPageLoader"
                 width: parent.width
                 height: item ? Math.max(item.implicitHeight, scroller.height - profileBar.height - 72) : 0
-                active: dashState.pageRoute !== ""
+                active: dashState.body === AccountDashboardState.DataPage
                 sourceComponent: dataPage
             }
         }

@@ -9,10 +9,7 @@ FocusScope {
     objectName: "accountGenericView"
 
     property DesktopAccountDataScreenState pageState
-    readonly property string shown: !pageState ? "" : pageState.loading ? "loading"
-                                   : pageState.error.length > 0 ? "error"
-                                   : pageState.form === "edit" ? "edit"
-                                   : pageState.rowList.count === 0 ? "empty" : "rows"
+    readonly property int shown: pageState ? pageState.shown : -1
 
     implicitHeight: column.implicitHeight
 
@@ -58,14 +55,14 @@ FocusScope {
             anchors.horizontalCenter: parent.horizontalCenter
             width: 36
             height: 36
-            visible: view.shown === "loading"
+            visible: view.shown === DesktopAccountDataScreenState.Loading
             color: Theme.gold
         }
 
         AccountButton {
             objectName: "accountDataRetry"
             anchors.horizontalCenter: parent.horizontalCenter
-            visible: view.shown === "error"
+            visible: view.shown === DesktopAccountDataScreenState.Failed
             focus: visible
             implicitHeight: 72
             // The error and "تلاش دوباره" on two lines of one button.
@@ -84,7 +81,7 @@ FocusScope {
 
         AccountProfileForm {
             width: parent.width
-            visible: view.shown === "edit"
+            visible: view.shown === DesktopAccountDataScreenState.Profile
             focus: visible
             pageState: view.pageState
         }
@@ -92,7 +89,7 @@ FocusScope {
         Text {
             objectName: "accountDataEmpty"
             width: parent.width
-            visible: view.shown === "empty"
+            visible: view.shown === DesktopAccountDataScreenState.Empty
             text: AccountDataTexts.t.nothing
             textFormat: Text.PlainText
             horizontalAlignment: Text.AlignHCenter
@@ -106,7 +103,7 @@ FocusScope {
             objectName: "accountDataRows"
             width: parent.width
             spacing: Theme.spaceS
-            visible: view.shown === "rows"
+            visible: view.shown === DesktopAccountDataScreenState.Rows
             focus: visible
             model: view.pageState ? view.pageState.rowList : null
 

@@ -2,18 +2,18 @@ import QtQuick
 import QtQuick.Controls
 import Tessaro
 
-// The list dialogs of the list manager. "create": title, description and kind tiles; its make button answers
-// {kind} only once the title is not blank. "edit": title, description and a kind
+// The list dialogs of the list manager. A new list: title, description and kind tiles; its make button answers
+// {kind} only once the title is not blank. An edit: title, description and a kind
 // drop-down; save answers {kind} whatever was typed. Cancel and dismissal answer nothing.
 ShellDialog {
     id: dialog
     objectName: "accountListDialog"
 
     property DesktopAccountDataScreenState pageState
-    property string mode: "create"
-    // The dialog's own choice: "movies" or "series", or a kind of the service's that neither names.
-    property string kind: "movies"
-    readonly property bool creating: mode === "create"
+    property int mode: DesktopAccountDataScreenState.CreateList
+    // The dialog's own choice: films, series, or a kind of the service's that neither names.
+    property int kind: DesktopAccountDataScreenState.MoviesKind
+    readonly property bool creating: mode === DesktopAccountDataScreenState.CreateList
 
     background: Rectangle {
         objectName: "dialogBarrier"
@@ -66,11 +66,11 @@ ShellDialog {
             width: parent.width
             spacing: Theme.spaceM
             Repeater {
-                model: [{"label": AccountDataTexts.t.film, "value": "movies"},
-                        {"label": AccountDataTexts.t.series, "value": "series"}]
+                model: [{"label": AccountDataTexts.t.film, "value": DesktopAccountDataScreenState.MoviesKind, "name": "movies"},
+                        {"label": AccountDataTexts.t.series, "value": DesktopAccountDataScreenState.SeriesKind, "name": "series"}]
                 TvFocusable {
                     id: kindTile
-                    objectName: "listKind-" + modelData.value
+                    objectName: "listKind-" + modelData.name
                     required property var modelData
                     readonly property bool chosen: dialog.kind === modelData.value
                     width: (kindTiles.width - kindTiles.spacing) / 2
@@ -102,11 +102,13 @@ ShellDialog {
             width: parent.width
             textRole: "label"
             valueRole: "value"
-            model: [{"label": AccountDataTexts.t.film, "value": "movies"},
-                    {"label": AccountDataTexts.t.series, "value": "series"}]
+            model: [{"label": AccountDataTexts.t.film, "value": DesktopAccountDataScreenState.MoviesKind},
+                    {"label": AccountDataTexts.t.series, "value": DesktopAccountDataScreenState.SeriesKind}]
             // A kind outside the two shows no choice and goes back unchanged unless one is picked.
-            currentIndex: dialog.kind === "series" ? 1 : dialog.kind === "movies" ? 0 : -1
-            onActivated: index => dialog.kind = index === 1 ? "series" : "movies"
+            currentIndex: dialog.kind === DesktopAccountDataScreenState.SeriesKind ? 1
+                        : dialog.kind === DesktopAccountDataScreenState.MoviesKind ? 0 : -1
+            onActivated: index => dialog.kind = index === 1 ? DesktopAccountDataScreenState.SeriesKind
+                                                            : DesktopAccountDataScreenState.MoviesKind
             font.family: Theme.fontFamily
         }
 

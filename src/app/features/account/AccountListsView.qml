@@ -107,28 +107,26 @@ FocusScope {
                 y: paneHeading.y + paneHeading.height + 12
                 width: parent.width - 32
                 height: parent.height - y - 16
-                readonly property string shown: !view.pageState ? "" : view.pageState.loading ? "loading"
-                                               : view.pageState.error.length > 0 ? "error"
-                                               : view.pageState.lists.length === 0 ? "empty" : "lists"
+                readonly property int shown: view.pageState ? view.pageState.shown : -1
 
                 LoadingSpinner {
                     anchors.centerIn: parent
                     width: 32
                     height: 32
-                    visible: paneBody.shown === "loading"
+                    visible: paneBody.shown === DesktopAccountDataScreenState.Loading
                     color: Theme.gold
                 }
                 AccountButton {
                     objectName: "accountListsRetry"
                     anchors.centerIn: parent
-                    visible: paneBody.shown === "error"
+                    visible: paneBody.shown === DesktopAccountDataScreenState.Failed
                     text: AccountDataTexts.t.retry
                     onClicked: view.pageState.load()
                 }
                 AccountDashedPlaceholder {
                     objectName: "accountListsPlaceholder"
                     anchors.fill: parent
-                    visible: paneBody.shown === "empty"
+                    visible: paneBody.shown === DesktopAccountDataScreenState.Empty
                     radius: 18
                     text: view.archived ? AccountDataTexts.t.noArchivedLists : AccountDataTexts.t.noLists
                     onCreate: view.pageState.createList()
@@ -137,10 +135,10 @@ FocusScope {
                     id: tiles
                     objectName: "accountListTiles"
                     anchors.fill: parent
-                    visible: paneBody.shown === "lists"
+                    visible: paneBody.shown === DesktopAccountDataScreenState.Lists
                     clip: true
                     spacing: Theme.spaceXs
-                    model: paneBody.shown === "lists" ? view.pageState.lists : []
+                    model: paneBody.shown === DesktopAccountDataScreenState.Lists ? view.pageState.lists : []
                     boundsBehavior: Flickable.StopAtBounds
                     ScrollBar.vertical: ScrollBar {}
 
@@ -180,7 +178,7 @@ FocusScope {
                                 Text {
                                     objectName: "accountListKind"
                                     width: parent.width
-                                    text: tile.modelData.type === "series" ? AccountDataTexts.t.series : AccountDataTexts.t.film
+                                    text: tile.modelData.series ? AccountDataTexts.t.series : AccountDataTexts.t.film
                                     textFormat: Text.PlainText
                                     horizontalAlignment: Text.AlignLeft
                                     color: Theme.white65
@@ -202,13 +200,12 @@ FocusScope {
             height: parent.height
             LayoutMirroring.enabled: true
             LayoutMirroring.childrenInherit: true
-            readonly property string shown: !view.pageState ? "" : !view.pageState.selectedList ? "none"
-                                           : view.pageState.detailLoading ? "loading" : "detail"
+            readonly property int shown: view.pageState ? view.pageState.detail : -1
 
             AccountDashedPlaceholder {
                 objectName: "accountDetailPlaceholder"
                 anchors.fill: parent
-                visible: detailArea.shown === "none"
+                visible: detailArea.shown === DesktopAccountDataScreenState.NoListChosen
                 radius: 20
                 text: AccountDataTexts.t.firstListHint
                 onCreate: view.pageState.createList()
@@ -217,14 +214,14 @@ FocusScope {
                 anchors.centerIn: parent
                 width: 32
                 height: 32
-                visible: detailArea.shown === "loading"
+                visible: detailArea.shown === DesktopAccountDataScreenState.DetailLoading
                 color: Theme.gold
             }
             AccountListDetailPane {
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: Math.min(parent.width, 600)
                 height: parent.height
-                visible: detailArea.shown === "detail"
+                visible: detailArea.shown === DesktopAccountDataScreenState.DetailShown
                 pageState: view.pageState
             }
         }

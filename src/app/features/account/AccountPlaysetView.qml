@@ -9,8 +9,7 @@ FocusScope {
     objectName: "accountPlaysetView"
 
     property DesktopAccountDataScreenState pageState
-    readonly property string shown: !pageState ? "" : pageState.loading ? "loading"
-                                   : pageState.error.length > 0 ? "error" : "settings"
+    readonly property int shown: pageState ? pageState.shown : -1
 
     implicitHeight: column.implicitHeight + 48
 
@@ -35,13 +34,13 @@ FocusScope {
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: 36
                 height: 36
-                visible: view.shown === "loading"
+                visible: view.shown === DesktopAccountDataScreenState.Loading
                 color: Theme.gold
             }
             AccountButton {
                 objectName: "playsetRetry"
                 anchors.horizontalCenter: parent.horizontalCenter
-                visible: view.shown === "error"
+                visible: view.shown === DesktopAccountDataScreenState.Failed
                 focus: visible
                 text: AccountDataTexts.t.retry
                 onClicked: view.pageState.load()
@@ -49,7 +48,7 @@ FocusScope {
 
             Text {
                 width: parent.width
-                visible: view.shown === "settings"
+                visible: view.shown === DesktopAccountDataScreenState.Settings
                 text: AccountDataTexts.t.playsetTitle
                 textFormat: Text.PlainText
                 horizontalAlignment: Text.AlignLeft
@@ -60,7 +59,7 @@ FocusScope {
             }
             Text {
                 width: parent.width
-                visible: view.shown === "settings"
+                visible: view.shown === DesktopAccountDataScreenState.Settings
                 text: AccountDataTexts.t.playsetAutoSave
                 textFormat: Text.PlainText
                 horizontalAlignment: Text.AlignLeft
@@ -70,7 +69,7 @@ FocusScope {
             }
 
             Repeater {
-                model: view.shown === "settings" ? view.pageState.playsetGroups : []
+                model: view.shown === DesktopAccountDataScreenState.Settings ? view.pageState.playsetGroups : []
 
                 Column {
                     id: group

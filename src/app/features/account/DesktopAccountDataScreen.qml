@@ -14,7 +14,7 @@ FocusScope {
     property string title
     property bool embedded: false
     readonly property alias pageState: pageState
-    readonly property string form: pageState.form
+    readonly property int form: pageState.form
 
     implicitWidth: 960
     implicitHeight: content.item ? content.item.implicitHeight : 0
@@ -43,9 +43,9 @@ FocusScope {
         objectName: "accountDataContent"
         anchors.fill: parent
         focus: true
-        sourceComponent: screen.form === "support" ? supportForm
-                       : screen.form === "playset" ? playsetForm
-                       : screen.form === "lists" ? listsForm : genericForm
+        sourceComponent: screen.form === DesktopAccountDataScreenState.SupportForm ? supportForm
+                       : screen.form === DesktopAccountDataScreenState.PlaysetForm ? playsetForm
+                       : screen.form === DesktopAccountDataScreenState.ListsForm ? listsForm : genericForm
     }
 
     Component {

@@ -53,8 +53,7 @@ FocusScope {
             border.color: Theme.outline
             LayoutMirroring.enabled: true
             LayoutMirroring.childrenInherit: true
-            readonly property string shown: panelState.loading ? "loading" : panelState.loadFailed ? "failed"
-                                           : panelState.ticketCount === 0 ? "empty" : "list"
+            readonly property int shown: panelState.shown
 
             Item {
                 id: listHeading
@@ -97,13 +96,13 @@ FocusScope {
                     anchors.centerIn: parent
                     width: 32
                     height: 32
-                    visible: listPanel.shown === "loading"
+                    visible: listPanel.shown === DesktopSupportPanelState.Loading
                     color: Theme.gold
                 }
                 AccountButton {
                     objectName: "supportRetry"
                     anchors.centerIn: parent
-                    visible: listPanel.shown === "failed"
+                    visible: listPanel.shown === DesktopSupportPanelState.Failed
                     text: AccountDataTexts.t.retry
                     onClicked: panelState.loadTickets(false)
                 }
@@ -111,7 +110,7 @@ FocusScope {
                     objectName: "supportNoTickets"
                     anchors.centerIn: parent
                     width: parent.width
-                    visible: listPanel.shown === "empty"
+                    visible: listPanel.shown === DesktopSupportPanelState.Empty
                     text: AccountDataTexts.t.noTickets
                     textFormat: Text.PlainText
                     horizontalAlignment: Text.AlignHCenter
@@ -124,10 +123,10 @@ FocusScope {
                     id: cards
                     objectName: "supportTicketCards"
                     anchors.fill: parent
-                    visible: listPanel.shown === "list"
+                    visible: listPanel.shown === DesktopSupportPanelState.Tickets
                     clip: true
                     spacing: Theme.spaceXs
-                    model: listPanel.shown === "list" ? panelState.tickets : []
+                    model: listPanel.shown === DesktopSupportPanelState.Tickets ? panelState.tickets : []
                     boundsBehavior: Flickable.StopAtBounds
                     ScrollBar.vertical: ScrollBar {}
 

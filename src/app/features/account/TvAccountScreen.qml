@@ -12,7 +12,7 @@ FocusScope {
     property bool checkingSession: false
     property bool startInQr: false
     readonly property alias accountState: accountState
-    readonly property string shownView: accountState.shownView
+    readonly property int shownView: accountState.shownView
 
     TvFocusTraversal.route: true
 
@@ -33,13 +33,13 @@ FocusScope {
     onShownViewChanged: Qt.callLater(focusShown)
 
     function focusShown() {
-        if (shownView === "form")
+        if (shownView === TvAccountScreenState.Form)
             form.focusFirst()
-        else if (shownView === "qr")
+        else if (shownView === TvAccountScreenState.Qr)
             qrView.focusFirst()
-        else if (shownView === "dashboard" && dashboardLoader.item)
+        else if (shownView === TvAccountScreenState.Dashboard && dashboardLoader.item)
             dashboardLoader.item.focusFirst()
-        else if (shownView === "retry")
+        else if (shownView === TvAccountScreenState.Retry)
             retry.forceActiveFocus()
     }
 
@@ -53,7 +53,7 @@ FocusScope {
         anchors.centerIn: parent
         width: 36
         height: 36
-        visible: screen.shownView === "spinner"
+        visible: screen.shownView === TvAccountScreenState.Spinner
         color: Theme.gold
     }
 
@@ -61,7 +61,7 @@ FocusScope {
     Loader {
         id: dashboardLoader
         anchors.fill: parent
-        active: screen.shownView === "dashboard"
+        active: screen.shownView === TvAccountScreenState.Dashboard
         sourceComponent: AccountDashboard {
             accountState: screen.accountState
         }
@@ -71,7 +71,7 @@ FocusScope {
         id: retry
         objectName: "accountRetry"
         anchors.centerIn: parent
-        visible: screen.shownView === "retry"
+        visible: screen.shownView === TvAccountScreenState.Retry
         text: AccountTexts.accountRetry
         onClicked: accountState.retryAccount()
     }
@@ -79,14 +79,14 @@ FocusScope {
     AccountQrView {
         id: qrView
         anchors.fill: parent
-        visible: screen.shownView === "qr"
+        visible: screen.shownView === TvAccountScreenState.Qr
         accountState: accountState
     }
 
     AccountLoginForm {
         id: form
         anchors.fill: parent
-        visible: screen.shownView === "form"
+        visible: screen.shownView === TvAccountScreenState.Form
         focus: true
         accountState: accountState
     }

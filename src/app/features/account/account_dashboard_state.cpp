@@ -91,10 +91,14 @@ QString AccountDashboardState::currentTab() const
     return m_accountState ? m_accountState->dashboardTab() : dashboard::kOverviewTab;
 }
 
+AccountDashboardState::Body AccountDashboardState::body() const
+{
+    return currentTab() == dashboard::kOverviewTab ? Body::Overview : Body::DataPage;
+}
+
 QString AccountDashboardState::pageRoute() const
 {
-    const QString tab = currentTab();
-    return tab == dashboard::kOverviewTab ? QString() : dashboard::dataRouteOf(tab);
+    return body() == Body::Overview ? QString() : dashboard::dataRouteOf(currentTab());
 }
 
 QString AccountDashboardState::pageTitle() const

@@ -29,6 +29,7 @@ class AccountDashboardState : public ScreenState {
     // Maps {key, label, logout}, in the strip's order.
     Q_PROPERTY(QVariantList tabs READ tabs CONSTANT)
     Q_PROPERTY(QString currentTab READ currentTab NOTIFY changed)
+    Q_PROPERTY(tessaro::AccountDashboardState::Body body READ body NOTIFY changed)
     // The data page embedded for the current tab; empty route on the overview.
     Q_PROPERTY(QString pageRoute READ pageRoute NOTIFY changed)
     Q_PROPERTY(QString pageTitle READ pageTitle NOTIFY changed)
@@ -45,6 +46,10 @@ class AccountDashboardState : public ScreenState {
     Q_PROPERTY(QVariantList menu READ menu CONSTANT)
 
 public:
+    // Under the profile bar: the overview, or the data page of the current tab.
+    enum class Body { Overview, DataPage };
+    Q_ENUM(Body)
+
     explicit AccountDashboardState(QObject *parent = nullptr);
 
     [[nodiscard]] TvAccountScreenState *accountState() const { return m_accountState.data(); }
@@ -56,6 +61,7 @@ public:
     [[nodiscard]] QString avatarSource() const;
     [[nodiscard]] static QVariantList tabs();
     [[nodiscard]] QString currentTab() const;
+    [[nodiscard]] Body body() const;
     [[nodiscard]] QString pageRoute() const;
     [[nodiscard]] QString pageTitle() const;
     [[nodiscard]] QStringList notificationLines() const;

@@ -16,12 +16,12 @@ namespace {
 using namespace account_data;
 
 // The kind a dialog answered with, or none when it was not a yes.
-std::optional<QString> chosenKind(const QVariant &answer)
+std::optional<int> chosenKind(const QVariant &answer)
 {
     const QVariantMap map = answer.toMap();
     if (!map.contains(QStringLiteral("kind")))
         return std::nullopt;
-    return map.value(QStringLiteral("kind")).toString();
+    return map.value(QStringLiteral("kind")).toInt();
 }
 
 bool isYes(const QVariant &answer)
@@ -52,6 +52,33 @@ QVariantList DesktopAccountDataScreenState::selectedTitles() const
     for (const MediaItem &item : m_selectedDetail->items())
         titles.append(QVariantMap{{QStringLiteral("id"), item.id()}, {QStringLiteral("title"), item.title()}});
     return titles;
+}
+
+DesktopAccountDataScreenState::ListKind DesktopAccountDataScreenState::listKindOf(const QString &type)
+{
+    if (type == UserListItem::defaultType())
+        return ListKind::MoviesKind;
+    return type == UserListItem::seriesType() ? ListKind::SeriesKind : ListKind::OtherKind;
+}
+
+QString DesktopAccountDataScreenState::listTypeOf(int kind, const QString &shownType)
+{
+    switch (ListKind(kind)) {
+    case ListKind::MoviesKind:
+        return UserListItem::defaultType();
+    case ListKind::SeriesKind:
+        return UserListItem::seriesType();
+    case ListKind::OtherKind:
+        break;
+    }
+    return shownType;
+}
+
+DesktopAccountDataScreenState::Detail DesktopAccountDataScreenState::detail() const
+{
+    if (!m_selectedList)
+        return Detail::NoListChosen;
+    return m_detailLoading ? Detail::DetailLoading : Detail::DetailShown;
 }
 
 std::optional<UserListItem> DesktopAccountDataScreenState::listById(const QString &id) const
@@ -127,14 +154,14 @@ QCoro::Task<void> DesktopAccountDataScreenState::createListTask()
     m_newListTitleField.clear();
     m_newListDescriptionField.clear();
     QVariantMap arguments{{QStringLiteral("pageState"), QVariant::fromValue(static_cast<QObject *>(this))},
-                          {QStringLiteral("mode"), QStringLiteral("create")},
-                          {QStringLiteral("kind"), UserListItem::defaultType()}};
+                          {QStringLiteral("mode"), int(ListDialogMode::CreateList)},
+                          {QStringLiteral("kind"), int(ListKind::MoviesKind)}};
     QCoro::Task<QVariant> asking = askDialog(routes::kAccountListDialog, arguments);
     const QVariant answer = co_await std::move(asking);
-    const std::optional<QString> kind = chosenKind(answer);
+    const std::optional<int> kind = chosenKind(answer);
     if (!self || !kind)
         co_return;
-    QCoro::Task<void> creating = createListAnswered(*kind);
+    QCoro::Task<void> creating = createListAnswered(listTypeOf(*kind, UserListItem::defaultType()));
     co_await std::move(creating);
 }
 
@@ -179,14 +206,14 @@ QCoro::Task<void> DesktopAccountDataScreenState::editListTask()
     m_editListTitleField.setText(list.title());
     m_editListDescriptionField.setText(list.description());
     QVariantMap arguments{{QStringLiteral("pageState"), QVariant::fromValue(static_cast<QObject *>(this))},
-                          {QStringLiteral("mode"), QStringLiteral("edit")},
-                          {QStringLiteral("kind"), list.type()}};
+                          {QStringLiteral("mode"), int(ListDialogMode::EditList)},
+                          {QStringLiteral("kind"), int(listKindOf(list.type()))}};
     QCoro::Task<QVariant> asking = askDialog(routes::kAccountListDialog, arguments);
     const QVariant answer = co_await std::move(asking);
-    const std::optional<QString> kind = chosenKind(answer);
+    const std::optional<int> kind = chosenKind(answer);
     if (!self || !kind)
         co_return;
-    QCoro::Task<void> editing = editListAnswered(list, *kind);
+    QCoro::Task<void> editing = editListAnswered(list, listTypeOf(*kind, list.type()));
     co_await std::move(editing);
 }
 

@@ -48,6 +48,7 @@ void DesktopAccountDataScreenState::setRoute(const QString &route)
         return;
     m_route = route;
     emit routeChanged();
+    emit changed();
 }
 
 void DesktopAccountDataScreenState::setTitle(const QString &title)
@@ -64,19 +65,40 @@ void DesktopAccountDataScreenState::setEmbedded(bool embedded)
         return;
     m_embedded = embedded;
     emit routeChanged();
+    emit changed();
 }
 
-QString DesktopAccountDataScreenState::form() const
+DesktopAccountDataScreenState::Form DesktopAccountDataScreenState::form() const
 {
     if (m_route == QLatin1String(account_routes::kSupport) && m_embedded)
-        return QStringLiteral("support");
+        return Form::SupportForm;
     if (m_route == QLatin1String(account_routes::kLists))
-        return QStringLiteral("lists");
+        return Form::ListsForm;
     if (m_route == QLatin1String(account_routes::kPlayset))
-        return QStringLiteral("playset");
+        return Form::PlaysetForm;
     if (m_route == QLatin1String(account_routes::kEdit))
-        return QStringLiteral("edit");
-    return QStringLiteral("generic");
+        return Form::EditForm;
+    return Form::GenericForm;
+}
+
+DesktopAccountDataScreenState::Shown DesktopAccountDataScreenState::shown() const
+{
+    if (m_loading)
+        return Shown::Loading;
+    if (!m_error.isEmpty())
+        return Shown::Failed;
+    switch (form()) {
+    case Form::EditForm:
+        return Shown::Profile;
+    case Form::ListsForm:
+        return m_lists.isEmpty() ? Shown::Empty : Shown::Lists;
+    case Form::PlaysetForm:
+        return Shown::Settings;
+    case Form::SupportForm:
+    case Form::GenericForm:
+        break;
+    }
+    return rows().isEmpty() ? Shown::Empty : Shown::Rows;
 }
 
 bool DesktopAccountDataScreenState::canAddNew() const
@@ -104,7 +126,7 @@ void DesktopAccountDataScreenState::start()
     if (m_started)
         return;
     m_started = true;
-    if (form() == QLatin1String("support"))
+    if (form() == Form::SupportForm)
         return;
     load();
 }

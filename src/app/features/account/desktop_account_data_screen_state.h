@@ -31,8 +31,9 @@ class DesktopAccountDataScreenState : public ScreenState {
     Q_PROPERTY(QString route READ route WRITE setRoute NOTIFY routeChanged)
     Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY routeChanged)
     Q_PROPERTY(bool embedded READ embedded WRITE setEmbedded NOTIFY routeChanged)
-    // Which view the route shows: "support" (the support panel alone), "lists", "playset" or "generic".
-    Q_PROPERTY(QString form READ form NOTIFY routeChanged)
+    Q_PROPERTY(tessaro::DesktopAccountDataScreenState::Form form READ form NOTIFY routeChanged)
+    // What the route's view shows in its body.
+    Q_PROPERTY(tessaro::DesktopAccountDataScreenState::Shown shown READ shown NOTIFY changed)
     // The generic layout's "افزودن جدید" button.
     Q_PROPERTY(bool canAddNew READ canAddNew NOTIFY routeChanged)
 
@@ -52,6 +53,7 @@ class DesktopAccountDataScreenState : public ScreenState {
     // [{id, title}] of the chosen list; empty while none arrived.
     Q_PROPERTY(QVariantList selectedTitles READ selectedTitles NOTIFY changed)
     Q_PROPERTY(bool detailLoading READ detailLoading NOTIFY changed)
+    Q_PROPERTY(tessaro::DesktopAccountDataScreenState::Detail detail READ detail NOTIFY changed)
 
     Q_PROPERTY(bool changingPassword READ changingPassword NOTIFY changed)
 
@@ -75,6 +77,24 @@ class DesktopAccountDataScreenState : public ScreenState {
     Q_PROPERTY(tessaro::AccountTextField *addItemIdField READ addItemIdField CONSTANT)
 
 public:
+    // Which view the route shows: the support panel alone (the embedded support route), the list
+    // manager, the playback settings, the generic layout with the profile form, or the generic rows.
+    enum class Form { SupportForm, ListsForm, PlaysetForm, EditForm, GenericForm };
+    Q_ENUM(Form)
+    // The body of the form's view: the spinner and the retry button come first, then what the form
+    // holds (the profile form, the rows, the lists, the settings) or the empty text.
+    enum class Shown { Loading, Failed, Profile, Empty, Rows, Lists, Settings };
+    Q_ENUM(Shown)
+    // The list manager's detail area: no list chosen, its titles on their way, or shown.
+    enum class Detail { NoListChosen, DetailLoading, DetailShown };
+    Q_ENUM(Detail)
+    // The list dialog: a new list, or the chosen one's title, description and kind.
+    enum class ListDialogMode { CreateList, EditList };
+    Q_ENUM(ListDialogMode)
+    // The kind a list dialog offers: films, series, or a kind of the service's that neither names.
+    enum class ListKind { MoviesKind, SeriesKind, OtherKind };
+    Q_ENUM(ListKind)
+
     explicit DesktopAccountDataScreenState(QObject *parent = nullptr);
     ~DesktopAccountDataScreenState() override;
 
@@ -84,7 +104,8 @@ public:
     void setTitle(const QString &title);
     [[nodiscard]] bool embedded() const { return m_embedded; }
     void setEmbedded(bool embedded);
-    [[nodiscard]] QString form() const;
+    [[nodiscard]] Form form() const;
+    [[nodiscard]] Shown shown() const;
     [[nodiscard]] bool canAddNew() const;
 
     [[nodiscard]] const QList<AccountRow> &rows() const { return m_rowList->rows(); }
@@ -104,6 +125,7 @@ public:
     [[nodiscard]] const std::optional<UserListDetail> &selectedDetail() const { return m_selectedDetail; }
     [[nodiscard]] QVariantList selectedTitles() const;
     [[nodiscard]] bool detailLoading() const { return m_detailLoading; }
+    [[nodiscard]] Detail detail() const;
 
     [[nodiscard]] bool changingPassword() const { return m_changingPassword; }
 
@@ -161,7 +183,12 @@ public:
     QCoro::Task<void> saveProfileTask();
     QCoro::Task<void> changePasswordTask();
     QCoro::Task<void> selectListTask(UserListItem list);
-    // The steps after each list dialog answered yes (kind: the dialog's choice).
+    // The list dialog's kind for the service's name of a list's kind, and the name of the kind it answered;
+    // the kind neither names goes back as `shownType`, the one the dialog was opened with.
+    [[nodiscard]] static ListKind listKindOf(const QString &type);
+    [[nodiscard]] static QString listTypeOf(int kind, const QString &shownType);
+
+    // The steps after each list dialog answered yes (kind: the service's name of the dialog's choice).
     QCoro::Task<void> createListAnswered(QString kind);
     QCoro::Task<void> editListAnswered(UserListItem list, QString kind);
     QCoro::Task<void> archiveListTask(UserListItem list);

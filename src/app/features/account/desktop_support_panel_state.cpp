@@ -72,6 +72,15 @@ void DesktopSupportPanelState::message(const QString &text)
         services()->messageBars()->show(text);
 }
 
+DesktopSupportPanelState::Shown DesktopSupportPanelState::shown() const
+{
+    if (m_loading)
+        return Shown::Loading;
+    if (m_loadFailed)
+        return Shown::Failed;
+    return m_tickets.isEmpty() ? Shown::Empty : Shown::Tickets;
+}
+
 void DesktopSupportPanelState::start()
 {
     if (m_started)

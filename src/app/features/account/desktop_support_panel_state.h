@@ -35,9 +35,14 @@ class DesktopSupportPanelState : public ScreenState {
     Q_PROPERTY(bool loadingDetail READ loadingDetail NOTIFY changed)
     Q_PROPERTY(bool sending READ sending NOTIFY changed)
     Q_PROPERTY(bool loadFailed READ loadFailed NOTIFY changed)
+    Q_PROPERTY(tessaro::DesktopSupportPanelState::Shown shown READ shown NOTIFY changed)
     Q_PROPERTY(tessaro::AccountTextField *replyField READ replyField CONSTANT)
 
 public:
+    // What the ticket list shows: the spinner, the retry button, the no-tickets text or the cards.
+    enum class Shown { Loading, Failed, Empty, Tickets };
+    Q_ENUM(Shown)
+
     explicit DesktopSupportPanelState(QObject *parent = nullptr);
     ~DesktopSupportPanelState() override;
 
@@ -51,6 +56,7 @@ public:
     [[nodiscard]] bool loadingDetail() const { return m_loadingDetail; }
     [[nodiscard]] bool sending() const { return m_sending; }
     [[nodiscard]] bool loadFailed() const { return m_loadFailed; }
+    [[nodiscard]] Shown shown() const;
     [[nodiscard]] AccountTextField *replyField() { return &m_replyField; }
 
     // The panel is complete: its tickets load once.

@@ -57,17 +57,17 @@ void TvAccountScreenState::setView(QQuickItem *view)
     emit viewChanged();
 }
 
-QString TvAccountScreenState::shownView() const
+TvAccountScreenState::View TvAccountScreenState::shownView() const
 {
     if (m_checkingSession || m_loadingAccount)
-        return QStringLiteral("spinner");
+        return View::Spinner;
     if (m_account)
-        return QStringLiteral("dashboard");
+        return View::Dashboard;
     if (m_loggedIn)
-        return QStringLiteral("retry");
+        return View::Retry;
     if (m_qrMode)
-        return QStringLiteral("qr");
-    return QStringLiteral("form");
+        return View::Qr;
+    return View::Form;
 }
 
 QVariant TvAccountScreenState::accountValue() const

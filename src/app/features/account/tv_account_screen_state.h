@@ -40,8 +40,7 @@ class TvAccountScreenState : public ScreenState {
     // Read once, at start().
     Q_PROPERTY(bool startInQr READ startInQr WRITE setStartInQr NOTIFY startInQrChanged)
 
-    // "spinner", "dashboard", "retry", "qr" or "form".
-    Q_PROPERTY(QString shownView READ shownView NOTIFY changed)
+    Q_PROPERTY(tessaro::TvAccountScreenState::View shownView READ shownView NOTIFY changed)
     Q_PROPERTY(bool registerMode READ registerMode NOTIFY changed)
     Q_PROPERTY(bool busy READ busy NOTIFY changed)
     Q_PROPERTY(bool qrMode READ qrMode NOTIFY changed)
@@ -74,6 +73,12 @@ class TvAccountScreenState : public ScreenState {
 public:
     static constexpr int kQrTickSeconds = 3;
 
+    // What the tab shows; the first that holds wins: the spinner while the session or the account is
+    // being checked, the dashboard with an account, the retry button for a session without one, the QR
+    // login, the form.
+    enum class View { Spinner, Dashboard, Retry, Qr, Form };
+    Q_ENUM(View)
+
     explicit TvAccountScreenState(QObject *parent = nullptr);
     ~TvAccountScreenState() override;
 
@@ -89,7 +94,7 @@ public:
     [[nodiscard]] bool startInQr() const { return m_startInQr; }
     void setStartInQr(bool startInQr);
 
-    [[nodiscard]] QString shownView() const;
+    [[nodiscard]] View shownView() const;
     [[nodiscard]] bool registerMode() const { return m_registerMode; }
     [[nodiscard]] bool busy() const { return m_busy; }
     [[nodiscard]] bool qrMode() const { return m_qrMode; }

@@ -15,11 +15,13 @@ class UserListItem {
     Q_PROPERTY(QString title READ title CONSTANT)
     Q_PROPERTY(QString description READ description CONSTANT)
     Q_PROPERTY(QString type READ type CONSTANT)
+    Q_PROPERTY(bool series READ series CONSTANT)
     Q_PROPERTY(bool archived READ archived CONSTANT)
 
 public:
     // The kind a list has when the service names none; the list manager offers it and "series".
     [[nodiscard]] static QString defaultType() { return QStringLiteral("movies"); }
+    [[nodiscard]] static QString seriesType() { return QStringLiteral("series"); }
 
     struct Fields {
         QString id; // as the service gives it, in its text form
@@ -42,6 +44,7 @@ public:
     [[nodiscard]] const QString &description() const { return m.description; }
     [[nodiscard]] const QString &type() const { return m.type; }
     [[nodiscard]] bool archived() const { return m.archived; }
+    [[nodiscard]] bool series() const { return m.type == seriesType(); }
 
     friend bool operator==(const UserListItem &, const UserListItem &) = default;
 
