@@ -154,6 +154,10 @@ Column {
             onReply: tab.viewState.replyToComment(commentId, author)
             onRate: type => tab.viewState.rateComment(commentId, type)
         }
+
+        PointerFaces {
+            anchors.fill: parent
+        }
     }
 
     DetailEmptyText {
