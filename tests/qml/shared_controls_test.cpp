@@ -2,6 +2,8 @@
 
 #include <QKeyEvent>
 
+#include <string>
+
 namespace {
 
 using tessaro::testing::TvQmlFixture;
@@ -108,6 +110,76 @@ TEST_F(SharedControlsTest, TheMarginAroundAnInsetFaceStillTakesTheClick)
     // Two pixels in from the corner: outside the face, inside the button.
     QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, inset->mapToScene(QPointF(2, 2)).toPoint());
     EXPECT_EQ(count("presses"), 1);
+}
+
+// Rows of faces under one PointerFaces, as a long list's cards are: nested in a row, one only drawn,
+// and one under another item that is no face.
+const QByteArray kSharedPointer = R"(
+Item {
+    id: scene
+    width: 800; height: 600
+    property int firstClicks: 0
+    property int nestedClicks: 0
+    property int drawnClicks: 0
+    Column {
+        y: 20
+        spacing: 20
+        KeyFace { objectName: "first"; width: 120; height: 40; onClicked: scene.firstClicks++ }
+        Rectangle {
+            width: 400; height: 80
+            Row {
+                x: 20; y: 20; spacing: 20
+                KeyFace { objectName: "drawn"; clickable: false; width: 120; height: 40; onClicked: scene.drawnClicks++ }
+                KeyFace { objectName: "nested"; width: 120; height: 40; onClicked: scene.nestedClicks++ }
+            }
+        }
+    }
+    PointerFaces { objectName: "pointer"; anchors.fill: parent }
+}
+)";
+
+class SharedPointerTest : public TvQmlFixture {
+protected:
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(load(kSharedPointer)); }
+
+    int count(const char *name) const { return root->property(name).toInt(); }
+    bool hovered(const char *name) const { return item(QString::fromLatin1(name))->property("hovered").toBool(); }
+};
+
+TEST_F(SharedPointerTest, TheFaceUnderThePointerAloneIsHoveredAndClicked)
+{
+    struct Case {
+        const char *over;
+        int firstClicks;
+        int nestedClicks;
+    };
+    // Over the first face, the nested one, the drawn one, and the row's plain background.
+    const Case cases[] = {{"first", 1, 0}, {"nested", 0, 1}, {"drawn", 0, 0}, {nullptr, 0, 0}};
+    for (const Case &c : cases) {
+        const int first = count("firstClicks"), nested = count("nestedClicks");
+        const QPoint at = c.over ? centreOf(item(QString::fromLatin1(c.over)))
+                                 : item(QStringLiteral("nested"))->mapToScene(QPointF(140, 0)).toPoint();
+        QTest::mouseMove(&window, at);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !c.over || std::string(c.over) == "drawn" || hovered(c.over); }, 2000))
+            << (c.over ? c.over : "background");
+        for (const char *face : {"first", "nested", "drawn"})
+            EXPECT_EQ(hovered(face), c.over && std::string(c.over) == face && std::string(face) != "drawn")
+                << face << " with the pointer over " << (c.over ? c.over : "background");
+        QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, at);
+        EXPECT_EQ(count("firstClicks") - first, c.firstClicks) << (c.over ? c.over : "background");
+        EXPECT_EQ(count("nestedClicks") - nested, c.nestedClicks) << (c.over ? c.over : "background");
+    }
+    EXPECT_EQ(count("drawnClicks"), 0);
+}
+
+TEST_F(SharedPointerTest, AFaceStillClicksByKeysWithoutHandlersOfItsOwn)
+{
+    QQuickItem *nested = item(QStringLiteral("nested"));
+    EXPECT_TRUE(nested->activeFocusOnTab());
+    nested->forceActiveFocus();
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(&window, &press);
+    EXPECT_EQ(count("nestedClicks"), 1);
 }
 
 // A question dialog of three answers; the middle one can go, and the card can narrow.
