@@ -1,22 +1,34 @@
-// The home tab with 20 rows of 20 posters, from the home reply to the first frame that shows the rows,
-// and the resident memory once it has settled; or, with --bare, a bare Qt Quick window that shows the
-// same titles as plain rows of boxes, for comparison. Prints "<milliseconds> <resident KiB>".
-//   home_bench [--bare]
+// The home tab with 20 rows of 20 posters against a bare Qt Quick window that shows the same reply as
+// plain rows of pictures. Both sides load their precompiled QML before the clock starts; the clock
+// starts as the view is made, which asks the service for the home reply at once, and stops at the first
+// frame that shows every poster of the first row that lies in the window. Then the resident memory
+// once every picture made has come and the fades have ended. Prints "<milliseconds> <resident KiB>".
+//   home_bench --fixtures DIR            writes the service's fixtures (routes.json, home.json, media/)
+//   home_bench --service URL [--bare]    measures one side against the service at URL
 #include "bench_client.h"
 #include "bench_probes.h"
-#include "core/repositories/lumora_repository.h"
-#include "fake_server.h"
+#include "core/tv/engine_services.h"
+#include "core/widgets/network_image/network_image_cache.h"
+#include "json.h"
+#include "platform/linux/sqlite_database.h"
 
-#include <QCoroTask>
+#include <QBuffer>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QGuiApplication>
+#include <QImage>
+#include <QLinearGradient>
+#include <QMetaEnum>
+#include <QPainter>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <cstdio>
 #include <memory>
@@ -24,12 +36,11 @@
 namespace {
 
 using namespace tessaro;
-using bench::findNamed;
-using bench::firstFrame;
 using bench::residentKiB;
 
 constexpr int kRows = 20;
 constexpr int kPosters = 20;
+constexpr auto kHomeRoute = "/wp-json/site/v1/route/homePage";
 
 fake::Json homePage()
 {
@@ -42,16 +53,173 @@ fake::Json homePage()
                              {"title", "Title " + std::to_string(id)},
                              {"year", "2021"},
                              {"imdb_rate", "7.4"},
-                             {"thumbnail", "http://127.0.0.1:9/poster-" + std::to_string(id) + ".png"}});
+                             {"thumbnail", "{{base_url}}/media/images/poster-" + std::to_string(id) + ".jpg"}});
         }
         widgets.push_back({{"type", "movies"}, {"title", "Row " + std::to_string(row)}, {"data", items}});
     }
     return {{"home_widgets", widgets}};
 }
 
-QCoro::Task<void> warm(LumoraRepository &repository)
+// A poster of the service's usual size and weight: a JPEG of 300 × 450 with a gradient of its row's hue.
+QByteArray posterOf(int row)
 {
-    co_await repository.homePage();
+    QImage image(300, 450, QImage::Format_RGB32);
+    QPainter painter(&image);
+    QLinearGradient gradient(0, 0, 300, 450);
+    gradient.setColorAt(0, QColor::fromHsv(row * 17 % 360, 160, 220));
+    gradient.setColorAt(1, QColor::fromHsv((row * 17 + 120) % 360, 200, 60));
+    painter.fillRect(image.rect(), gradient);
+    painter.setPen(Qt::white);
+    painter.drawEllipse(QRect(60, 120, 180, 180));
+    painter.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPG", 85);
+    return bytes;
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+bool writeFixtures(const QString &dir)
+{
+    if (!QDir().mkpath(dir + QStringLiteral("/media/images")))
+        return false;
+    if (!writeFile(dir + QStringLiteral("/routes.json"),
+                   QByteArray(R"([{"path": ")") + kHomeRoute + R"(", "body_file": "home.json"}])")
+        || !writeFile(dir + QStringLiteral("/home.json"), QByteArray::fromStdString(homePage().dump())))
+        return false;
+    for (int row = 0; row < kRows; ++row) {
+        const QByteArray poster = posterOf(row);
+        for (int index = 0; index < kPosters; ++index) {
+            const int id = 1000 + row * kPosters + index;
+            if (!writeFile(dir + QStringLiteral("/media/images/poster-%1.jpg").arg(id), poster))
+                return false;
+        }
+    }
+    return true;
+}
+
+// The product of the item's opacity and its ancestors': zero while a fade has not begun.
+double shownOpacity(const QQuickItem *item)
+{
+    double opacity = 1;
+    for (; item; item = item->parentItem())
+        opacity *= item->opacity();
+    return opacity;
+}
+
+void collectNamed(QQuickItem *from, QLatin1String name, QList<QQuickItem *> &found)
+{
+    if (from->objectName() == name)
+        found.append(from);
+    for (QQuickItem *child : from->childItems())
+        collectNamed(child, name, found);
+}
+
+// The readiness test of both sides: the first row (the top-most visible "rowList") has posters in the
+// window, and each of them ("posterPicture", an Image or the tab's rounded picture) has its picture
+// and is not faded out.
+bool firstRowDrawn(QQuickItem *root, const QQuickWindow &window)
+{
+    QList<QQuickItem *> lists;
+    collectNamed(root, QLatin1String("rowList"), lists);
+    QQuickItem *first = nullptr;
+    for (QQuickItem *list : lists) {
+        if (list->isVisible() && (!first || list->mapToScene({0, 0}).y() < first->mapToScene({0, 0}).y()))
+            first = list;
+    }
+    if (!first)
+        return false;
+    QList<QQuickItem *> posters;
+    collectNamed(first, QLatin1String("posterPicture"), posters);
+    const QRectF screen(0, 0, window.width(), window.height());
+    int shown = 0;
+    for (QQuickItem *poster : posters) {
+        const QRectF place = poster->mapRectToScene(poster->boundingRect());
+        if (!poster->isVisible() || !place.intersects(screen))
+            continue;
+        const QMetaObject *meta = poster->metaObject();
+        const int statusEnum = meta->indexOfEnumerator("Status");
+        if (statusEnum < 0)
+            return false;
+        const int ready = meta->enumerator(statusEnum).keyToValue("Ready");
+        if (poster->property("status").toInt() != ready || shownOpacity(poster) <= 0)
+            return false;
+        ++shown;
+    }
+    return shown > 0;
+}
+
+// Whether every picture under `root` has come or failed: none is still "Loading".
+bool picturesSettled(QQuickItem *root)
+{
+    QList<QQuickItem *> pictures;
+    collectNamed(root, QLatin1String("posterPicture"), pictures);
+    for (QQuickItem *picture : pictures) {
+        const QMetaObject *meta = picture->metaObject();
+        const int loading = meta->enumerator(meta->indexOfEnumerator("Status")).keyToValue("Loading");
+        if (picture->property("status").toInt() == loading)
+            return false;
+    }
+    return true;
+}
+
+// The milliseconds from `started` to the swap of the first frame whose scene was synchronised after
+// `ready` held. The test runs as the frame's animations have advanced, before its polish and sync,
+// so the frame it passes in is the frame that shows what it saw. -1 after `timeoutMs`.
+qint64 firstFrameShowing(QQuickWindow &window, const QElapsedTimer &started, const std::function<bool()> &ready,
+                         int timeoutMs = 60000)
+{
+    QEventLoop loop;
+    bool seen = false;
+    qint64 at = -1;
+    QTimer timeout;
+    timeout.setSingleShot(true);
+    QObject::connect(&timeout, &QTimer::timeout, &loop, &QEventLoop::quit);
+    const auto checked = QObject::connect(&window, &QQuickWindow::afterAnimating, &loop, [&] {
+        if (!seen)
+            seen = ready();
+    }, Qt::DirectConnection);
+    const auto swapped = QObject::connect(&window, &QQuickWindow::frameSwapped, &loop, [&] {
+        if (seen) {
+            at = started.elapsed();
+            loop.quit();
+        } else {
+            // A scene with nothing new to draw swaps no frame; asking for one keeps the probe going.
+            window.update();
+        }
+    });
+    timeout.start(timeoutMs);
+    window.update();
+    loop.exec();
+    QObject::disconnect(checked);
+    QObject::disconnect(swapped);
+    return at;
+}
+
+// Loads the side's QML, starts the clock, makes the view in the window and waits for the first row.
+qint64 measure(QQmlEngine &engine, QQuickWindow &window, const QUrl &qml, const QVariantMap &properties,
+               std::unique_ptr<QQuickItem> &view)
+{
+    QQmlComponent component(&engine, qml);
+    if (!component.isReady()) {
+        std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
+        return -1;
+    }
+    QElapsedTimer started;
+    started.start();
+    view.reset(qobject_cast<QQuickItem *>(component.createWithInitialProperties(properties)));
+    if (!view)
+        return -1;
+    view->setSize(window.size());
+    view->setParentItem(window.contentItem());
+    QQuickItem *root = view.get();
+    return firstFrameShowing(window, started, [&] { return firstRowDrawn(root, window); });
 }
 
 } // namespace
@@ -60,92 +228,47 @@ int main(int argc, char *argv[])
 {
     QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
     QGuiApplication application(argc, argv);
-    const bool bare = application.arguments().contains(QStringLiteral("--bare"));
+    const QStringList arguments = application.arguments();
+    const auto valueOf = [&](const char *option) {
+        const qsizetype at = arguments.indexOf(QLatin1String(option));
+        return at >= 0 && at + 1 < arguments.size() ? arguments.at(at + 1) : QString();
+    };
+    if (const QString fixtures = valueOf("--fixtures"); !fixtures.isEmpty())
+        return writeFixtures(fixtures) ? 0 : 1;
+    const QString service = valueOf("--service");
+    if (service.isEmpty())
+        return 2;
+    const bool bare = arguments.contains(QStringLiteral("--bare"));
+
     QQuickWindow window;
     window.resize(1440, 900);
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
         return 1;
     QQmlEngine engine;
-    QElapsedTimer started;
-    std::unique_ptr<QQuickItem> root;
-    qint64 ms = -1;
-
-    if (bare) {
-        const fake::Json page = homePage();
-        started.start();
-        // The same titles as the reply carries, read from it here as the bare window's "mapping".
-        QVariantList rows;
-        for (const fake::Json &widget : page["home_widgets"]) {
-            QStringList titles;
-            for (const fake::Json &item : widget["data"])
-                titles.append(QString::fromStdString(item["title"].get<std::string>()));
-            rows.append(titles);
-        }
-        QQmlComponent component(&engine);
-        component.setData(R"(
-import QtQuick
-ListView {
-    objectName: "rows"
-    anchors.fill: parent
-    spacing: 20
-    delegate: ListView {
-        required property var modelData
-        width: ListView.view.width; height: 300
-        orientation: ListView.Horizontal
-        spacing: 12
-        model: modelData
-        delegate: Rectangle {
-            required property string modelData
-            width: 180; height: 270; radius: 12; color: "#0F1014"
-            Text { anchors.bottom: parent.bottom; text: modelData; color: "white" }
-        }
-    }
-}
-)",
-                          QUrl());
-        root.reset(qobject_cast<QQuickItem *>(component.createWithInitialProperties({{QStringLiteral("model"), rows}})));
-        if (!root)
-            return 1;
-        root->setParentItem(window.contentItem());
-        ms = firstFrame(window, started, [] { return true; });
-    } else {
-        QTemporaryDir fixtures;
-        QFile routes(fixtures.filePath(QStringLiteral("routes.json")));
-        QFile home(fixtures.filePath(QStringLiteral("home.json")));
-        if (!routes.open(QIODevice::WriteOnly) || !home.open(QIODevice::WriteOnly))
-            return 1;
-        routes.write(R"([{"path": "/wp-json/site/v1/route/homePage", "body_file": "home.json"}])");
-        home.write(QByteArray::fromStdString(homePage().dump()));
-        routes.close();
-        home.close();
-        fake::ServiceOptions options;
-        options.fixturesDir = fixtures.path();
-        fake::FakeServer server(options);
-        QString error;
-        if (!server.start(&error))
-            return 1;
-        bench::BenchClient client(server.baseUrl(), engine);
-        LumoraRepository &repository = client.repository();
-
-        // The reply has come and is mapped; the clock starts as the tab is built around it.
-        QCoro::waitFor(warm(repository));
-        started.start();
-        QQmlComponent component(&engine);
-        component.setData("import QtQuick\nimport Tessaro\nTvHomeScreen { anchors.fill: parent }", QUrl());
-        root.reset(qobject_cast<QQuickItem *>(component.create()));
-        if (!root)
-            return 1;
-        root->setParentItem(window.contentItem());
-        QQuickItem *screen = root.get();
-        ms = firstFrame(window, started, [screen] { return findNamed(screen, "sectionRow") != nullptr; });
-        // Let the entrances and incubated rows finish before the memory is read.
-        QTest::qWait(1500);
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    std::unique_ptr<QQuickItem> view;
+    // Lets the rows below the screen be made and every picture made come, then the fades and entrances
+    // end, before the memory is read.
+    const auto report = [&view](qint64 ms) {
+        QTest::qWait(500);
+        if (view && !QTest::qWaitFor([&view] { return picturesSettled(view.get()); }, 10000))
+            std::fprintf(stderr, "pictures were still loading when the memory was read\n");
+        QTest::qWait(1000);
         std::printf("%lld %lld\n", static_cast<long long>(ms), static_cast<long long>(residentKiB()));
-        root.reset();
+        view.reset();
         return ms < 0 ? 1 : 0;
+    };
+    if (bare) {
+        return report(measure(engine, window, QUrl(QStringLiteral("qrc:/qt/qml/HomeBench/BareHome.qml")),
+                              {{QStringLiteral("replyUrl"), service + QLatin1String(kHomeRoute)}}, view));
     }
-    QTest::qWait(1500);
-    std::printf("%lld %lld\n", static_cast<long long>(ms), static_cast<long long>(residentKiB()));
-    return ms < 0 ? 1 : 0;
+    bench::BenchClient client(service, engine);
+    // The application's picture cache, empty, in a folder of this run.
+    QTemporaryDir folder;
+    platform::SqliteDatabase database;
+    NetworkImageCache pictures(database, {folder.filePath(QStringLiteral("index.sqlite")), folder.filePath(QStringLiteral("images"))});
+    setEngineService(engine, &pictures);
+    return report(measure(engine, window, QUrl(QStringLiteral("qrc:/qt/qml/Tessaro/features/home/TvHomeScreen.qml")), {},
+                          view));
 }

@@ -85,7 +85,9 @@ int main(int argc, char **argv)
     QElapsedTimer clock;
     std::atomic<qint64> firstFrameMs = -1;
     std::atomic<bool> started = false;
-    QObject::connect(&window, &QQuickWindow::afterRendering, &window, [&] {
+    // Read once the frame has ended: the scene graph runs the frame's recorded drawing only then, so
+    // what is read after rendering is still the previous frame.
+    QObject::connect(&window, &QQuickWindow::afterFrameEnd, &window, [&] {
         if (started && firstFrameMs < 0 && pictureInTheMiddle(window)) {
             firstFrameMs = clock.elapsed();
             QMetaObject::invokeMethod(&application, &QCoreApplication::quit, Qt::QueuedConnection);

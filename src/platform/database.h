@@ -11,7 +11,16 @@ namespace tessaro::platform {
 
 class DatabaseError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    // `unreadable`: the file holds no database, or a damaged one, rather than access or a statement failing.
+    explicit DatabaseError(const std::string &what, bool unreadable = false)
+        : std::runtime_error(what)
+        , m_unreadable(unreadable)
+    {
+    }
+    [[nodiscard]] bool unreadable() const { return m_unreadable; }
+
+private:
+    bool m_unreadable;
 };
 
 // One open SQLite database. Values are bound as parameters, never spliced into the statement.

@@ -137,6 +137,24 @@ e2e_wait_sent() { # PATH WANTED [SECONDS]
   e2e_until "${3:-30}" e2e_has_sent "$1" "$2"
 }
 
+# Whether SECONDS have passed on the service's clock since its last request on PATH (or its start).
+e2e_quiet_for() { # PATH SECONDS
+  local now
+  now=$(curl -sf "$TESSARO_BASE_URL/__control/clock") || return 1
+  python3 - "$E2E_DIR/requests.jsonl" "$1" "$2" "$now" <<'PY'
+import json, sys
+log, path, quiet, now = sys.argv[1], sys.argv[2], float(sys.argv[3]) * 1000, json.loads(sys.argv[4])['time_ms']
+last = max((e['time_ms'] for e in map(json.loads, filter(str.strip, open(log))) if e['path'] == path), default=0)
+sys.exit(0 if now - last >= quiet else 1)
+PY
+}
+# Waits until no request has come on PATH for QUIET seconds, counted from its last one: a request that
+# would follow the last (a repeat, the next poll) comes within QUIET, so none came after it. Fails the
+# test when PATH is not quiet that long within SECONDS.
+e2e_await_quiet() { # PATH QUIET SECONDS
+  e2e_until "$3" e2e_quiet_for "$1" "$2" || e2e_fail "requests kept coming on $1: no $2 s without one (waited $3 s)"
+}
+
 # Two screenshots of the same screen are the same bytes (no time chunks are written), so settling
 # compares bytes: comparing pixels takes a second a time on a busy machine.
 E2E_PNG_ARGS="-define png:exclude-chunks=date,time"
@@ -248,11 +266,14 @@ e2e_shows_input_boxes() { # IMAGE COLOUR REGION N [settled]
 
 # Clicks the centre of BOX ("W H X Y" in WINDOW's coordinates) once the pointer rests there and the screen
 # settled: hover can move the layout. SHOT is a scratch screenshot.
-e2e_click_box() { # WINDOW BOX SHOT
-  local w h x y
+# With AT, the click lands AT pixels from the box's left edge (negative: from its right edge).
+e2e_click_box() { # WINDOW BOX SHOT [AT]
+  local w h x y at
   read -r w h x y <<<"$2"
   [ -n "${y:-}" ] || e2e_fail "no box to click"
-  xdotool mousemove --window "$1" $((x + w / 2)) $((y + h / 2))
+  at=${4:-$((w / 2))}
+  [ "$at" -lt 0 ] && at=$((w + at))
+  xdotool mousemove --window "$1" $((x + at)) $((y + h / 2))
   e2e_settle "$3" || e2e_fail "the screen did not settle before the click"
   xdotool click 1
 }

@@ -239,3 +239,84 @@ TEST_F(QuestionDialogTest, AnswersShareOneRowWhileTheyFitAndStackOtherwise)
 }
 
 } // namespace
+
+// A one-line field with its icon, a box of several lines and another field, in the mirrored layout of
+// the program.
+const QByteArray kTextBoxes = R"(
+Item {
+    width: 800; height: 600
+    LayoutMirroring.enabled: true
+    LayoutMirroring.childrenInherit: true
+    Column {
+        x: 40; y: 40; width: 400; spacing: 12
+        AccountField { objectName: "before"; width: parent.width; icon: "assets/icons/ic_key.svg" }
+        LinesBox { objectName: "lines"; width: parent.width; height: 100 }
+        AccountField { objectName: "after"; width: parent.width; icon: "assets/icons/ic_key.svg"; secret: true }
+    }
+}
+)";
+
+class TextBoxesTest : public TvQmlFixture {
+protected:
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(load(kTextBoxes)); }
+
+    QQuickItem *input(const char *field) { return find(item(QString::fromLatin1(field)), QStringLiteral("input")); }
+    QString text(const char *box) { return item(QString::fromLatin1(box))->property("text").toString(); }
+    void type(const char *keys)
+    {
+        for (; *keys; ++keys)
+            QTest::keyClick(&window, *keys);
+    }
+};
+
+TEST_F(TextBoxesTest, EnterAddsALineAndTabAndShiftTabLeaveTheBoxInThePageOrder)
+{
+    QQuickItem *lines = item(QStringLiteral("lines"));
+    lines->forceActiveFocus();
+    type("a");
+    QTest::keyClick(&window, Qt::Key_Return);
+    type("b");
+    EXPECT_EQ(text("lines"), QStringLiteral("a\nb"));
+
+    QTest::keyClick(&window, Qt::Key_Tab);
+    EXPECT_TRUE(input("after")->hasActiveFocus()) << "Tab stayed in the box";
+    QTest::keyClick(&window, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_TRUE(lines->hasActiveFocus()) << "Shift+Tab from the next field comes back";
+    QTest::keyClick(&window, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_TRUE(input("before")->hasActiveFocus()) << "Shift+Tab stayed in the box";
+    QTest::keyClick(&window, Qt::Key_Tab);
+    EXPECT_TRUE(lines->hasActiveFocus());
+    EXPECT_EQ(text("lines"), QStringLiteral("a\nb")) << "no tab was typed";
+}
+
+TEST_F(TextBoxesTest, AClickAnywhereInAFieldsFrameTypesIntoIt)
+{
+    QQuickItem *field = item(QStringLiteral("after"));
+    QQuickItem *icon = nullptr;
+    for (QQuickItem *child : field->childItems()) {
+        if (QString::fromLatin1(child->metaObject()->className()).startsWith(QLatin1String("SvgIcon")))
+            icon = child;
+    }
+    ASSERT_NE(icon, nullptr);
+    struct Case {
+        const char *where;
+        QPointF at;
+    };
+    const qreal middle = field->height() / 2;
+    const Case cases[] = {
+        {"10 px inside the left edge", {10, middle}},
+        {"4 px inside the right edge", {field->width() - 4, middle}},
+        {"on the icon", icon->mapToItem(field, QPointF(icon->width() / 2, icon->height() / 2))},
+        {"4 px below the top, in the middle", {field->width() / 2, 4}},
+        {"4 px above the bottom, at the left", {20, field->height() - 4}},
+    };
+    QString typed;
+    for (const Case &c : cases) {
+        item(QStringLiteral("lines"))->forceActiveFocus();
+        QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, field->mapToScene(c.at).toPoint());
+        type("7");
+        typed += u'7';
+        EXPECT_EQ(text("after").size(), typed.size()) << c.where;
+    }
+    EXPECT_EQ(text("lines"), QString());
+}

@@ -98,6 +98,20 @@ TEST_F(EnginePlayerTest, NewPlayersCarryTheOptionsAndWaitPaused)
     EXPECT_EQ(engine->propertyText("playlist-count"), QStringLiteral("1"));
 }
 
+// A new player loads without asking for the pause it starts with; one that plays pauses again for the
+// next file.
+TEST_F(EnginePlayerTest, AFileOpenedWhilePlayingWaitsPaused)
+{
+    openClip();
+    finish(player->play());
+    ASSERT_TRUE(waitUntil([&] { return player->isPlaying(); }));
+    finish(player->open(testClip()));
+    EXPECT_EQ(engine->propertyText("pause"), QStringLiteral("yes"));
+    ASSERT_TRUE(waitUntil([&] { return !player->isPlaying(); }));
+    ASSERT_TRUE(waitUntil([&] { return player->duration() > 0 && player->videoWidth() > 0; }));
+    EXPECT_FALSE(player->isPlaying());
+}
+
 // Requests made one after another without waiting complete in the order they were made, and the
 // engine ends up with each of them applied.
 TEST_F(EnginePlayerTest, RequestsAreAnsweredInOrder)

@@ -207,9 +207,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadStreamCase{"HtmlBody",
                       R"({"action": "respond", "status": 200, "headers": {"Content-Type": "text/html"}, "body_text": "<html><body>Please log in</body></html>"})",
                       "فرمت فایل پخش شناخته نشد."},
+        // The server's status picks its own row, though the open's failure is reported after it.
         BadStreamCase{"Forbidden",
                       R"({"action": "respond", "status": 403, "headers": {"Content-Type": "text/html"}, "body_text": "<html><body>Forbidden</body></html>"})",
-                      "دسترسی به سرور پخش ممکن نیست. اینترنت یا VPN را بررسی کنید."}),
+                      "سرور پخش دسترسی به این لینک را نداد (403). وضعیت ورود و اشتراک را بررسی کنید."},
+        BadStreamCase{"NotFound", R"({"action": "respond", "status": 404, "body_text": "not here"})", "فایل ویدئو روی سرور پخش پیدا نشد (404)."},
+        BadStreamCase{"Unavailable", R"({"action": "respond", "status": 503, "body_text": "busy"})", "سرور پخش موقتاً پاسخگو نیست (503)."}),
     [](const auto &info) { return std::string(info.param.name); });
 
 // Whether a socket of this machine with that local port is still connected (/proc/net/tcp, state 01).

@@ -48,6 +48,8 @@ Reply ControlApi::answer(const IncomingRequest &request)
     }
     if (name == QLatin1String("requests") && get)
         return requests(request);
+    if (name == QLatin1String("clock") && get)
+        return jsonReply(200, Json{{"time_ms", log_.elapsedMs()}});
     return errorReply(404, QStringLiteral("no_control"),
                       QStringLiteral("No control request %1 %2").arg(request.method, request.path));
 }

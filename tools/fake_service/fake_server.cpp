@@ -1,5 +1,6 @@
 #include "fake_server.h"
 
+#include "file_stream.h"
 #include "reply_source.h"
 
 #include <QHttpServerRequest>
@@ -124,6 +125,12 @@ void FakeServer::act(const IncomingRequest &request, const std::optional<ScriptS
     const bool head = request.isHead();
     const qint64 cutBytes = step ? step->cutBytes : 0;
     const qint64 bytesPerSecond = step ? step->bytesPerSecond : 0;
+    // A file part streams only in the usual answer; the faults write from memory what they send of it.
+    if (reply.file && action != ScriptAction::Delay) {
+        const bool cutShort = action == ScriptAction::Cut || action == ScriptAction::Hold;
+        reply.body = readFilePart(*reply.file, cutShort ? cutBytes : reply.file->length);
+        reply.file.reset();
+    }
     auto finish = [this, action, reply, head, cutBytes, bytesPerSecond, responder, socket, method = request.method,
                    path = request.path] {
         if (!socket)
@@ -131,11 +138,16 @@ void FakeServer::act(const IncomingRequest &request, const std::optional<ScriptS
         switch (action) {
         case ScriptAction::Delay:
         case ScriptAction::Respond:
-            // The body goes to the socket as the array itself, which its buffer then shares: through the
-            // responder a media file was first copied whole into that buffer.
+            // A body goes to the socket as the array itself, which its buffer then shares (the responder
+            // would copy it); a media file goes as it is read.
             writeReply(*responder, reply, head, 0);
-            if (!head)
-                socket->write(reply.body);
+            if (head)
+                break;
+            if (reply.file) {
+                streamFile(*socket, *reply.file, [this, method, path] { emit answered(method, path); });
+                return;
+            }
+            socket->write(reply.body);
             break;
         case ScriptAction::Cut:
             writeReply(*responder, reply, head, cutBytes);

@@ -88,14 +88,14 @@ Reply MediaFiles::answer(const IncomingRequest &request) const
                                                  + QByteArray::number(answer.last) + '/' + QByteArray::number(size));
     }
 
-    if (request.isHead()) {
-        reply.contentLength = length;
+    reply.contentLength = length;
+    if (request.isHead())
         return reply;
-    }
+    // Opened here only to answer 500 before any header leaves; the bytes are read as they are sent.
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || !file.seek(first))
+    if (!file.open(QIODevice::ReadOnly))
         return errorReply(500, QStringLiteral("media_error"), QStringLiteral("%1: %2").arg(path, file.errorString()));
-    reply.body = file.read(length);
+    reply.file = FilePart{path, first, length};
     return reply;
 }
 

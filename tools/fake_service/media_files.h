@@ -7,7 +7,8 @@
 namespace tessaro::fake {
 
 // Files under "/media/": "/media/images/poster-101.png" is DIR/images/poster-101.png. Answers GET
-// and HEAD with the file's type, length and validators, and single byte ranges.
+// and HEAD with the file's type, length and validators, and single byte ranges. A GET's reply names the
+// part of the file to send rather than holding its bytes.
 class MediaFiles
 {
 public:

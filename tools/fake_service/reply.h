@@ -9,13 +9,22 @@ class QHttpServerResponder;
 
 namespace tessaro::fake {
 
+// Bytes of a file a reply sends in place of its body, read only as they are sent.
+struct FilePart
+{
+    QString path;
+    qint64 first = 0;
+    qint64 length = 0;
+};
+
 struct Reply
 {
     int status = 200;
     HeaderList headers;
     QByteArray body;
-    // Set when the body was left unread (HEAD of a file): the length the full answer would have.
+    // Set when the body is not all in `body` (HEAD of a file, a file part): the length of the full answer.
     std::optional<qint64> contentLength;
+    std::optional<FilePart> file;
 
     void setHeader(const QByteArray &name, const QByteArray &value);
     bool hasHeader(QByteArrayView name) const;

@@ -24,6 +24,8 @@ public:
 
     // The entries, oldest first, of the requests the filter matches.
     Json entries(const RequestPattern &filter) const;
+    // Now on the clock of the entries' time_ms.
+    qint64 elapsedMs() const { return clock_.elapsed(); }
     void clear() { entries_.clear(); }
 
 private:

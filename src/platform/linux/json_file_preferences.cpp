@@ -1,5 +1,7 @@
 #include "platform/linux/json_file_preferences.h"
 
+#include "platform/unreadable_file.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -14,10 +16,16 @@ JsonFilePreferences::JsonFilePreferences(QString filePath)
     if (!file.open(QIODevice::ReadOnly))
         return;
     const QByteArray bytes = file.readAll();
+    file.close();
+    if (bytes.isEmpty())
+        return;
     auto parsed = nlohmann::ordered_json::parse(bytes.constData(), bytes.constData() + bytes.size(), nullptr, false);
-    // A damaged file is not lost: it stays on disk until the first successful write replaces it.
-    if (parsed.is_object())
+    if (parsed.is_object()) {
         m_values = std::move(parsed);
+        return;
+    }
+    // A damaged file is kept aside, not overwritten by the first write; the defaults apply meanwhile.
+    setAsideUnreadable(m_filePath);
 }
 
 std::optional<QString> JsonFilePreferences::string(const QString &key) const

@@ -8,7 +8,8 @@ namespace tessaro::platform {
 
 // Preferences in one JSON object file. Keys are stored as they are (a QSettings file would give "/"
 // and "\" a meaning). Every write replaces the file atomically, so a crash leaves the old or the new
-// file, never half of one.
+// file, never half of one. A file that holds no JSON object is moved aside as
+// "preferences.json.unreadable" when read, and the preferences start from the defaults.
 class JsonFilePreferences final : public Preferences {
 public:
     explicit JsonFilePreferences(QString filePath);

@@ -55,7 +55,8 @@ MpvEnginePlayer::MpvEnginePlayer(const MpvApi &api, QObject *parent)
 {
     m_core.start(applyPlayerOptions, observedProperties(), *this);
     const MpvHandle &handle = *m_core.handle();
-    handle.api().requestLogMessages(handle.get(), "error");
+    // Warnings too: the stream library gives the server's HTTP status as one (see isPlayerErrorReport).
+    handle.api().requestLogMessages(handle.get(), "warn");
     // The video output: decoding comes back once the handle exists; the item's render context then
     // switches "vo" to "libmpv". "auto-safe", as "auto" tries decoders that fail with an error-level
     // report on machines without them, which would show the error view over a playing video.
@@ -150,7 +151,9 @@ QCoro::Task<void> MpvEnginePlayer::setNetworkTimeout(int seconds)
 
 QCoro::Task<void> MpvEnginePlayer::open(QString url)
 {
-    enqueue(mpvSetPaused(true));
+    // A new player starts paused: asking again would only put a round trip before the load.
+    if (!m_pauseAsked)
+        enqueue(mpvSetPaused(m_pauseAsked = true));
     // "replace" makes the URL the only entry of the playlist and plays it from its start.
     const QStringList load{QStringLiteral("loadfile"), url, QStringLiteral("replace")};
     co_await awaitReply(enqueue(mpvCommand(load), true));
@@ -162,12 +165,12 @@ QCoro::Task<void> MpvEnginePlayer::play()
     // itself: the end may be reached before its change event has been drained.
     if (m_endReached || propertyText("eof-reached") == QLatin1String("yes"))
         enqueue(mpvSeekTo(0));
-    co_await awaitReply(enqueue(mpvSetPaused(false)));
+    co_await awaitReply(enqueue(mpvSetPaused(m_pauseAsked = false)));
 }
 
 QCoro::Task<void> MpvEnginePlayer::pause()
 {
-    co_await awaitReply(enqueue(mpvSetPaused(true)));
+    co_await awaitReply(enqueue(mpvSetPaused(m_pauseAsked = true)));
 }
 
 QCoro::Task<void> MpvEnginePlayer::seek(double seconds)

@@ -90,6 +90,8 @@ private:
     double m_position = 0;
     double m_duration = 0;
     bool m_paused = true;
+    // What the last request of this player asked of "pause"; the engine starts paused.
+    bool m_pauseAsked = true;
     int m_videoWidth = 0;
     double m_videoAspect = 0;
     QList<EngineTrack> m_tracks;

@@ -17,7 +17,9 @@ const std::vector<std::pair<const char *, const char *>> &playerStartOptions()
         {"dscale", "bilinear"},
         {"dither", "no"},
         {"cache", "yes"},
-        {"cache-on-disk", "yes"},
+        // Without a cache folder, which the player has none of, the engine fails to make the disk
+        // cache on every load (with an error report) and keeps it in memory anyway.
+        {"cache-on-disk", "no"},
         {"hr-seek", "yes"},
         {"hr-seek-framedrop", "no"},
         {"correct-downscaling", "no"},
@@ -27,6 +29,13 @@ const std::vector<std::pair<const char *, const char *>> &playerStartOptions()
         {"subs-fallback", "yes"},
         {"subs-with-matching-audio", "yes"},
         {"osc", "no"},
+        // The engine's own scripts (stream resolvers, overlays, console) start threads and run hooks
+        // on every load; the player uses none of them.
+        {"load-scripts", "no"},
+        {"ytdl", "no"},
+        {"load-stats-overlay", "no"},
+        {"load-osd-console", "no"},
+        {"load-auto-profiles", "no"},
         {"osd-level", "0"},
         // Frames go nowhere until the video item has made its render context.
         {"vo", "null"},
@@ -57,10 +66,14 @@ QString applyPlayerOptions(const MpvHandle &handle)
 
 bool isPlayerErrorReport(const QByteArray &prefix, const QByteArray &level, const QString &trimmedText)
 {
+    if (prefix == "ffmpeg") {
+        const bool fromHttp = trimmedText.startsWith(QLatin1String("http:")) || trimmedText.startsWith(QLatin1String("https:"));
+        if (level == "warn")
+            return fromHttp && trimmedText.section(u':', 1).startsWith(QLatin1String(" HTTP error "));
+        return level == "error" && (fromHttp || trimmedText.startsWith(QLatin1String("tcp:")));
+    }
     if (level != "error")
         return false;
-    if (prefix == "ffmpeg")
-        return trimmedText.startsWith(QLatin1String("tcp:"));
     return prefix == "file" || prefix == "vd" || prefix == "ad" || prefix == "cplayer" || prefix == "stream";
 }
 

@@ -96,7 +96,11 @@ public:
     }
 
 private:
-    [[noreturn]] void fail() const { throw DatabaseError(std::string("sqlite: ") + sqlite3_errmsg(m_db)); }
+    [[noreturn]] void fail() const
+    {
+        const int code = sqlite3_errcode(m_db) & 0xff;
+        throw DatabaseError(std::string("sqlite: ") + sqlite3_errmsg(m_db), code == SQLITE_NOTADB || code == SQLITE_CORRUPT);
+    }
 
     sqlite3 *m_db;
     sqlite3_stmt *m_statement = nullptr;

@@ -5,7 +5,8 @@
 # keyring, the QR tab's screenshot decodes to the approval address and a later poll logs in. No
 # password, application password, nonce or QR token reaches the program's files or its output.
 #   account_tab_test.sh TESSARO X11_PROBE FAKE_SERVICE SOURCE_DIR
-# The login and the reset dialog's address are typed into boxes clicked with the mouse and must show in them.
+# The login and the reset dialog's address are typed into boxes clicked with the mouse (near an end or on
+# the icon) and must show in them.
 # With ACCOUNT_E2E_KEEP=DIR the screenshots are copied there (login form typed and not, reset dialog, QR view).
 set -u
 tessaro=$1 probe=$2 service=$3 source=$4
@@ -96,11 +97,12 @@ e2e_await_input_boxes "$field_fill" "$form_area" 2
 boxes=("${E2E_BOXES[@]}")
 shot login-form
 keep login-form
-# Into each box by a click, as with the mouse: the user name, then the password, each drawn in its box
-# from the left. Enter in the password box sends the login.
-e2e_click_box "$window" "${boxes[0]}" "$E2E_DIR/settle.png"
+# Into each box by a click, as with the mouse: the user name 10 px inside its left edge, then the
+# password on its key icon at the right end, each drawn in its box from the left. Enter in the password
+# box sends the login.
+e2e_click_box "$window" "${boxes[0]}" "$E2E_DIR/settle.png" 10
 xdotool type --window "$window" --delay 40 "demo"
-e2e_click_box "$window" "${boxes[1]}" "$E2E_DIR/settle.png"
+e2e_click_box "$window" "${boxes[1]}" "$E2E_DIR/settle.png" -24
 xdotool type --window "$window" --delay 40 "$password"
 e2e_settle "$E2E_DIR/settle.png" || e2e_fail "the typed form did not settle"
 shot login-typed
@@ -112,8 +114,8 @@ e2e_step "the login"
 wait_count POST /lumora/v1/auth/login 1 || e2e_fail "the login was not sent"
 wait_count GET /lumora/v1/account 1 || e2e_fail "the account was not read after the login"
 wait_count GET /lumora/v1/support/tickets 1 || e2e_fail "the tickets were not read after the login"
-# A second read would come at once; a second of quiet shows there is none.
-sleep 1
+# A second read would come at once; a second of quiet after the first shows there is none.
+e2e_await_quiet /wp-json/lumora/v1/account 1 10
 [ "$(login_body)" = "demo" ] || e2e_fail "login sent for $(login_body)"
 [ "$(count GET /lumora/v1/account)" = 1 ] || e2e_fail "the account was read $(count GET /lumora/v1/account) times"
 stop
@@ -141,9 +143,10 @@ key Tab Tab Tab Return
 e2e_settle_from "$E2E_DIR/form-again.png" "$E2E_DIR/settle.png" || e2e_fail "no reset dialog opened"
 shot reset-dialog
 keep reset-dialog
-# Its address box (the form's boxes lie dimmed under it) takes a click and shows what is typed.
+# Its address box (the form's boxes lie dimmed under it) takes a click on its icon at the right end and
+# shows what is typed.
 mapfile -t boxes < <(e2e_input_boxes "$E2E_DIR/reset-dialog.png" "$field_fill" "$form_area" 1)
-e2e_click_box "$window" "${boxes[0]}" "$E2E_DIR/settle.png"
+e2e_click_box "$window" "${boxes[0]}" "$E2E_DIR/settle.png" -24
 xdotool type --window "$window" --delay 40 "demo@example.com"
 e2e_settle "$E2E_DIR/settle.png" || e2e_fail "the typed dialog did not settle"
 shot reset-typed

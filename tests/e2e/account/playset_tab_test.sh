@@ -61,8 +61,8 @@ read -r w h x y <<<"$first"
 tile_y=$((y + 24))
 xdotool mousemove $((x - 8 - w / 2 - 10)) "$tile_y" click 1
 wait_puts 1 || { e2e_shot "$E2E_DIR/clicked.png"; fail "no save was sent (clicked at $((x - 8 - w / 2 - 10)) $tile_y)"; }
-# A second save would follow at once; a second of quiet shows there is none.
-sleep 1
+# A second save would follow at once; a second of quiet after the first shows there is none.
+e2e_await_quiet "$playset" 1 10
 [ "$(puts)" = 1 ] || fail "$(puts) saves for one click"
 body=$(e2e_sent "$playset" | grep '^PUT ' | head -n1)
 python3 - "$body" <<'PY' || fail "the save's body: $body"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The real Tessaro on the sample catalogue of tools/fake_service, in a private X server: on a series'
 # wide title page the download box hands a quality group to the method sheet, the comments tab pages on
-# and posts a reply, and a users' list card opens its list. The request log and diagnostics.log show
+# and posts a reply, a comment goes by keys alone, and a users' list card opens its list. The request log and diagnostics.log show
 # each step.
 #   title_tabs_test.sh TESSARO X11_PROBE FAKE_SERVICE SOURCE_DIR
 # With TITLE_E2E_KEEP=DIR the screenshots it took are copied there.
@@ -119,6 +119,19 @@ wait_for /wp-json/lumora/v1/comments 3
 sent /wp-json/lumora/v1/comments | grep '^POST' | grep -q '"content":"salam".*"parent":10' \
   || fail "the reply's body: $(sent /wp-json/lumora/v1/comments)"
 settle "$E2E_DIR/replied.png"
+
+# A comment by keys alone: a click near the box's left end (above its send button) puts the caret
+# there, Enter adds a line, Tab goes on to "ارسال دیدگاه" and Enter sends the two lines.
+e2e_step "a comment by keys"
+click $((dx + 8)) 262
+xdotool type --delay 80 "dorud"
+xdotool key --window "$window" --delay 100 Return
+xdotool type --delay 80 "bar"
+xdotool key --window "$window" --delay 300 Tab Return
+wait_for /wp-json/lumora/v1/comments 5
+sent /wp-json/lumora/v1/comments | grep '^POST' | grep -q '"content":"dorud\\nbar"' \
+  || fail "the comment sent by keys: $(sent /wp-json/lumora/v1/comments)"
+settle "$E2E_DIR/commented.png"
 
 # Passing the users' lists tab fetched the missing posters of its first card, once each.
 for id in 201 205 206; do

@@ -60,8 +60,8 @@ click $((width - 400)) 146
 settle_from "$E2E_DIR/artists.png" "$E2E_DIR/search-focused.png"
 xdotool type --window "$window" --delay 80 "Lena"
 wait_count /site/v1/route/artistsApp 2 "the search was not sent"
-# A second search would follow within the pause; a second of quiet shows there is none.
-sleep 1
+# A second search would follow within the pause; a second of quiet after the last shows there is none.
+e2e_await_quiet /wp-json/site/v1/route/artistsApp 1 10
 [ "$(values /site/v1/route/artistsApp str | tr '\n' ' ')" = "- Lena " ] ||
   e2e_fail "one request per pause: $(values /site/v1/route/artistsApp str | tr '\n' ' ')"
 settle "$E2E_DIR/artists-search.png"

@@ -29,6 +29,15 @@ settle() { e2e_settle "$1" || fail "the screen did not settle"; }
 # Settles into FILE once the screen differs from BEFORE, the one before a click or key.
 settle_from() { e2e_settle_from "$1" "$2" || fail "the screen did not change from $(basename "$1")"; }
 engine_loaded() { grep -q '\[player\] loaded duration=' "$diagnostics" 2>/dev/null; }
+# Whether 1.5 s have passed since the engine loaded the clip, by the time the diagnostics log gave it.
+played_on() {
+  python3 - "$diagnostics" <<'PY'
+import datetime, sys
+stamp = next(l.split()[0] for l in open(sys.argv[1]) if '[player] loaded duration=' in l)
+loaded = datetime.datetime.strptime(stamp, '%Y-%m-%dT%H:%M:%S.%f')
+sys.exit(0 if (datetime.datetime.now() - loaded).total_seconds() >= 1.5 else 1)
+PY
+}
 box_of() { e2e_box_of "$@"; }
 click() { xdotool mousemove "$1" "$2" click 1; }
 # Fails the test, keeping the screenshots taken so far when PLAYER_E2E_KEEP names a folder.
@@ -72,7 +81,7 @@ wait_for /media/clip.mp4 1
 # Playing from the resume point, the subtitle file fetched by the engine.
 e2e_until 30 engine_loaded || fail "the engine loaded nothing: $(grep '\[player\]' "$diagnostics")"
 # Part of the check: the clip plays on for a while after the seek before the test leaves.
-sleep 1.5
+e2e_await 10 "1.5 s since the engine's load did not pass by the log's time" played_on
 shot "$E2E_DIR/player.png"
 [ "$(count /media/subtitles/fa.srt)" -ge 1 ] || fail "the subtitle file was not fetched: $(cat "$requests")"
 [ "$(count /wp-json/lumora/v1/progress/save)" = 0 ] || fail "saved before leaving: $(sent /wp-json/lumora/v1/progress/save)"
@@ -81,8 +90,8 @@ e2e_step "the save"
 xdotool key --window "$window" Escape
 wait_for /wp-json/lumora/v1/progress/save 1
 settle "$E2E_DIR/back.png"
-# A second save would follow at once; the settling and half a second of quiet show there is none.
-sleep 0.5
+# A second save would follow at once; half a second of quiet after the first shows there is none.
+e2e_await_quiet /wp-json/lumora/v1/progress/save 0.5 10
 [ "$(count /wp-json/lumora/v1/progress/save)" = 1 ] || fail "not one save: $(sent /wp-json/lumora/v1/progress/save)"
 save=$(sent /wp-json/lumora/v1/progress/save)
 python3 - "$save" <<'PY' || fail "the save's body: $save"

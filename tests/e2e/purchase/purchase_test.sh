@@ -161,8 +161,8 @@ settle activated-screen
 shot activated
 keep activated
 reads=$(e2e_count_sent /wp-json/lumora/v1/account)
-# Absence can only be watched for a while: longer than the five seconds between polls.
-sleep 6
+# A full period between polls (five seconds) and a margin without a read, counted from the last one.
+e2e_await_quiet /wp-json/lumora/v1/account 6 30
 [ "$(e2e_count_sent /wp-json/lumora/v1/account)" = "$reads" ] || e2e_fail "the poll went on after the activation"
 # The plans again: no QR code is left to read.
 [ -z "$(zbarimg --raw -q "$E2E_DIR/activated.png" 2>/dev/null)" ] || e2e_fail "the payment view stayed after the activation"

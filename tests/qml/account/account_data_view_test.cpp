@@ -60,6 +60,18 @@ protected:
         renderFrame();
         return state;
     }
+    // The embedded support route with the sample's first ticket shown; its panel's state in `panelState`.
+    void openSupport(QObject *&panelState)
+    {
+        ASSERT_NE(open("/account/support", true), nullptr);
+        QQuickItem *panel = named(QStringLiteral("desktopSupportPanel"));
+        ASSERT_NE(panel, nullptr);
+        panelState = panel->property("panelState").value<QObject *>();
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            return panelState->property("selectedId").toString() == QLatin1String("3001") && !panelState->property("loadingDetail").toBool();
+        }, 5000));
+        renderFrame();
+    }
     [[nodiscard]] QQuickItem *named(const QString &name, QQuickItem *under = nullptr) const
     {
         QQuickItem *found = find(under ? under : window.contentItem(), name);
@@ -147,14 +159,8 @@ TEST_F(AccountDataView, ThePanesStayLeftToRightAndThePlaceholderIsDashed)
 
 TEST_F(AccountDataView, TheEmbeddedSupportRouteIsThePanelWithUserBubblesAtTheRight)
 {
-    ASSERT_NE(open("/account/support", true), nullptr);
-    QQuickItem *panel = named(QStringLiteral("desktopSupportPanel"));
-    ASSERT_NE(panel, nullptr);
-    QObject *panelState = panel->property("panelState").value<QObject *>();
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        return panelState->property("selectedId").toString() == QLatin1String("3001") && !panelState->property("loadingDetail").toBool();
-    }, 5000));
-    renderFrame();
+    QObject *panelState = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openSupport(panelState));
     EXPECT_LT(box(named(QStringLiteral("supportTicketList"))).right(), box(named(QStringLiteral("supportConversation"))).left());
     const QRectF user = box(named(QStringLiteral("userBubble")));
     const QRectF support = box(named(QStringLiteral("supportBubble")));
@@ -261,6 +267,24 @@ TEST_F(AccountDataView, TenThousandPaymentsMakeFewRowsAndTheArrowsWalkThemIntoVi
         5000));
     QQuickItem *before = named(QStringLiteral("accountDataRow9998"));
     EXPECT_NEAR(box(before).bottom() + 10, box(last).top(), 0.5);
+}
+
+TEST_F(AccountDataView, AReplyOfTwoLinesIsTypedAndSentByKeysAlone)
+{
+    QObject *panelState = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openSupport(panelState));
+    auto *reply = panelState->property("replyField").value<AccountTextField *>();
+    ASSERT_NE(reply, nullptr);
+    find(named(QStringLiteral("replyField")), QStringLiteral("inputArea"))->forceActiveFocus();
+    for (const int key : {int(Qt::Key_A), int(Qt::Key_Return), int(Qt::Key_B)})
+        QTest::keyClick(&window, Qt::Key(key));
+    EXPECT_EQ(reply->text(), QStringLiteral("a\nb")) << "the line break stays";
+    // In the page's order the box comes before its send button, though the button lies at its left.
+    QTest::keyClick(&window, Qt::Key_Tab);
+    ASSERT_EQ(focusedName(), QStringLiteral("sendReplyButton"));
+    QTest::keyClick(&window, Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return reply->text().isEmpty() && !panelState->property("sending").toBool(); }, 5000))
+        << "the reply was not sent";
 }
 
 TEST_F(AccountDataView, TheProfileFormsOneLineBoxesDropPastedLineBreaks)

@@ -7,6 +7,7 @@
 
 #include <QQuickWindow>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -173,6 +174,38 @@ TEST_F(BrowseViewTest, TheArchiveBackButtonNeedsShowBackAndAPageBelow)
             press(Qt::Key_Return);
             ASSERT_TRUE(waitFor([&] { return services->root().rootNavigator()->depth() == 2; })) << "it pops its page";
         }
+    }
+}
+
+// In the page of the smallest window (1000 less the rail) the category row is wider than the page even
+// at its smallest chips: a row that does not fit rests at its right end, where the reader starts, its
+// chip there whole, with room to scroll left.
+TEST_F(BrowseViewTest, AnArchiveChipRowWiderThanThePageRestsAtItsRightEnd)
+{
+    ASSERT_NO_FATAL_FAILURE(loadTab("archive", {928, 650}));
+    QQuickItem *page = navigator()->property("currentItem").value<QQuickItem *>();
+    const struct {
+        const char *row;
+        const char *endChip;
+        QString label;
+        bool overflows;
+    } rows[] = {
+        {"categoryRow", "categoryChip11", QStringLiteral("سریال های ترکی"), true},
+        {"filterRow", "clearChip", QStringLiteral("حذف همه فیلترها"), false},
+    };
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.row);
+        QQuickItem *row = find(page, QString::fromLatin1(r.row));
+        QQuickItem *chip = find(page, QString::fromLatin1(r.endChip));
+        ASSERT_NE(row, nullptr);
+        ASSERT_NE(chip, nullptr);
+        EXPECT_EQ(chip->property("label").toString(), r.label);
+        const double overflow = row->property("contentWidth").toDouble() - row->width();
+        EXPECT_EQ(overflow > 0, r.overflows);
+        EXPECT_DOUBLE_EQ(row->property("contentX").toDouble(), std::max(0.0, overflow));
+        const QRectF shown = row->mapRectToScene(QRectF(0, 0, row->width(), row->height()));
+        const QRectF at = chip->mapRectToScene(QRectF(0, 0, chip->width(), chip->height()));
+        EXPECT_TRUE(shown.contains(at)) << "the chip at the reader's start is cut";
     }
 }
 

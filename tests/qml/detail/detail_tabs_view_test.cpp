@@ -8,7 +8,10 @@
 #include "support/await_task.h"
 
 #include <QImage>
+#include <QQuickItem>
 #include <QTest>
+
+#include <algorithm>
 
 namespace tessaro::testing {
 namespace {
@@ -23,6 +26,27 @@ QQuickItem *focusedItem(QQuickWindow &window)
     return window.activeFocusItem();
 }
 
+// The items Tab reaches from where the focus is, in order, until one comes round again (or Tab stays).
+QList<QQuickItem *> tabStops(QQuickWindow &window)
+{
+    QList<QQuickItem *> stops;
+    for (int step = 0; step < 80; ++step) {
+        QTest::keyClick(&window, Qt::Key_Tab);
+        QQuickItem *stop = focusedItem(window);
+        if (!stop || stops.contains(stop))
+            break;
+        stops.append(stop);
+    }
+    return stops;
+}
+
+// The wide page's comments tab with the first page of the sample's comments.
+void showComments(DesktopDetailViewState *state)
+{
+    state->selectTab(4);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return state->commentList()->count() == 10; }));
+}
+
 // The nearest ancestor (or the item itself) whose objectName starts with the prefix.
 QQuickItem *withinNamed(QQuickItem *item, const QString &prefix)
 {
@@ -31,6 +55,19 @@ QQuickItem *withinNamed(QQuickItem *item, const QString &prefix)
             return item;
     }
     return nullptr;
+}
+
+// Image.status as QML reads it.
+enum ImageStatus { ImageNull, ImageReady, ImageLoading, ImageError };
+
+// Every picture of the page has come and faded in, or failed and shows its error view.
+bool picturesShown(const QQuickItem *page)
+{
+    const QList<QQuickItem *> pictures = page->findChildren<QQuickItem *>(QStringLiteral("networkImagePicture"));
+    return std::all_of(pictures.begin(), pictures.end(), [](const QQuickItem *picture) {
+        const int status = picture->property("status").toInt();
+        return status == ImageNull || status == ImageError || (status == ImageReady && picture->opacity() >= 1.0);
+    });
 }
 
 TEST_F(DetailViewTest, TheTvLayoutStartsOnPlayMovesIntoTheStripsAndARelatedTitleReplacesThePage)
@@ -42,7 +79,7 @@ TEST_F(DetailViewTest, TheTvLayoutStartsOnPlayMovesIntoTheStripsAndARelatedTitle
     ASSERT_TRUE(QTest::qWaitFor([&] { return withinNamed(focusedItem(window), QStringLiteral("tvPlayButton")); }));
     // The layout's picture for the documentation, when asked for.
     if (const QString shot = qEnvironmentVariable("TITLE_TV_SHOT"); !shot.isEmpty()) {
-        QTest::qWait(1500); // the posters fade in
+        EXPECT_TRUE(QTest::qWaitFor([&] { return picturesShown(page); }, 10000)) << "the posters did not fade in";
         EXPECT_TRUE(window.grabWindow().save(shot));
     }
     for (const char *name : {"tvTrailerButton", "tvEpisodesButton", "tvBookmarkButton"}) {
@@ -87,14 +124,7 @@ TEST_F(DetailViewTest, EveryTabStopOfTheWidePageShowsWhereItIs)
     QQuickItem *page = openTitle(QStringLiteral("201"));
     ASSERT_NE(page, nullptr);
     page->forceActiveFocus();
-    QList<QQuickItem *> stops;
-    for (int step = 0; step < 60; ++step) {
-        QTest::keyClick(&window, Qt::Key_Tab);
-        QQuickItem *stop = focusedItem(window);
-        if (!stop || stops.contains(stop))
-            break;
-        stops.append(stop);
-    }
+    const QList<QQuickItem *> stops = tabStops(window);
     ASSERT_GT(stops.size(), 5);
     for (QQuickItem *stop : std::as_const(stops)) {
         stop->forceActiveFocus(Qt::TabFocusReason);
@@ -110,6 +140,37 @@ TEST_F(DetailViewTest, EveryTabStopOfTheWidePageShowsWhereItIs)
         EXPECT_NE(focusedLook, plainLook) << "no focus look on " << stop->objectName().toStdString() << " ("
                                           << stop->metaObject()->className() << ")";
     }
+}
+
+TEST_F(DetailViewTest, TheKeysWalkThroughTheCommentBoxToItsSendButtonAndSendTheComment)
+{
+    ASSERT_NO_FATAL_FAILURE(loadFrame({1300, 900}));
+    QQuickItem *page = openTitle(QStringLiteral("201"));
+    ASSERT_NE(page, nullptr);
+    DesktopDetailViewState *state = wideStateOf(page);
+    ASSERT_NO_FATAL_FAILURE(showComments(state));
+    renderFrame();
+    page->forceActiveFocus();
+    const QList<QQuickItem *> stops = tabStops(window);
+    const auto box = std::find_if(stops.cbegin(), stops.cend(), [](QQuickItem *stop) { return stop->objectName() == u"commentBox"; });
+    ASSERT_NE(box, stops.cend()) << "the walk never reaches the comment box";
+    ASSERT_NE(box + 1, stops.cend()) << "Tab stays in the comment box";
+    EXPECT_EQ((*(box + 1))->objectName(), QStringLiteral("sendComment"));
+
+    (*box)->forceActiveFocus(Qt::TabFocusReason);
+    for (const int key : {int(Qt::Key_A), int(Qt::Key_Return), int(Qt::Key_B)})
+        QTest::keyClick(&window, Qt::Key(key));
+    EXPECT_EQ(state->commentText(), QStringLiteral("a\nb"));
+    QTest::keyClick(&window, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_NE(focusedItem(window), *box) << "Shift+Tab stays in the comment box";
+    QTest::keyClick(&window, Qt::Key_Tab);
+    QTest::keyClick(&window, Qt::Key_Tab);
+    ASSERT_EQ(focusedItem(window)->objectName(), QStringLiteral("sendComment"));
+    QTest::keyClick(&window, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        const std::vector<fake::Json> sent = served("/lumora/v1/comments");
+        return std::any_of(sent.cbegin(), sent.cend(), [](const fake::Json &entry) { return entry.value("method", "") == "POST"; });
+    })) << "no comment was sent";
 }
 
 TEST_F(DetailViewTest, TheEpisodeGridHasFourColumnsFrom850PxAndOpenCardsOutliveTabSwitches)
@@ -173,8 +234,7 @@ TEST_F(DetailViewTest, CommentsPageOnAndAReplyFocusesTheBox)
     QQuickItem *page = openTitle(QStringLiteral("201"));
     ASSERT_NE(page, nullptr);
     DesktopDetailViewState *state = wideStateOf(page);
-    state->selectTab(4);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return state->commentList()->count() == 10; }));
+    ASSERT_NO_FATAL_FAILURE(showComments(state));
     renderFrame();
     QQuickItem *more = find(page, QStringLiteral("loadMoreComments"));
     ASSERT_TRUE(more && more->isVisible());

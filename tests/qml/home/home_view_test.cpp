@@ -171,6 +171,40 @@ TEST_F(HomeViewTest, PointerOverAStripCardMakesItTheHeroTitle)
               QStringLiteral("The Pomegranate Garden"));
 }
 
+struct StripCase {
+    QSize window;
+    int wholeCards;
+};
+
+class HeroStrip : public HomeViewTest, public ::testing::WithParamInterface<StripCase> {};
+
+// The strip ends before the info panel, whose plot runs the panel's width, and shows whole cards only.
+TEST_P(HeroStrip, ShowsWholeCardsClearOfTheInfoPanel)
+{
+    ASSERT_NO_FATAL_FAILURE(loadHome(GetParam().window));
+    const auto sceneRect = [](const QQuickItem *at) { return at->mapRectToScene(QRectF(0, 0, at->width(), at->height())); };
+    QQuickItem *strip = item(QStringLiteral("heroStrip"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return strip->property("progress").toDouble() == 1; })) << "the strip's entrance";
+    QQuickItem *list = item(QStringLiteral("heroStripList"));
+    const QRectF shown = sceneRect(list);
+    EXPECT_LE(shown.right(), sceneRect(item(QStringLiteral("heroInfo"))).left());
+    int whole = 0;
+    for (int index = 0; QQuickItem *card = find(list, QStringLiteral("heroCard%1").arg(index)); ++index) {
+        const QRectF seen = sceneRect(card).intersected(shown);
+        if (seen.isEmpty())
+            continue;
+        EXPECT_NEAR(seen.width(), card->width(), 0.5) << "card " << index << " is cut";
+        ++whole;
+    }
+    EXPECT_EQ(whole, GetParam().wholeCards);
+}
+
+// The home tab's width in the host's smallest window (1000 less the rail) and in its default one: the
+// sample's four hero cards all show there, as before.
+INSTANTIATE_TEST_SUITE_P(TabWidths, HeroStrip,
+                         ::testing::Values(StripCase{{928, 650}, 2}, StripCase{{1368, 900}, 4}),
+                         [](const auto &info) { return std::to_string(info.param.window.width()); });
+
 TEST_F(HomeViewTest, TheSkeletonShowsTwoRowsOfEightWhileThePageLoads)
 {
     server->scripts().add(tessaro::fake::Json::parse(

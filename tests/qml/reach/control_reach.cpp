@@ -139,6 +139,11 @@ void collect(QQuickItem *item, QList<QQuickItem *> &found)
 
 } // namespace
 
+QRectF ControlReach::visiblePart(const QQuickItem *item)
+{
+    return onScreen(item);
+}
+
 QList<QQuickItem *> ControlReach::controls(QQuickItem *view)
 {
     QList<QQuickItem *> found;

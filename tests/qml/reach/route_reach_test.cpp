@@ -1,6 +1,9 @@
-// Every route of the table opened offscreen with the sample catalogue, as a user gets to it: each
-// visible control has a size, lies inside the window and takes a press at its centre.
+// Every route of the table opened offscreen with the sample catalogue, as a user gets to it, in its
+// window and in the host's smallest one: each visible control has a size, lies inside the window and
+// takes a press at its centre; each text box takes clicks near its ends and on its icon, and one of
+// several lines hands Tab on.
 #include "control_reach.h"
+#include "text_box_reach.h"
 
 #include "qml/player/fake_video_output.h"
 #include "qml/tv_qml_fixture.h"
@@ -39,6 +42,10 @@ namespace {
 
 class RouteReach;
 
+constexpr QSize kDefaultWindow{1280, 800};
+// The host's smallest main window.
+constexpr QSize kSmallestWindow{1000, 650};
+
 // How a user gets to one route, and what the check waits for before it looks.
 struct ReachCase {
     const char *route;
@@ -49,7 +56,7 @@ struct ReachCase {
     // The view has its data; a view without a loading view needs none.
     std::function<bool(QObject *view)> ready = nullptr;
     bool signedIn = true;
-    QSize window{1280, 800};
+    QSize window{kDefaultWindow};
     QStringList coveredOnPurpose = {};
     // Whether the settled view shows a control at all (a placeholder shows none).
     bool hasControls = true;
@@ -58,9 +65,16 @@ struct ReachCase {
 };
 
 const std::vector<ReachCase> &reachCases();
-std::string caseName(const ::testing::TestParamInfo<std::size_t> &info);
 
-class RouteReach : public TvQmlFixture, public ::testing::WithParamInterface<std::size_t> {
+// One case in one window: its own size, and the smallest window too for a case at the default size.
+struct ReachRun {
+    std::size_t index;
+    bool smallest = false;
+};
+std::vector<ReachRun> reachRuns();
+std::string caseName(const ::testing::TestParamInfo<ReachRun> &info);
+
+class RouteReach : public TvQmlFixture, public ::testing::WithParamInterface<ReachRun> {
 protected:
     void SetUp() override
     {
@@ -183,12 +197,12 @@ public:
 
 TEST_P(RouteReach, EveryControlTakesAPressAtItsCentre)
 {
-    const ReachCase *c = &reachCases().at(GetParam());
+    const ReachCase *c = &reachCases().at(GetParam().index);
     const Route *route = RouteTable::standard().find(QString::fromLatin1(c->route));
     ASSERT_NE(route, nullptr) << c->route;
     if (c->signedIn)
         signIn();
-    ASSERT_NO_FATAL_FAILURE(loadScene(c->window));
+    ASSERT_NO_FATAL_FAILURE(loadScene(GetParam().smallest ? kSmallestWindow : c->window));
     ASSERT_NO_FATAL_FAILURE(c->open(*this));
     QObject *view = nullptr;
     ASSERT_TRUE(waitFor([&] { return (view = shownView(*route)) != nullptr; })) << "the route did not open";
@@ -210,21 +224,37 @@ TEST_P(RouteReach, EveryControlTakesAPressAtItsCentre)
     EXPECT_EQ(!ControlReach::controls(tree).isEmpty(), c->hasControls) << "controls to check";
     const QStringList problems = reach.problems(tree);
     EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
+    // Real clicks and keys last: they type into the boxes (and take it out again).
+    const QStringList boxProblems = TextBoxReach{c->coveredOnPurpose}.problems(tree);
+    EXPECT_TRUE(boxProblems.isEmpty()) << boxProblems.join(QLatin1Char('\n')).toStdString();
 }
 
-std::string caseName(const ::testing::TestParamInfo<std::size_t> &info)
+std::vector<ReachRun> reachRuns()
 {
-    const ReachCase &c = reachCases().at(info.param);
+    std::vector<ReachRun> runs;
+    for (std::size_t index = 0; index < reachCases().size(); ++index) {
+        runs.push_back({index});
+        if (reachCases()[index].window == kDefaultWindow)
+            runs.push_back({index, true});
+    }
+    return runs;
+}
+
+std::string caseName(const ::testing::TestParamInfo<ReachRun> &info)
+{
+    const ReachCase &c = reachCases().at(info.param.index);
     // Test names take letters, digits and "_" only: "/" is the start route.
     std::string name = std::string(c.route) == "/" ? std::string("start") : std::string(c.route);
     for (char &letter : name) {
         if (!std::isalnum(static_cast<unsigned char>(letter)))
             letter = '_';
     }
-    return c.variant ? name + "_" + c.variant : name;
+    if (c.variant)
+        name += std::string("_") + c.variant;
+    return info.param.smallest ? name + "_smallest" : name;
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryRoute, RouteReach, ::testing::Range(std::size_t(0), reachCases().size()), caseName);
+INSTANTIATE_TEST_SUITE_P(EveryRoute, RouteReach, ::testing::ValuesIn(reachRuns()), caseName);
 
 TEST(RouteReachCases, CoverEveryRouteOfTheTable)
 {
@@ -285,6 +315,18 @@ const std::vector<ReachCase> &reachCases()
          // No title has an empty id: the error view with its retry button.
          .open = [](R &t) { t.push(routes::kTitle, {{QStringLiteral("titleId"), QString()}}); },
          .ready = [](QObject *view) { return RouteReach::named(qobject_cast<QQuickItem *>(view), "detailRetryButton") != nullptr; }},
+        {.route = routes::kTitle,
+         .variant = "comments",
+         // The comments tab scrolled to its box, as a user reads down to it.
+         .open = [](R &t) {
+             QQuickItem *page = t.push(routes::kTitle, {{QStringLiteral("titleId"), QStringLiteral("201")}});
+             R::act(R::stateOf(page, "wideState"), "selectTab", [&] { return !R::loadingShown(page); }, Q_ARG(int, 4));
+             QQuickItem *box = nullptr;
+             ASSERT_TRUE(R::waitFor([&] { return (box = R::named(page, "commentBox")) != nullptr && !R::loadingShown(page); }));
+             QQuickItem *scroll = R::named(page, "detailScroll");
+             auto *content = scroll->property("contentItem").value<QQuickItem *>();
+             scroll->setProperty("contentY", box->mapToItem(content, QPointF(0, 0)).y() - 80);
+         }},
         {.route = routes::kPlayer,
          .open = [](R &t) {
              t.push(routes::kPlayer, {{QStringLiteral("stream"), sampleStream()}});
@@ -367,6 +409,22 @@ const std::vector<ReachCase> &reachCases()
              R::act(R::stateOf(page, "accountState"), "showForgotPassword", [&] { return !R::loadingShown(page); });
          },
          .signedIn = false},
+        {.route = routes::kPasswordResetDialog,
+         .variant = "code",
+         // The second step, after the service sent the code.
+         .open = [](R &t) {
+             QQuickItem *page = t.push(routes::kAccountTab, {{QStringLiteral("startInQr"), false}});
+             R::act(R::stateOf(page, "accountState"), "showForgotPassword", [&] { return !R::loadingShown(page); });
+             QObject *reset = nullptr;
+             ASSERT_TRUE(R::waitFor([&] {
+                 const QList<QObject *> dialogs = t.navigator().openDialogs();
+                 return !dialogs.isEmpty() && (reset = R::stateOf(dialogs.last(), "resetState")) != nullptr;
+             }));
+             reset->setProperty("email", QStringLiteral("ali@example.com"));
+             R::act(reset, "submit");
+             ASSERT_TRUE(R::waitFor([&] { return reset->property("step").toInt() == 1; })) << "the code was not sent";
+         },
+         .signedIn = false},
         {.route = routes::kDownloadsTab, .open = [](R &t) { t.push(routes::kDownloadsTab); }},
         {.route = routes::kDownloadMethodSheet,
          .open = [](R &t) { t.show(routes::kDownloadMethodSheet, {{QStringLiteral("subtitle"), QStringLiteral("1080p")}}); },
@@ -417,6 +475,28 @@ const std::vector<ReachCase> &reachCases()
              QQuickItem *panel = nullptr;
              ASSERT_TRUE(R::waitFor([&] { return (panel = R::named(page, "desktopSupportPanel")) != nullptr; }));
              R::act(R::stateOf(panel, "panelState"), "createTicket");
+         }},
+        {.route = routes::kAccountData,
+         .variant = "conversation",
+         // The embedded support page with an open ticket chosen, and the reply box under it.
+         .open = [](R &t) {
+             QQuickItem *page = t.push(routes::kAccountData, {{QStringLiteral("route"), QStringLiteral("/account/support")},
+                                                              {QStringLiteral("embedded"), true}});
+             QQuickItem *panel = nullptr;
+             ASSERT_TRUE(R::waitFor([&] { return (panel = R::named(page, "desktopSupportPanel")) != nullptr; }));
+             QObject *state = R::stateOf(panel, "panelState");
+             ASSERT_TRUE(R::waitFor([&] { return !state->property("tickets").toList().isEmpty(); }));
+             QString open;
+             for (const QVariant &ticket : state->property("tickets").toList()) {
+                 if (open.isEmpty() && ticket.toMap().value(QStringLiteral("open")).toBool())
+                     open = ticket.toMap().value(QStringLiteral("id")).toString();
+             }
+             ASSERT_FALSE(open.isEmpty()) << "the sample has an open ticket";
+             R::act(state, "selectTicket", [] { return true; }, Q_ARG(QString, open));
+         },
+         .ready = [](QObject *view) {
+             auto *reply = RouteReach::named(qobject_cast<QQuickItem *>(view), "replyField");
+             return reply && reply->isVisible();
          }},
         {.route = routes::kPurchase, .open = [](R &t) { t.push(routes::kPurchase); }},
         {.route = routes::kDiscountDialog,

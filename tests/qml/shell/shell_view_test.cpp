@@ -4,6 +4,7 @@
 #include "core/api/auth_storage.h"
 
 #include <QSignalSpy>
+#include <QWheelEvent>
 #include <QTest>
 
 namespace tessaro::testing {
@@ -174,6 +175,77 @@ TEST_F(ShellViewTest, TheRailWidensUnderThePointerAndTheContentNarrows)
     QTest::mouseMove(&window, QPoint(400, 400));
     EXPECT_TRUE(waitUntil([&] { return rail->width() == 72; }));
     EXPECT_FALSE(find(QStringLiteral("railTopAccount"))->isVisible());
+}
+
+// In the smallest window the widened rail is taller than its room: it scrolls under the wheel to every
+// entry and to the version line, and a click lands on the entry under it, also while the rail widens.
+TEST_F(ShellViewTest, TheWidenedRailOfTheSmallestWindowScrollsToEveryEntry)
+{
+    window.resize(1000, 650);
+    renderFrame();
+    QQuickItem *rail = find(QStringLiteral("desktopRail"));
+    QQuickItem *scroller = find(QStringLiteral("railScroller"));
+    ASSERT_NE(rail, nullptr);
+    ASSERT_NE(scroller, nullptr);
+    const auto sceneRect = [](const QQuickItem *at) { return at->mapRectToScene(QRectF(0, 0, at->width(), at->height())); };
+    const auto shownWhole = [&](const QQuickItem *entry) { return sceneRect(rail).contains(sceneRect(entry)); };
+    const auto turnWheel = [&](int steps) {
+        const QPointF at = rail->mapToScene(QPointF(rail->width() / 2, rail->height() / 2));
+        QWheelEvent wheel(at, window.mapToGlobal(at), {}, {0, 120 * steps}, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(&window, &wheel);
+        ASSERT_TRUE(waitUntil([&] { return !scroller->property("moving").toBool(); }));
+    };
+    const auto clickOn = [&](const char *name) {
+        QQuickItem *entry = find(QString::fromLatin1(name));
+        ASSERT_NE(entry, nullptr) << name;
+        // The wheel over the rail, until the entry shows whole or the rail scrolls no further.
+        for (int turn = 0; turn < 20 && !shownWhole(entry); ++turn)
+            ASSERT_NO_FATAL_FAILURE(turnWheel(-1));
+        ASSERT_TRUE(shownWhole(entry)) << name << " is out of reach";
+        click(entry);
+        delay.elapse();
+    };
+
+    QTest::mouseMove(&window, rail->mapToScene(QPointF(36, 200)).toPoint());
+    ASSERT_TRUE(waitUntil([&] { return rail->property("expanded").toBool(); }));
+    ASSERT_LT(rail->width(), 260) << "the rail widened before the first click";
+    ASSERT_NO_FATAL_FAILURE(clickOn("railButton-artists"));
+    EXPECT_EQ(shell().currentTab(), QStringLiteral("artists"));
+    EXPECT_GT(scroller->property("contentHeight").toDouble(), scroller->height()) << "the widened rail fits: no fault to show";
+
+    const struct {
+        const char *entry;
+        const char *tab;
+    } entries[] = {
+        {"railTopAccount", "account"}, {"railButton-home", "home"},           {"railButton-favorites", "favorites"},
+        {"railButton-downloads", "downloads"}, {"railBottomAccount", "account"}, {"railExtraAction", "qr"},
+    };
+    for (const auto &e : entries) {
+        ASSERT_NO_FATAL_FAILURE(clickOn(e.entry));
+        EXPECT_EQ(shell().currentTab(), QString::fromLatin1(e.tab)) << e.entry;
+        EXPECT_TRUE(rail->property("expanded").toBool());
+    }
+    EXPECT_TRUE(shownWhole(find(QStringLiteral("railVersion")))) << "the version line is cut";
+
+    // By keys from the top, the pointer resting on the rail: the entry the focus reaches scrolls into view.
+    ASSERT_NO_FATAL_FAILURE(clickOn("railButton-home"));
+    for (int turn = 0; turn < 20 && scroller->property("contentY").toDouble() > 0; ++turn)
+        ASSERT_NO_FATAL_FAILURE(turnWheel(1));
+    QTest::mouseMove(&window, find(QStringLiteral("railTopAccount"))->mapToScene(QPointF(100, 40)).toPoint());
+    shell().openMenuFromContent();
+    renderFrame();
+    QQuickItem *last = find(QStringLiteral("railExtraAction"));
+    ASSERT_FALSE(shownWhole(last));
+    for (int step = 0; step < 12 && focused() != last; ++step)
+        press(Qt::Key_Down);
+    ASSERT_EQ(focused(), last);
+    EXPECT_TRUE(shownWhole(last));
+
+    // Narrowed again, the column fits and rests at its top.
+    QTest::mouseMove(&window, QPoint(400, 400));
+    ASSERT_TRUE(waitUntil([&] { return rail->width() == 72; }));
+    EXPECT_EQ(scroller->property("contentY").toDouble(), 0);
+    EXPECT_TRUE(sceneRect(rail).contains(sceneRect(find(QStringLiteral("railExtraAction")))));
 }
 
 struct SessionCase {

@@ -213,7 +213,7 @@ TEST_F(AccountStateTest, AStoreThatFailsShowsItsCodeAndStoresNothing)
     tab->setUsername(QStringLiteral("ali"));
     tab->setPassword(QStringLiteral("pw"));
     await(tab->loginTask());
-    EXPECT_EQ(tab->message(), QStringLiteral("دسترسی به ذخیرهٔ امن نشست در مک ناموفق بود (7)."));
+    EXPECT_EQ(tab->message(), QStringLiteral("دسترسی به ذخیرهٔ امن نشست ناموفق بود (7)."));
     EXPECT_EQ(tab->shownView(), QStringLiteral("form"));
     EXPECT_TRUE(m_store.entries.isEmpty());
 }

@@ -74,7 +74,7 @@ TEST(AccountTexts, RestoreTheJoinerAndWriteNumbersInAscii)
     EXPECT_TRUE(kResetTitleCode.contains(u'\u200c'));
     EXPECT_TRUE(codeSentTo(QStringLiteral("a@b")).startsWith(QStringLiteral("کد ارسال\u200cشده به a@b")));
     EXPECT_EQ(expiresIn(297), QStringLiteral("انقضا تا 297 ثانیه"));
-    EXPECT_EQ(secureStoreFailure(7), QStringLiteral("دسترسی به ذخیرهٔ امن نشست در مک ناموفق بود (7)."));
+    EXPECT_EQ(secureStoreFailure(7), QStringLiteral("دسترسی به ذخیرهٔ امن نشست ناموفق بود (7)."));
 }
 
 } // namespace

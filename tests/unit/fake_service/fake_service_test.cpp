@@ -70,10 +70,10 @@ void writeFile(const QString &path, const QByteArray &bytes)
     file.write(bytes);
 }
 
-QByteArray mediaBytes()
+QByteArray mediaBytes(int size = 1000)
 {
     QByteArray bytes;
-    for (int i = 0; i < 1000; ++i)
+    for (int i = 0; i < size; ++i)
         bytes.append(char(i % 251));
     return bytes;
 }
@@ -101,6 +101,9 @@ const char kRoutes[] = R"([
   {"path": "/wp-json/bad-status", "status": "200", "body": {}}
 ])";
 
+// Several times what the service reads and queues at once, and not a whole number of its chunks.
+constexpr int kBigFileBytes = 3 * 1024 * 1024 + 7;
+
 class FakeServiceTest : public ::testing::Test
 {
 protected:
@@ -114,6 +117,7 @@ protected:
         writeFile(fixtures + QStringLiteral("/broken.json"), R"({"home_widgets": [)");
         const QString media = dir_->filePath(QStringLiteral("media"));
         writeFile(media + QStringLiteral("/clip.mp4"), mediaBytes());
+        writeFile(media + QStringLiteral("/big.bin"), mediaBytes(kBigFileBytes));
         writeFile(media + QStringLiteral("/images/p.png"), QByteArray("not really a picture"));
         writeFile(dir_->filePath(QStringLiteral("secret.txt")), QByteArray("outside"));
         logPath_ = dir_->filePath(QStringLiteral("requests.jsonl"));
@@ -314,31 +318,56 @@ struct MediaCase
     const char *contentRange;
 };
 
-TEST_F(FakeServiceTest, MediaFilesAnswerRangedRequests)
+// Fetches the file at `path`, whose bytes are `bytes`, once per case, and checks each answer; `type` is
+// the Content-Type of the answers with a body.
+void expectMediaAnswers(Fetched (*get)(const QString &, FetchOptions), const QString &path, const QByteArray &bytes,
+                        const char *type, const std::vector<MediaCase> &cases)
 {
-    const QByteArray bytes = mediaBytes();
-    const std::vector<MediaCase> cases = {
-        {nullptr, 200, 0, 1000, nullptr},
-        {"bytes=0-9", 206, 0, 10, "bytes 0-9/1000"},
-        {"bytes=990-", 206, 990, 10, "bytes 990-999/1000"},
-        {"bytes=-4", 206, 996, 4, "bytes 996-999/1000"},
-        {"bytes=500-5000", 206, 500, 500, "bytes 500-999/1000"},
-        {"bytes=1000-", 416, 0, 0, "bytes */1000"},
-    };
     for (const MediaCase &c : cases) {
         FetchOptions options{.headers = {{"Accept-Encoding", "identity"}}};
         if (c.range)
             options.headers.append({QByteArray("Range"), QByteArray(c.range)});
-        const Fetched fetched = get(QStringLiteral("/media/clip.mp4"), options);
+        const Fetched fetched = get(path, options);
         const char *label = c.range ? c.range : "no range";
         EXPECT_EQ(fetched.status, c.status) << label;
-        EXPECT_EQ(fetched.body, bytes.mid(c.first, c.length)) << label;
+        EXPECT_EQ(fetched.body.size(), c.length) << label;
+        EXPECT_TRUE(fetched.body == bytes.mid(c.first, c.length)) << label << ": the bytes differ";
         EXPECT_EQ(fetched.headers.value("content-range"), QByteArray(c.contentRange)) << label;
         EXPECT_EQ(fetched.headers.value("content-length"), QByteArray::number(c.length)) << label;
         if (c.status != 416) {
-            EXPECT_EQ(fetched.headers.value("content-type"), "video/mp4") << label;
+            EXPECT_EQ(fetched.headers.value("content-type"), type) << label;
         }
     }
+}
+
+TEST_F(FakeServiceTest, MediaFilesAnswerRangedRequests)
+{
+    expectMediaAnswers(&FakeServiceTest::get, QStringLiteral("/media/clip.mp4"), mediaBytes(), "video/mp4",
+                       {
+                           {nullptr, 200, 0, 1000, nullptr},
+                           {"bytes=0-9", 206, 0, 10, "bytes 0-9/1000"},
+                           {"bytes=990-", 206, 990, 10, "bytes 990-999/1000"},
+                           {"bytes=-4", 206, 996, 4, "bytes 996-999/1000"},
+                           {"bytes=500-5000", 206, 500, 500, "bytes 500-999/1000"},
+                           {"bytes=1000-", 416, 0, 0, "bytes */1000"},
+                       });
+}
+
+TEST_F(FakeServiceTest, LargeFileArrivesWholeAndInOrderAndKeepsTheConnection)
+{
+    expectMediaAnswers(&FakeServiceTest::get, QStringLiteral("/media/big.bin"), mediaBytes(kBigFileBytes),
+                       "application/octet-stream",
+                       {
+                           {nullptr, 200, 0, kBigFileBytes, nullptr},
+                           {"bytes=262143-", 206, 262143, kBigFileBytes - 262143, "bytes 262143-3145734/3145735"},
+                           {"bytes=1000-2500000", 206, 1000, 2499001, "bytes 1000-2500000/3145735"},
+                       });
+    // Bytes sent after the body's end would be read as the start of the next reply on this connection.
+    EXPECT_EQ(get(QStringLiteral("/wp-json/site/v1/route/homePage")).status, 200);
+    const QJsonArray entries = logged(QStringLiteral("/*"));
+    ASSERT_EQ(entries.size(), 4);
+    for (const QJsonValue &entry : entries)
+        EXPECT_EQ(entry[QStringLiteral("client_port")], entries[0][QStringLiteral("client_port")]);
 }
 
 TEST_F(FakeServiceTest, HeadGivesTheLengthWithoutABodyAndKeepsTheConnection)
@@ -400,6 +429,19 @@ TEST_F(FakeServiceTest, RequestLogRecordsWhatTheClientSent)
     const QList<QByteArray> lines = file.readAll().trimmed().split('\n');
     ASSERT_FALSE(lines.isEmpty());
     EXPECT_EQ(QJsonDocument::fromJson(lines.last()).object(), entry) << "the file has the same entry, one per line";
+}
+
+// The clock tells how long ago a logged request came, and asking it is not logged.
+TEST_F(FakeServiceTest, TheClockRunsOnTheLogsTime)
+{
+    get(QStringLiteral("/wp-json/probe"));
+    const QJsonArray entries = logged(QStringLiteral("/wp-json/probe"));
+    ASSERT_EQ(entries.size(), 1);
+    const double sent = entries[0][QStringLiteral("time_ms")].toDouble();
+    const double now = jsonOf(get(QStringLiteral("/__control/clock")).body).toObject()[QStringLiteral("time_ms")].toDouble();
+    EXPECT_GE(now, sent);
+    EXPECT_LT(now, sent + 10000);
+    EXPECT_TRUE(logged(QStringLiteral("/__control/*")).isEmpty());
 }
 
 TEST(FakeServiceStart, ScriptFileAppliesFromTheFirstRequest)

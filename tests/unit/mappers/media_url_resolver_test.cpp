@@ -32,10 +32,13 @@ TEST(MediaUrlResolver, ResolvesSitePathsAndDevelopmentHosts)
         {"http://10.0.0.9:8001/p?u=http://10.0.0.9:8001/q", "https://site.test/p?u=http://10.0.0.9:8001/q"},
         {"http://10.0.0.9:8001/p?u=http://10.0.0.9:8002/q", "https://site.test/p?u=https://site.test/q"},
         {"see http://127.0.0.1:8001/a", "see https://site.test/a"},
+        {"\u00A0http://127.0.0.1:8001\uFEFF", "https://site.test"}, // trimmed first, the port ends the text
         // Other hosts and ports pass unchanged.
         {"http://172.16.0.1:8001/c.jpg", "http://172.16.0.1:8001/c.jpg"},
         {"http://127.0.0.1:8000/c.jpg", "http://127.0.0.1:8000/c.jpg"},
         {"http://127.0.0.1:80012/c.jpg", "http://127.0.0.1:80012/c.jpg"},
+        {"http://127.0.0.1:８００１/c.jpg", "http://127.0.0.1:８００１/c.jpg"}, // ASCII digits only
+        {"https://cdn.test:8001/c.jpg", "https://cdn.test:8001/c.jpg"},
         {"https://img.test/d.jpg", "https://img.test/d.jpg"},
         {"file:///etc/passwd", "file:///etc/passwd"},
     };

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -255,6 +256,35 @@ TEST_F(NetworkImageCacheTest, OwnFilesTheIndexDoesNotNameAreRemovedAtStart)
     cache = makeCache();
     EXPECT_EQ(storedFiles(), QStringList({kept, QStringLiteral("notes.txt")}));
     EXPECT_TRUE(fetchPoster().fromDisk);
+}
+
+// An index file holding garbage is set aside for a new one, which keeps pictures from then on, also
+// across a restart.
+TEST_F(NetworkImageCacheTest, AnIndexFileOfGarbageIsSetAsideForANewOne)
+{
+    const QString index = folder.filePath(QStringLiteral("support/index.sqlite"));
+    const QByteArray garbages[] = {"not a database", QByteArray("SQLite format 3").append('\0').append(QByteArray(4080, 'x'))};
+    for (const QByteArray &garbage : garbages) {
+        cache.reset();
+        for (const QString &file : {index, index + QStringLiteral("-wal"), index + QStringLiteral("-shm")})
+            QFile::remove(file);
+        QDir().mkpath(QFileInfo(index).absolutePath());
+        QFile planted(index);
+        ASSERT_TRUE(planted.open(QIODevice::WriteOnly));
+        planted.write(garbage);
+        planted.close();
+        const int requestsBefore = service.requestsFor(kPoster);
+
+        cache = makeCache();
+        ASSERT_TRUE(fetchPoster().ok());
+        EXPECT_TRUE(fetchPoster().fromDisk) << garbage.left(20).toStdString();
+        cache = makeCache();
+        EXPECT_TRUE(fetchPoster().fromDisk) << garbage.left(20).toStdString();
+        EXPECT_EQ(service.requestsFor(kPoster), requestsBefore + 1);
+        QFile aside(index + QStringLiteral(".unreadable"));
+        ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
+        EXPECT_EQ(aside.readAll(), garbage);
+    }
 }
 
 // A database that cannot be opened: pictures still come, from the network.

@@ -6,6 +6,9 @@
 #include "platform/linux/sqlite_database.h"
 
 #include <QDir>
+#include <QThread>
+
+#include <atomic>
 
 #include <gtest/gtest.h>
 
@@ -88,7 +91,7 @@ protected:
     LoadedImage load(const QString &name, QSize requested = {})
     {
         return finish(loadNetworkImage(cache(), service.urlOf(name), requested))
-            .value_or(LoadedImage{{}, QStringLiteral("hung")});
+            .value_or(LoadedImage{{}, QStringLiteral("hung"), {}});
     }
 
     ImageService service;
@@ -106,6 +109,24 @@ TEST_F(NetworkImageLoaderTest, APictureIsDecodedAtTheRequestedSize)
     // A second view at another size decodes the same stored file again.
     EXPECT_EQ(load(QStringLiteral("backdrop.png"), {}).image.size(), QSize(800, 450));
     EXPECT_EQ(service.requestsFor(QStringLiteral("backdrop.png")), 1);
+}
+
+// The rounded picture composes what it draws beside the decoding: both stay off the caller's thread.
+TEST_F(NetworkImageLoaderTest, TheShapeGetsTheDecodedPictureOnAWorkerThread)
+{
+    service.put(QStringLiteral("poster.png"), pngOf({400, 600}));
+    std::atomic<QThread *> shapedOn = nullptr;
+    const auto shape = [&shapedOn](const QImage &image) {
+        shapedOn = QThread::currentThread();
+        return image.scaled(image.size() / 2);
+    };
+    const LoadedImage loaded = finish(loadNetworkImage(cache(), service.urlOf(QStringLiteral("poster.png")), {100, 100}, shape))
+                                   .value_or(LoadedImage{{}, QStringLiteral("hung"), {}});
+    ASSERT_TRUE(loaded.failure.isEmpty()) << loaded.failure.toStdString();
+    EXPECT_EQ(loaded.image.size(), QSize(100, 150));
+    EXPECT_EQ(loaded.shaped.size(), QSize(50, 75));
+    ASSERT_NE(shapedOn.load(), nullptr);
+    EXPECT_NE(shapedOn.load(), QThread::currentThread());
 }
 
 TEST_F(NetworkImageLoaderTest, AStoredFileThatDoesNotDecodeIsDroppedAndFetchedAgain)

@@ -46,19 +46,34 @@ TEST_F(PreferencesTest, RemoveForgetsTheKeyAcrossRuns)
     EXPECT_EQ(reopened.string(QStringLiteral("other")), QStringLiteral("kept"));
 }
 
-TEST_F(PreferencesTest, DamagedFileIsReadAsEmptyAndLeftUntilTheNextWrite)
+QByteArray contentOf(const QString &path)
 {
-    QDir().mkpath(dir.filePath(QStringLiteral("config")));
-    QFile damaged(file());
-    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
-    damaged.write("{\"a\": \"x\", ");
-    damaged.close();
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+}
 
-    JsonFilePreferences preferences(file());
-    EXPECT_FALSE(preferences.string(QStringLiteral("a")).has_value());
-    QFile unchanged(file());
-    ASSERT_TRUE(unchanged.open(QIODevice::ReadOnly));
-    EXPECT_EQ(unchanged.readAll(), QByteArray("{\"a\": \"x\", "));
+// A damaged file is kept aside before anything can overwrite it; the preferences start empty and the
+// next write makes a new file beside it.
+TEST_F(PreferencesTest, ADamagedFileIsSetAsideAndTheDefaultsApply)
+{
+    const QByteArray damages[] = {"{\"desktop_watch_history_u\": \"[1, 2", "\x89PNG\r\n\x1a\ngarbage", "[\"a\", \"x\"]"};
+    const QString aside = file() + QStringLiteral(".unreadable");
+    for (const QByteArray &damage : damages) {
+        QDir().mkpath(dir.filePath(QStringLiteral("config")));
+        QFile damaged(file());
+        ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+        damaged.write(damage);
+        damaged.close();
+
+        JsonFilePreferences preferences(file());
+        EXPECT_FALSE(preferences.string(QStringLiteral("desktop_watch_history_u")).has_value()) << damage.toStdString();
+        EXPECT_FALSE(QFile::exists(file())) << damage.toStdString();
+        EXPECT_EQ(contentOf(aside), damage);
+        ASSERT_TRUE(preferences.setString(QStringLiteral("k"), QStringLiteral("v")));
+        EXPECT_EQ(contentOf(aside), damage);
+        EXPECT_EQ(JsonFilePreferences(file()).string(QStringLiteral("k")), QStringLiteral("v"));
+        ASSERT_TRUE(QFile::remove(file()));
+    }
 }
 
 TEST_F(PreferencesTest, FailedWriteReportsFalseAndKeepsTheOldValue)

@@ -188,7 +188,16 @@ TEST_F(PlayerStateTest, TheLoadWaitEndsWithoutAFalseTimeOut)
     ASSERT_NE(engine, nullptr);
     // A report during the wait names its cause; the time-out text does not replace it.
     engine->report(QStringLiteral("http: HTTP error 403 Forbidden"));
-    EXPECT_EQ(state->errorText(), QStringLiteral("سرور پخش دسترسی به این لینک را نداد (403). وضعیت ورود و اشتراک را بررسی کنید."));
+    const QString refused = QStringLiteral("سرور پخش دسترسی به این لینک را نداد (403). وضعیت ورود و اشتراک را بررسی کنید.");
+    EXPECT_EQ(state->errorText(), refused);
+    // The engine reports the failed open after the status: the status's text stays.
+    engine->report(QStringLiteral("Failed to open https://cdn.test/film.m3u8."));
+    EXPECT_EQ(state->errorText(), refused);
+    // A retry starts from no report: the earlier status no longer counts.
+    state->retry();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return log().created == 2 && state->opened() && state->errorText().isEmpty(); }, 5000));
+    log().latest->report(QStringLiteral("Failed to open https://cdn.test/film.m3u8."));
+    EXPECT_EQ(state->errorText(), QStringLiteral("دسترسی به سرور پخش ممکن نیست. اینترنت یا VPN را بررسی کنید."));
 
     // Nothing arrives: the time-out text.
     makeState(film({}));

@@ -26,7 +26,8 @@ TEST_P(TabTableTest, EveryKeyHasItsRootView)
     EXPECT_EQ(RouteTable::refusal(*route, root.arguments), std::nullopt);
 }
 
-// The screens of later subsystems show the placeholder until they exist; keys compare as exact texts.
+// Every tab key opens its own screen. The placeholder rows check the fallback for a key the table does
+// not hold: a key of no screen, or one written in another case, as keys compare as exact texts.
 INSTANTIATE_TEST_SUITE_P(
     Keys, TabTableTest,
     ::testing::Values(TabCase{"home", "features/home/TvHomeScreen.qml", ""},

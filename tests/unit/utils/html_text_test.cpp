@@ -40,6 +40,22 @@ TEST(DecodeHtmlEntities, ReplacesReferencesInOnePass)
         {u"&laquo;&raquo;&copy;&eacute;&egrave;&aacute;&iacute;&oacute;&uacute;&ntilde;&uuml;&ouml;&auml;",
          u"\u00AB\u00BB\u00A9\u00E9\u00E8\u00E1\u00ED\u00F3\u00FA\u00F1\u00FC\u00F6\u00E4"},
         {u"&Eacute;&euro;&reg;", u"&Eacute;&euro;&reg;"}, // outside the table
+        {u"&am;&ampx;&amp1; &a;", u"&am;&ampx;&amp1; &a;"}, // a name is whole, not a prefix of one
+        {u"&#x41&#65;&amp", u"&#x41A&amp"},                 // no semicolon, no reference
+        {u"&#xA;&#x-1;&#-1;&#+65;", u"\n&#x-1;&#-1;&#+65;"},
+        {u"&#x7FFFFFFFFFFFFFFF;&#0000000000000000000000065;", u"&#x7FFFFFFFFFFFFFFF;A"}, // leading zeros never overflow
+        {u"&#9223372036854775808;", u"&#9223372036854775808;"}, // one past the 64-bit range
+        {u"&#x0041;&#X00000041;", u"AA"},
+        {u"&\u0661;&#\u0661;&#\u06F1;&#x\uFF21;", u"&\u0661;&#\u0661;&#\u06F1;&#x\uFF21;"}, // only ASCII digits and letters
+        {u"&\u200Camp;&amp\u200C;&am\u200Cp;", u"&\u200Camp;&amp\u200C;&am\u200Cp;"},
+        {u"\u200F&laquo;\u200F&raquo;", u"\u200F\u00AB\u200F\u00BB"},
+        {u"&foo;amp; &x&amp;", u"&foo;amp; &x&"},           // the scan goes on after an unknown name
+        {u"&amp;\xD800", u"&amp;\xD800"},                 // a lone surrogate: the text stays as it is
+        {u"\xDC00&lt;", u"\xDC00&lt;"},
+        {u"&amp;\U0001F600&#x10000;", u"&\U0001F600\U00010000"},
+        {u"&", u"&"},
+        {u"&#", u"&#"},
+        {u"&#x", u"&#x"},
     };
     for (const auto &[text, expected] : cases) {
         const QString input = utf16(text);

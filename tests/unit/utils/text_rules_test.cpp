@@ -33,6 +33,7 @@ TEST(TrimWs, RemovesWhiteSpaceAndByteOrderMarksAtBothEndsOnly)
     for (const TrimCase &c : cases) {
         const QString text = utf16(c.text);
         EXPECT_EQ(trimWs(text), utf16(c.expected)) << ::testing::PrintToString(text);
+        EXPECT_EQ(trimWs(QStringView(text)), utf16(c.expected)) << ::testing::PrintToString(text);
     }
 }
 

@@ -22,7 +22,6 @@ Popup {
 
     Navigator.handlesBack: true
     Navigator.onBackRequested: back()
-    FocusReturn.enabled: true
 
     parent: Overlay.overlay
     x: 0
@@ -71,7 +70,11 @@ Popup {
     }
 
     onAboutToHide: closing = true
-    onClosed: destroy()
+    onAboutToShow: FocusReturn.remember()
+    onClosed: {
+        FocusReturn.giveBack()
+        destroy()
+    }
 
     // Keys belong to the dialog while it is shown: a view behind it that takes the focus by itself (a
     // tile's autofocus after its first frame) gives it back. Another popup keeps what it took.

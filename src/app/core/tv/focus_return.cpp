@@ -48,21 +48,6 @@ FocusReturn *FocusReturn::qmlAttachedProperties(QObject *popup)
     return new FocusReturn(popup);
 }
 
-void FocusReturn::setEnabled(bool enabled)
-{
-    if (m_enabled == enabled || !m_popup)
-        return;
-    m_enabled = enabled;
-    // Popup is no public C++ type: its notifications are connected by signature.
-    if (enabled) {
-        connect(m_popup.data(), SIGNAL(aboutToShow()), this, SLOT(remember()));
-        connect(m_popup.data(), SIGNAL(closed()), this, SLOT(giveBack()));
-    } else {
-        disconnect(m_popup.data(), nullptr, this, nullptr);
-    }
-    emit enabledChanged();
-}
-
 bool FocusReturn::usable(const QQuickItem *item)
 {
     return item && item->window() && item->isVisible() && item->isEnabled();

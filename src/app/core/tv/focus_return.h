@@ -13,30 +13,25 @@ namespace tessaro {
 // was. Nothing moves when the focus has found a place of its own meanwhile (a page the popup opened).
 // Qt leaves the focus on the window's content item, where arrow keys reach no tile.
 //
-// Attached to a Popup: `FocusReturn.enabled: true`.
+// Attached to a Popup, which calls it from its own handlers (Popup is no public C++ type to connect to):
+// `onAboutToShow: FocusReturn.remember()` and `onClosed: FocusReturn.giveBack()`.
 class FocusReturn : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("Attached to a popup: FocusReturn.enabled")
+    QML_UNCREATABLE("Attached to a popup: FocusReturn.remember() and FocusReturn.giveBack()")
     QML_ATTACHED(tessaro::FocusReturn)
-    Q_PROPERTY(bool enabled READ isEnabled WRITE setEnabled NOTIFY enabledChanged)
 
 public:
     explicit FocusReturn(QObject *popup);
     static FocusReturn *qmlAttachedProperties(QObject *popup);
 
-    [[nodiscard]] bool isEnabled() const { return m_enabled; }
-    void setEnabled(bool enabled);
-
     // Whether `item` is a place the focus can be given back to: in a window, visible and enabled.
     [[nodiscard]] static bool usable(const QQuickItem *item);
 
-signals:
-    void enabledChanged();
-
-private slots:
-    void remember();
-    void giveBack();
+    // Notes where the focus is, as the popup is about to show.
+    Q_INVOKABLE void remember();
+    // Gives the focus back, once the popup has closed.
+    Q_INVOKABLE void giveBack();
 
 private:
     [[nodiscard]] QQuickWindow *window() const;
@@ -46,7 +41,6 @@ private:
     // Where the holder was, for when it is gone by the time the popup closes.
     QPointer<QQuickItem> m_route;
     QRectF m_holderRect;
-    bool m_enabled = false;
 };
 
 } // namespace tessaro

@@ -1,87 +1,146 @@
 #include "core/utils/html_text.h"
 
-#include "core/utils/text_rules.h"
+#include <QStringView>
 
-#include <QHash>
-#include <QRegularExpression>
-
-#include <charconv>
+#include <limits>
 #include <optional>
+
+// A hand-written scan rather than a regular expression: plots, genres and titles of every card pass through
+// here. It reads what the expression &(?:#[xX]([0-9A-Fa-f]+)|#([0-9]+)|([A-Za-z][A-Za-z0-9]*)); read, and
+// like Qt's matcher it leaves a text with a lone surrogate as it is.
 
 namespace tessaro {
 
 namespace {
 
-const QHash<QString, char16_t> &namedReferences()
+struct NamedReference {
+    QStringView name;
+    char16_t character;
+};
+
+constexpr NamedReference namedReferences[] = {
+    {u"amp", u'&'},         {u"lt", u'<'},          {u"gt", u'>'},          {u"quot", u'"'},
+    {u"apos", u'\''},       {u"nbsp", u'\u00A0'},   {u"hellip", u'\u2026'}, {u"ndash", u'\u2013'},
+    {u"mdash", u'\u2014'},  {u"lsquo", u'\u2018'},  {u"rsquo", u'\u2019'},  {u"ldquo", u'\u201C'},
+    {u"rdquo", u'\u201D'},  {u"laquo", u'\u00AB'},  {u"raquo", u'\u00BB'},  {u"copy", u'\u00A9'},
+    {u"eacute", u'\u00E9'}, {u"egrave", u'\u00E8'}, {u"aacute", u'\u00E1'}, {u"iacute", u'\u00ED'},
+    {u"oacute", u'\u00F3'}, {u"uacute", u'\u00FA'}, {u"ntilde", u'\u00F1'}, {u"uuml", u'\u00FC'},
+    {u"ouml", u'\u00F6'},   {u"auml", u'\u00E4'},
+};
+
+// The value of an ASCII digit in the base (10 or 16), or -1.
+int digitValue(QChar qc, int base)
 {
-    static const QHash<QString, char16_t> table = {
-        {QStringLiteral("amp"), u'&'},         {QStringLiteral("lt"), u'<'},
-        {QStringLiteral("gt"), u'>'},          {QStringLiteral("quot"), u'"'},
-        {QStringLiteral("apos"), u'\''},       {QStringLiteral("nbsp"), u'\u00A0'},
-        {QStringLiteral("hellip"), u'\u2026'}, {QStringLiteral("ndash"), u'\u2013'},
-        {QStringLiteral("mdash"), u'\u2014'},  {QStringLiteral("lsquo"), u'\u2018'},
-        {QStringLiteral("rsquo"), u'\u2019'},  {QStringLiteral("ldquo"), u'\u201C'},
-        {QStringLiteral("rdquo"), u'\u201D'},  {QStringLiteral("laquo"), u'\u00AB'},
-        {QStringLiteral("raquo"), u'\u00BB'},  {QStringLiteral("copy"), u'\u00A9'},
-        {QStringLiteral("eacute"), u'\u00E9'}, {QStringLiteral("egrave"), u'\u00E8'},
-        {QStringLiteral("aacute"), u'\u00E1'}, {QStringLiteral("iacute"), u'\u00ED'},
-        {QStringLiteral("oacute"), u'\u00F3'}, {QStringLiteral("uacute"), u'\u00FA'},
-        {QStringLiteral("ntilde"), u'\u00F1'}, {QStringLiteral("uuml"), u'\u00FC'},
-        {QStringLiteral("ouml"), u'\u00F6'},   {QStringLiteral("auml"), u'\u00E4'},
-    };
-    return table;
+    const char16_t c = qc.unicode();
+    if (c >= u'0' && c <= u'9')
+        return c - u'0';
+    if (base == 16 && c >= u'a' && c <= u'f')
+        return c - u'a' + 10;
+    if (base == 16 && c >= u'A' && c <= u'F')
+        return c - u'A' + 10;
+    return -1;
 }
 
-const QRegularExpression &characterReference()
+bool isAsciiLetter(QChar qc)
 {
-    static const QRegularExpression pattern =
-        ecmaRegex(QStringLiteral("&(?:#[xX]([0-9A-Fa-f]+)|#([0-9]+)|([A-Za-z][A-Za-z0-9]*));"));
-    return pattern;
+    const char16_t c = qc.unicode();
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+}
+
+// One reference as written: its digits or name, how they are read, and where it ends (after the ";").
+struct Reference {
+    enum Kind { Hexadecimal, Decimal, Named } kind;
+    QStringView body;
+    qsizetype end;
+};
+
+// The reference that begins with the "&" at `at`, if the text there is one.
+std::optional<Reference> referenceAt(QStringView text, qsizetype at)
+{
+    const auto unit = [&](qsizetype i) { return i < text.size() ? text[i] : QChar(); };
+    const auto run = [&](qsizetype from, auto belongs) {
+        qsizetype i = from;
+        while (i < text.size() && belongs(text[i]))
+            ++i;
+        return i;
+    };
+    Reference::Kind kind;
+    qsizetype from = 0;
+    qsizetype to = 0;
+    if (unit(at + 1) == u'#') {
+        const bool hexadecimal = unit(at + 2) == u'x' || unit(at + 2) == u'X';
+        kind = hexadecimal ? Reference::Hexadecimal : Reference::Decimal;
+        from = at + (hexadecimal ? 3 : 2);
+        const int base = hexadecimal ? 16 : 10;
+        to = run(from, [base](QChar c) { return digitValue(c, base) >= 0; });
+    } else if (isAsciiLetter(unit(at + 1))) {
+        kind = Reference::Named;
+        from = at + 1;
+        to = run(from + 1, [](QChar c) { return isAsciiLetter(c) || digitValue(c, 10) >= 0; });
+    } else {
+        return std::nullopt;
+    }
+    if (to == from || unit(to) != u';')
+        return std::nullopt;
+    return Reference{kind, text.sliced(from, to - from), to + 1};
 }
 
 // The character of a numeric reference; none when the digits overflow 64 bits or name no character.
-std::optional<QString> numericCharacter(QStringView digits, int base)
+std::optional<char32_t> numericCharacter(QStringView digits, int base)
 {
-    const QByteArray ascii = digits.toLatin1();
+    constexpr qint64 largest = std::numeric_limits<qint64>::max();
     qint64 value = 0;
-    const auto [end, error] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value, base);
-    if (error != std::errc() || end != ascii.data() + ascii.size())
-        return std::nullopt;
+    for (const QChar c : digits) {
+        const int digit = digitValue(c, base);
+        if (value > (largest - digit) / base)
+            return std::nullopt;
+        value = value * base + digit;
+    }
     if (value <= 0 || value > 0x10FFFF || QChar::isSurrogate(char32_t(value)))
         return std::nullopt;
-    const char32_t codePoint = char32_t(value);
-    return QString::fromUcs4(&codePoint, 1);
+    return char32_t(value);
 }
 
-std::optional<QString> replacement(const QRegularExpressionMatch &reference)
+std::optional<char32_t> replacement(const Reference &reference)
 {
-    if (reference.hasCaptured(1))
-        return numericCharacter(reference.capturedView(1), 16);
-    if (reference.hasCaptured(2))
-        return numericCharacter(reference.capturedView(2), 10);
-    const auto named = namedReferences().constFind(reference.captured(3));
-    if (named == namedReferences().constEnd())
-        return std::nullopt;
-    return QString(QChar(*named));
+    if (reference.kind == Reference::Hexadecimal)
+        return numericCharacter(reference.body, 16);
+    if (reference.kind == Reference::Decimal)
+        return numericCharacter(reference.body, 10);
+    for (const NamedReference &named : namedReferences) {
+        if (named.name == reference.body)
+            return named.character;
+    }
+    return std::nullopt;
 }
 
 } // namespace
 
 QString decodeHtmlEntities(const QString &text)
 {
-    if (!text.contains(u'&'))
+    qsizetype at = text.indexOf(u'&');
+    if (at < 0 || !QStringView(text).isValidUtf16())
         return text;
     QString decoded;
     decoded.reserve(text.size());
     qsizetype copiedUpTo = 0;
-    for (auto it = characterReference().globalMatch(text); it.hasNext();) {
-        const QRegularExpressionMatch reference = it.next();
-        const std::optional<QString> character = replacement(reference);
-        if (!character)
+    while (at >= 0) {
+        const std::optional<Reference> reference = referenceAt(text, at);
+        if (!reference) {
+            at = text.indexOf(u'&', at + 1);
             continue;
-        decoded += QStringView(text).sliced(copiedUpTo, reference.capturedStart() - copiedUpTo);
-        decoded += *character;
-        copiedUpTo = reference.capturedEnd();
+        }
+        if (const std::optional<char32_t> character = replacement(*reference)) {
+            decoded += QStringView(text).sliced(copiedUpTo, at - copiedUpTo);
+            if (QChar::requiresSurrogates(*character)) {
+                decoded += QChar(QChar::highSurrogate(*character));
+                decoded += QChar(QChar::lowSurrogate(*character));
+            } else {
+                decoded += QChar(char16_t(*character));
+            }
+            copiedUpTo = reference->end;
+        }
+        at = text.indexOf(u'&', reference->end);
     }
     decoded += QStringView(text).sliced(copiedUpTo);
     return decoded;

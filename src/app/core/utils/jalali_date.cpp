@@ -1,5 +1,7 @@
 #include "core/utils/jalali_date.h"
 
+#include "core/utils/text_rules.h"
+
 namespace tessaro {
 
 namespace {
@@ -41,24 +43,14 @@ std::array<int, 3> JalaliDate::toJalali(int gregorianYear, int gregorianMonth, i
     return {int(jy), int(month), int(day)};
 }
 
-QString JalaliDate::toFa(qint64 number)
-{
-    QString text = QString::number(number);
-    for (QChar &c : text) {
-        if (c >= u'0' && c <= u'9')
-            c = QChar(char16_t(kPersianZero + (c.unicode() - u'0')));
-    }
-    return text;
-}
-
 QString JalaliDate::formatNumeric(const QDateTime &dateTime)
 {
     const QDate date = dateTime.date();
     if (!date.isValid())
         return {};
     const auto [year, month, day] = toJalali(date.year(), date.month(), date.day());
-    const auto twoDigits = [](int n) { return toFa(n).rightJustified(2, QChar(kPersianZero)); };
-    return toFa(year) + u'/' + twoDigits(month) + u'/' + twoDigits(day);
+    const auto twoDigits = [](int n) { return persianDigits(n).rightJustified(2, QChar(kPersianZero)); };
+    return persianDigits(year) + u'/' + twoDigits(month) + u'/' + twoDigits(day);
 }
 
 } // namespace tessaro

@@ -16,10 +16,6 @@ public:
 
     // The Jalali {year, month, day} of a Gregorian date (month 1 to 12).
     static std::array<int, 3> toJalali(int gregorianYear, int gregorianMonth, int gregorianDay);
-
-private:
-    // The decimal text of the number with each ASCII digit replaced by its Persian digit.
-    static QString toFa(qint64 number);
 };
 
 } // namespace tessaro

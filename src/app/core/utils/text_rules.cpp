@@ -17,9 +17,8 @@ bool isTrimmed(QChar qc)
         || isSpaceSeparatorOrLineSeparator(c);
 }
 
-} // namespace
-
-QString trimWs(QStringView text)
+// The text between the units trimWs removes.
+QStringView trimmedPart(QStringView text)
 {
     qsizetype begin = 0;
     qsizetype end = text.size();
@@ -27,7 +26,20 @@ QString trimWs(QStringView text)
         ++begin;
     while (end > begin && isTrimmed(text[end - 1]))
         --end;
-    return text.sliced(begin, end - begin).toString();
+    return text.sliced(begin, end - begin);
+}
+
+} // namespace
+
+QString trimWs(QStringView text)
+{
+    return trimmedPart(text).toString();
+}
+
+QString trimWs(const QString &text)
+{
+    const QStringView part = trimmedPart(text);
+    return part.size() == text.size() ? text : part.toString();
 }
 
 bool isEcmaSpace(QChar qc)
@@ -35,6 +47,16 @@ bool isEcmaSpace(QChar qc)
     const char16_t c = qc.unicode();
     return (c >= 0x0009 && c <= 0x000D) || c == 0x0020 || c == 0x00A0 || c == 0xFEFF
         || isSpaceSeparatorOrLineSeparator(c);
+}
+
+QString persianDigits(qint64 number)
+{
+    QString text = QString::number(number);
+    for (QChar &c : text) {
+        if (c >= u'0' && c <= u'9')
+            c = QChar(char16_t(u'\u06F0' + (c.unicode() - u'0')));
+    }
+    return text;
 }
 
 } // namespace tessaro

@@ -10,6 +10,11 @@ namespace tessaro {
 // Removes Unicode White_Space and U+FEFF at both ends. U+200C is a letter joiner, not space, and stays.
 // Use this wherever a text is "trimmed": QString::trimmed() keeps U+FEFF.
 QString trimWs(QStringView text);
+// The same; a text with nothing to trim is handed back as it is, without a copy.
+QString trimWs(const QString &text);
+
+// The decimal text of the number with each ASCII digit replaced by its Persian digit.
+QString persianDigits(qint64 number);
 
 // The characters ECMAScript's \s matches: its WhiteSpace and LineTerminator sets (U+0085 is not one of them).
 bool isEcmaSpace(QChar c);

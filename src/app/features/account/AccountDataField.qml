@@ -44,17 +44,20 @@ FocusScope {
         font.weight: Font.Bold
     }
 
+    // The inputs fill the whole frame, so a click on its padding puts the caret in them too.
     TextField {
         id: line
         objectName: "input"
         visible: field.lines <= 1
         anchors.fill: parent
-        anchors.leftMargin: 6
-        anchors.rightMargin: 6
+        leftPadding: 16
+        rightPadding: 12
         focus: field.lines <= 1
         activeFocusOnTab: visible
         horizontalAlignment: TextInput.AlignLeft
-        text: field.source ? field.source.text : ""
+        // Only the shown input follows the text: this one would drop the line breaks of a box of
+        // several lines and hand the rest back.
+        text: field.source && field.lines <= 1 ? field.source.text : ""
         validator: OneLineValidator {}
         echoMode: field.secret ? TextInput.Password : TextInput.Normal
         passwordCharacter: "•"
@@ -72,30 +75,25 @@ FocusScope {
         }
     }
 
-    TextArea {
+    LinesBox {
         id: area
         objectName: "inputArea"
         visible: field.lines > 1
         anchors.fill: parent
-        anchors.leftMargin: 6
-        anchors.rightMargin: 6
+        leftPadding: 16
+        rightPadding: 12
         focus: field.lines > 1
         activeFocusOnTab: visible
         horizontalAlignment: TextEdit.AlignLeft
-        wrapMode: TextEdit.Wrap
-        textFormat: TextEdit.PlainText
-        text: field.source ? field.source.text : ""
+        text: field.source && field.lines > 1 ? field.source.text : ""
         color: Theme.white
         selectionColor: Theme.gold
         selectedTextColor: Theme.black
         font.family: Theme.fontFamily
         font.pixelSize: 15
         background: null
-        // Tab moves on to the next field instead of typing a tab.
-        Keys.onTabPressed: event => { nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason); event.accepted = true }
-        Keys.onBacktabPressed: event => { nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason); event.accepted = true }
         onTextChanged: {
-            if (field.source && field.source.text !== text) {
+            if (field.lines > 1 && field.source && field.source.text !== text) {
                 field.source.text = text
                 field.edited()
             }

@@ -32,11 +32,18 @@ ShellDialog {
             contentWidth: width
             contentHeight: fields.implicitHeight
             boundsBehavior: Flickable.StopAtBounds
-            ScrollBar.vertical: ScrollBar {}
+            // Off while everything fits: even idle and unseen, a bar takes the clicks under it.
+            ScrollBar.vertical: ScrollBar {
+                id: bar
+                policy: flick.contentHeight > flick.height ? ScrollBar.AsNeeded : ScrollBar.AlwaysOff
+            }
 
             Column {
                 id: fields
-                width: flick.width
+                // Clear of the scroll bar, which lies at the left edge in the mirrored layout and
+                // would take the clicks on the fields' ends.
+                x: bar.visible ? bar.width : 0
+                width: flick.width - x
                 spacing: 10
 
                 AccountFormLabel { text: AccountDataTexts.t.itemTitle }

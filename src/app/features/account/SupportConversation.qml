@@ -179,19 +179,8 @@ Rectangle {
             width: parent.width
             height: conversation.ticket && conversation.ticket.open ? 72 : closedText.implicitHeight
 
-            // Left to right: the send button at the left, the reply box in the rest.
-            AccountButton {
-                id: sendReply
-                objectName: "sendReplyButton"
-                visible: !!conversation.ticket && conversation.ticket.open
-                x: 0
-                anchors.verticalCenter: parent.verticalCenter
-                filled: true
-                enabled: conversation.panelState && !conversation.panelState.sending
-                spinning: conversation.panelState && conversation.panelState.sending
-                text: AccountDataTexts.t.sendReply
-                onClicked: conversation.panelState.sendReply()
-            }
+            // Left to right: the send button at the left, the reply box in the rest. The box comes
+            // first, so Tab goes from it to the button.
             AccountDataField {
                 objectName: "replyField"
                 visible: sendReply.visible
@@ -203,6 +192,18 @@ Rectangle {
                 LayoutMirroring.childrenInherit: true
                 hint: AccountDataTexts.t.replyHint
                 source: conversation.panelState ? conversation.panelState.replyField : null
+            }
+            AccountButton {
+                id: sendReply
+                objectName: "sendReplyButton"
+                visible: !!conversation.ticket && conversation.ticket.open
+                x: 0
+                anchors.verticalCenter: parent.verticalCenter
+                filled: true
+                enabled: conversation.panelState && !conversation.panelState.sending
+                spinning: conversation.panelState && conversation.panelState.sending
+                text: AccountDataTexts.t.sendReply
+                onClicked: conversation.panelState.sendReply()
             }
             Text {
                 id: closedText

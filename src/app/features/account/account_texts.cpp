@@ -4,7 +4,7 @@ namespace tessaro::account {
 
 QString secureStoreFailure(int code)
 {
-    return QStringLiteral("دسترسی به ذخیرهٔ امن نشست در مک ناموفق بود (") + QString::number(code) + QStringLiteral(").");
+    return QStringLiteral("دسترسی به ذخیرهٔ امن نشست ناموفق بود (") + QString::number(code) + QStringLiteral(").");
 }
 
 QString loginCompletionFailure(const QString &errorName)

@@ -66,7 +66,7 @@ inline const QString kCodeExpired = QStringLiteral("مهلت کد منقضی ش�
 inline const QString kEasyLoginFailed = QStringLiteral("ورود آسان ناموفق بود");
 inline const QString kNoValue = QStringLiteral("-");
 
-// "دسترسی به ذخیرهٔ امن نشست در مک ناموفق بود (code)."
+// "دسترسی به ذخیرهٔ امن نشست ناموفق بود (code)."
 [[nodiscard]] QString secureStoreFailure(int code);
 // "خطا در تکمیل ورود (name)."
 [[nodiscard]] QString loginCompletionFailure(const QString &errorName);

@@ -19,7 +19,7 @@ Popup {
     y: parent ? parent.height - height : 0
     modal: true
     focus: true
-    FocusReturn.enabled: true
+    onAboutToShow: FocusReturn.remember()
     padding: 0
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     Component.onCompleted: {
@@ -32,7 +32,10 @@ Popup {
         radius: Theme.radiusShell
     }
 
-    onClosed: destroy()
+    onClosed: {
+        FocusReturn.giveBack()
+        destroy()
+    }
 
     contentItem: Flickable {
         id: scroller

@@ -3,7 +3,8 @@ import QtQuick.Controls
 import Tessaro
 
 // The archive's two chip rows, both left to right and scrolling sideways: the categories, then the
-// sort and rating menus, the advanced filter and the clear-all chip.
+// sort and rating menus, the advanced filter and the clear-all chip. A row wider than the page rests
+// at its right end, where a right-to-left reader starts, and scrolls toward the left.
 Column {
     id: bar
 
@@ -19,6 +20,7 @@ Column {
         width: bar.width
         height: 20 + 36 * bar.chipScale
         contentWidth: categoryChips.width + 20
+        contentX: Math.max(0, contentWidth - width)
         flickableDirection: Flickable.HorizontalFlick
         boundsBehavior: Flickable.StopAtBounds
         clip: true
@@ -62,6 +64,7 @@ Column {
         width: bar.width
         height: 36 * bar.chipScale + 12
         contentWidth: filterChips.width + 20
+        contentX: Math.max(0, contentWidth - width)
         flickableDirection: Flickable.HorizontalFlick
         boundsBehavior: Flickable.StopAtBounds
         clip: true

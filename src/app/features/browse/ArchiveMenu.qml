@@ -21,7 +21,8 @@ Popup {
     padding: 6
     modal: false
     focus: true
-    FocusReturn.enabled: true
+    onAboutToShow: FocusReturn.remember()
+    onClosed: FocusReturn.giveBack()
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     onOpened: {
         for (let i = 0; i < column.children.length; ++i) {

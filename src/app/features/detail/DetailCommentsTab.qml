@@ -15,13 +15,11 @@ Column {
 
     spacing: 14
 
-    TextArea {
+    LinesBox {
         id: box
         objectName: "commentBox"
         width: parent.width
         height: 120
-        wrapMode: TextEdit.Wrap
-        textFormat: TextEdit.PlainText
         // Mirrored: aligned to the right edge.
         horizontalAlignment: TextEdit.AlignLeft
         placeholderText: DetailTexts.commentHint

@@ -259,6 +259,8 @@ Item {
 
     // 4. The strip of hero cards, left to right, from the left edge to 0.29 of the width short of the
     // right one. The list runs down to the hero's bottom, so the titles under the posters are not cut.
+    // In a narrow window the info panel reaches into the strip's area: the list then ends before the
+    // panel, and at rest it shows whole cards only; the others come into view as the list scrolls.
     TvEntrance {
         id: strip
         objectName: "heroStrip"
@@ -274,8 +276,10 @@ Item {
         ListView {
             id: stripList
             objectName: "heroStripList"
+            readonly property real room: Math.min(strip.width - hero.side, panel.x) - hero.side
+            readonly property real cardStep: hero.dims.heroPosterWidth + spacing
             x: hero.side
-            width: strip.width - 2 * hero.side
+            width: Math.max(1, Math.floor((room + spacing) / cardStep)) * cardStep - spacing
             height: hero.stripHeight + 24
             orientation: ListView.Horizontal
             spacing: 12

@@ -93,6 +93,7 @@ FocusScope {
                     landscape: entry.landscape
                     dims: screen.dims
                     seeAllShown: entry.seeAll
+                    cardsAhead: homeState.rowsAhead
                     onMenuRequested: homeState.openMenu()
                     onItemChosen: item => homeState.openItem(item)
                     onSeeAllChosen: homeState.openArchive(entry.index)

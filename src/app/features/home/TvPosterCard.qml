@@ -80,6 +80,7 @@ TvFocusable {
 
             RoundedNetworkPicture {
                 id: picture
+                objectName: "posterPicture"
                 anchors.fill: parent
                 url: cardState.imageUrl
                 radius: card.radius
@@ -103,19 +104,22 @@ TvFocusable {
                 }
             }
 
-            Rectangle {
+            // Most cards have no scrim and no badge: these are made only for those that do, like the
+            // ratings and the lines below the picture, so a row of cards costs no more items than it shows.
+            Loader {
                 anchors.fill: parent
-                visible: cardState.showScrim
-                radius: card.radius
-                gradient: Gradient {
-                    GradientStop { position: 0; color: "transparent" }
-                    GradientStop { position: 0.72; color: Theme.posterScrimMid }
-                    GradientStop { position: 1; color: Theme.posterScrimEnd }
+                active: cardState.showScrim
+                sourceComponent: Rectangle {
+                    objectName: "posterScrim"
+                    radius: card.radius
+                    gradient: Gradient {
+                        GradientStop { position: 0; color: "transparent" }
+                        GradientStop { position: 0.72; color: Theme.posterScrimMid }
+                        GradientStop { position: 1; color: Theme.posterScrimEnd }
+                    }
                 }
             }
 
-            // Most cards have no badge: the labels are made only for those that do, like the ratings
-            // and the lines below the picture, so a row of cards costs no more items than it shows.
             Loader {
                 anchors.top: parent.top
                 anchors.topMargin: 10

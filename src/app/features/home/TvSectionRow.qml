@@ -16,6 +16,9 @@ Item {
     property var dims
     // The row has a see-all pill.
     property bool seeAllShown: false
+    // Cards beyond the row's ends may be made; until then the wide form makes only the cards on the
+    // screen, so the tab's first frame waits for no more than it shows.
+    property bool cardsAhead: true
 
     // Arrow-left on the first card of the TV form: the shell's menu.
     signal menuRequested()
@@ -216,6 +219,8 @@ Item {
                 keyNavigationEnabled: false
                 boundsBehavior: Flickable.StopAtBounds
                 model: row.cards
+                // Qt's default ahead of the first frame, none in it.
+                cacheBuffer: row.cardsAhead ? 320 : 0
                 onContentXChanged: rowState.syncArrows()
                 onContentWidthChanged: rowState.listLaidOut()
                 onWidthChanged: rowState.listLaidOut()

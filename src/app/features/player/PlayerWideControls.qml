@@ -114,7 +114,7 @@ Item {
 
             PlayerIconButton {
                 objectName: "playerIconBackward"
-                icon: "assets/icons/ic_player_backward.svg"
+                icon: "assets/icons/ic_player_back_10.svg"
                 tooltip: PlayerTexts.rewind
                 onClicked: wide.playerState.pressIcon(TvPlayerScreenState.BackwardIcon)
             }
@@ -126,7 +126,7 @@ Item {
             }
             PlayerIconButton {
                 objectName: "playerIconForward"
-                icon: "assets/icons/ic_player_rewind_10.svg"
+                icon: "assets/icons/ic_player_forward_10.svg"
                 tooltip: PlayerTexts.forward
                 onClicked: wide.playerState.pressIcon(TvPlayerScreenState.ForwardIcon)
             }

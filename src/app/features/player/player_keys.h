@@ -2,6 +2,9 @@
 
 namespace tessaro::player {
 
+// How far one press of a seek key or button moves, in seconds. The seek buttons' drawings show it.
+inline constexpr int kSeekStepSeconds = 10;
+
 // What a key means to the player, before its state is looked at.
 enum class KeyMeaning { Other, Exit, SeekBack, SeekForward, TogglePlay, Play, Pause, Activate };
 

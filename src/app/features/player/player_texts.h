@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/utils/text_rules.h"
+#include "features/player/player_keys.h"
 #include "platform/engine_player.h"
 
 #include <QObject>
@@ -15,9 +17,9 @@ inline constexpr std::array<double, 6> kSpeeds{0.5, 0.75, 1.0, 1.25, 1.5, 2.0};
 
 // The fixed texts of the controls and the failed view.
 inline const QString kBack = QStringLiteral("بازگشت");
-inline const QString kRewind = QStringLiteral("۱۰ ثانیه عقب");
+inline const QString kRewind = persianDigits(kSeekStepSeconds) + QStringLiteral(" ثانیه عقب");
 inline const QString kPlayPause = QStringLiteral("پخش / مکث");
-inline const QString kForward = QStringLiteral("۱۰ ثانیه جلو");
+inline const QString kForward = persianDigits(kSeekStepSeconds) + QStringLiteral(" ثانیه جلو");
 inline const QString kSpeed = QStringLiteral("سرعت پخش");
 inline const QString kQuality = QStringLiteral("کیفیت");
 inline const QString kSubtitle = QStringLiteral("زیرنویس");

@@ -155,10 +155,10 @@ bool TvPlayerScreenState::onKey(int key, int modifiers, bool autoRepeat)
         return false;
     switch (meaning) {
     case player::KeyMeaning::SeekBack:
-        seekBy(-10);
+        seekBy(-player::kSeekStepSeconds);
         return true;
     case player::KeyMeaning::SeekForward:
-        seekBy(10);
+        seekBy(player::kSeekStepSeconds);
         return true;
     case player::KeyMeaning::TogglePlay:
         togglePlayback();
@@ -219,13 +219,13 @@ void TvPlayerScreenState::pressIcon(int icon)
 {
     switch (static_cast<Icon>(icon)) {
     case BackwardIcon:
-        seekBy(-10);
+        seekBy(-player::kSeekStepSeconds);
         break;
     case PlayPauseIcon:
         togglePlayback();
         break;
     case ForwardIcon:
-        seekBy(10);
+        seekBy(player::kSeekStepSeconds);
         break;
     case SpeedIcon:
         setPanel(m_panel == SpeedPanel ? NoPanel : SpeedPanel);

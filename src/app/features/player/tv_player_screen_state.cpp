@@ -367,8 +367,11 @@ void TvPlayerScreenState::onError(platform::EnginePlayer *engine, const QString 
 {
     // The report may carry the stream's signed address: only its masked form is logged.
     DiagnosticsLog::log(kTag, QStringLiteral("mpv error: ") + DiagnosticsLog::clip(player::maskUrls(report), 300));
-    if (shown() && current(engine))
-        setError(player::describePlayerError(report));
+    if (!shown() || !current(engine))
+        return;
+    // Bounded, should an engine keep reporting while it plays on.
+    m_errorReports = (m_errorReports.isEmpty() ? report : m_errorReports + u'\n' + report).right(4096);
+    setError(player::describePlayerError(m_errorReports));
 }
 
 void TvPlayerScreenState::onBuffering(platform::EnginePlayer *engine, bool buffering)
@@ -445,6 +448,7 @@ QCoro::Task<void> TvPlayerScreenState::retryPlayback()
     m_opened = false;
     m_buffering = false;
     m_errorText.reset();
+    m_errorReports.clear();
     m_embeddedSubtitles.clear();
     m_embeddedSubtitleId.reset();
     m_subtitleApplied = false;

@@ -269,6 +269,9 @@ private:
     bool m_retrying = false;
     bool m_opened = false;
     std::optional<QString> m_errorText;
+    // The engine's reports since the error text was last cleared: one failure comes as several (the
+    // server's status, then "Failed to open"), and its text is chosen from them together.
+    QString m_errorReports;
     bool m_buffering = false;
     std::optional<StreamSource> m_currentSource;
     std::optional<SubtitleTrack> m_externalSubtitle;

@@ -27,7 +27,25 @@ Rectangle {
     }
 
     HoverHandler {
+        id: hover
         onHoveredChanged: railState.expanded = hovered
+    }
+
+    // An entry the keys reach is scrolled fully into view; one under the pointer stays where it is, so
+    // a click's release lands where its press did.
+    readonly property Item focusedItem: Window.activeFocusItem
+    onFocusedItemChanged: {
+        let entry = focusedItem
+        while (entry && entry.parent !== column)
+            entry = entry.parent
+        if (!entry || (hover.hovered && entry.contains(entry.mapFromItem(rail, hover.point.position))))
+            return
+        const top = column.y + entry.y - column.spacing
+        const bottom = column.y + entry.y + entry.height + column.spacing
+        if (top < scroller.contentY)
+            scroller.contentY = Math.max(0, top)
+        else if (bottom > scroller.contentY + scroller.height)
+            scroller.contentY = Math.min(scroller.contentHeight - scroller.height, bottom - scroller.height)
     }
 
     // The separator on the side facing the content (x is not mirrored).
@@ -38,73 +56,86 @@ Rectangle {
         color: Theme.divider
     }
 
-    ColumnLayout {
+    // Widened in a low window the column is taller than the rail: it then scrolls, and an entry the
+    // keys reach is scrolled into view.
+    Flickable {
+        id: scroller
+        objectName: "railScroller"
         anchors.fill: parent
-        anchors.topMargin: 12
-        anchors.bottomMargin: 10
-        anchors.leftMargin: 10
-        anchors.rightMargin: 10
-        spacing: 6
+        contentWidth: width
+        contentHeight: Math.max(height, column.implicitHeight + column.y + 10)
+        interactive: contentHeight > height
+        flickableDirection: Flickable.VerticalFlick
+        boundsBehavior: Flickable.StopAtBounds
 
-        RailExpandedAction {
-            objectName: "railTopAccount"
-            visible: railState.expanded
-            Layout.fillWidth: true
-            Layout.bottomMargin: 8
-            icon: railState.accountIcon
-            label: railState.topLabel
-            subtitle: railState.topSubtitle
-            expanded: true
-            onTap: rail.select(railState.accountItem)
-        }
+        ColumnLayout {
+            id: column
+            x: 10
+            y: 12
+            width: scroller.width - 20
+            height: scroller.contentHeight - y - 10
+            spacing: 6
 
-        Repeater {
-            model: railState.tabs
-
-            DesktopRailButton {
-                required property var modelData
+            RailExpandedAction {
+                objectName: "railTopAccount"
+                visible: railState.expanded
                 Layout.fillWidth: true
-                item: modelData
-                selected: modelData.key === rail.currentTab
-                expanded: railState.expanded
-                onTap: rail.select(modelData)
+                Layout.bottomMargin: 8
+                icon: railState.accountIcon
+                label: railState.topLabel
+                subtitle: railState.topSubtitle
+                expanded: true
+                onTap: rail.select(railState.accountItem)
             }
-        }
 
-        Item {
-            Layout.fillHeight: true
-        }
+            Repeater {
+                model: railState.tabs
 
-        RailExpandedAction {
-            objectName: "railBottomAccount"
-            Layout.fillWidth: true
-            icon: railState.accountIcon
-            label: railState.bottomLabel
-            expanded: railState.expanded
-            onTap: rail.select(railState.accountItem)
-        }
+                DesktopRailButton {
+                    required property var modelData
+                    Layout.fillWidth: true
+                    item: modelData
+                    selected: modelData.key === rail.currentTab
+                    expanded: railState.expanded
+                    onTap: rail.select(modelData)
+                }
+            }
 
-        RailExpandedAction {
-            objectName: "railExtraAction"
-            Layout.fillWidth: true
-            Layout.topMargin: 2
-            icon: railState.extraIcon
-            label: railState.extraLabel
-            expanded: railState.expanded
-            onTap: rail.select(railState.extraItem)
-        }
+            Item {
+                Layout.fillHeight: true
+            }
 
-        Text {
-            objectName: "railVersion"
-            Layout.fillWidth: true
-            Layout.topMargin: 6
-            text: railState.versionLine
-            textFormat: Text.PlainText
-            horizontalAlignment: Text.AlignHCenter
-            elide: Text.ElideRight
-            color: Theme.railVersion
-            font.family: Theme.fontFamily
-            font.pixelSize: 11
+            RailExpandedAction {
+                objectName: "railBottomAccount"
+                Layout.fillWidth: true
+                icon: railState.accountIcon
+                label: railState.bottomLabel
+                expanded: railState.expanded
+                onTap: rail.select(railState.accountItem)
+            }
+
+            RailExpandedAction {
+                objectName: "railExtraAction"
+                Layout.fillWidth: true
+                Layout.topMargin: 2
+                icon: railState.extraIcon
+                label: railState.extraLabel
+                expanded: railState.expanded
+                onTap: rail.select(railState.extraItem)
+            }
+
+            Text {
+                objectName: "railVersion"
+                Layout.fillWidth: true
+                Layout.topMargin: 6
+                text: railState.versionLine
+                textFormat: Text.PlainText
+                horizontalAlignment: Text.AlignHCenter
+                elide: Text.ElideRight
+                color: Theme.railVersion
+                font.family: Theme.fontFamily
+                font.pixelSize: 11
+            }
         }
     }
 }

@@ -50,15 +50,19 @@ FocusScope {
             spacing: 0
 
             // The menu's focus scope: the keyboard focus is in the rail while the menu is open.
+            // The layout follows the rail's width a frame late: the rail keeps to the window's edge
+            // meanwhile (x is not mirrored) and lies over the content, so a click lands where it shows.
             FocusScope {
                 id: menuScope
                 objectName: "menuScope"
+                z: 1
                 Layout.fillHeight: true
                 Layout.preferredWidth: rail.width
                 TvFocusTraversal.route: true
 
                 DesktopRail {
                     id: rail
+                    x: menuScope.width - width
                     height: parent.height
                     currentTab: shellState.currentTab
                     loggedIn: shellState.loggedIn

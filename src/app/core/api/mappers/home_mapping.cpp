@@ -71,6 +71,7 @@ HomePageData LumoraMappers::homePageFromJson(const Json &body)
     HomePromoData promo = HomePromoData::starting();
 
     if (widgets && widgets->is_array()) {
+        sections.reserve(qsizetype(widgets->size()));
         for (const Json &entry : *widgets) {
             if (!entry.is_object())
                 continue;
@@ -79,6 +80,7 @@ HomePageData LumoraMappers::homePageFromJson(const Json &body)
 
             QList<MediaItem> items;
             if (const Json *rows = json::lenientList(entry, "data")) {
+                items.reserve(qsizetype(rows->size()));
                 for (const Json &row : *rows) {
                     if (!row.is_object())
                         continue;

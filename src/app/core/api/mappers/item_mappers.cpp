@@ -11,8 +11,7 @@ MediaItem LumoraMappers::fromQueryItem(const Json &row)
 {
     MediaItem::Fields fields;
     fields.id = postId(row);
-    fields.title = displayTitle(row);
-    fields.titleFa = displayTitleFa(row);
+    readCardTitles(row, fields);
     fields.year = json::textFormInteger(json::firstPresent(row, {"year", "release_year", "release"}));
     fields.imdbRating = json::numberOrRealText(json::get(row, "imdb_rate"));
     fields.badge = json::text(row, "badge");
@@ -28,8 +27,7 @@ MediaItem LumoraMappers::fromSlider(const Json &row)
     MediaItem::Fields fields;
     fields.id = postId(row);
     fields.logoUrl = logoOrNull(row);
-    fields.title = displayTitle(row);
-    fields.titleFa = displayTitleFa(row);
+    readCardTitles(row, fields);
     fields.year = json::textFormInteger(json::get(row, "release_year"));
     fields.imdbRating = json::numberOrRealText(json::get(row, "imdb_rate"));
     fields.badge = json::text(row, "badge");
@@ -46,8 +44,7 @@ MediaItem LumoraMappers::fromUpdatedSeries(const Json &row)
     MediaItem::Fields fields;
     fields.id = postId(row);
     fields.logoUrl = logoOrNull(row);
-    fields.title = displayTitle(row);
-    fields.titleFa = displayTitleFa(row);
+    readCardTitles(row, fields);
     fields.year = json::textFormInteger(json::get(row, "release_year"));
     fields.imdbRating = json::numberOrRealText(json::get(row, "imdb_rate"));
     fields.seasonLabel = json::nonEmptyText(row, "season");

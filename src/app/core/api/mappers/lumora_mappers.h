@@ -76,8 +76,8 @@ private:
     static std::optional<QString> logoOrNull(const Json &object);
     static std::optional<QString> decodeOrNull(const std::optional<QString> &text);
     static QStringList parseGenres(const Json *value);
-    static QString displayTitle(const Json &object);
-    static std::optional<QString> displayTitleFa(const Json &object);
+    // A card's display title and its Persian title, from one reading of the title keys.
+    static void readCardTitles(const Json &object, MediaItem::Fields &fields);
     static std::optional<QString> optArrayText(const Json *value);
     // The first key holding a positive count; a present integer that is none ends the search.
     static std::optional<qint64> pickInt(const Json &object, Keys keys);

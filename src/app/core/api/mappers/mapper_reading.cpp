@@ -47,23 +47,19 @@ QStringList LumoraMappers::parseGenres(const Json *value)
     return genres;
 }
 
-QString LumoraMappers::displayTitle(const Json &object)
+void LumoraMappers::readCardTitles(const Json &object, MediaItem::Fields &fields)
 {
     const std::optional<QString> english = json::textFormOrNone(json::firstPresent(object, {"en_title", "enTitle"}));
     const std::optional<QString> persian = json::firstText(object, {"fa_title", "fa_name", "faTitle"});
     const std::optional<QString> plain = json::text(object, "title");
-    return decodeHtmlEntities(MediaTitle::preferEnglish(english, persian, plain));
-}
 
-std::optional<QString> LumoraMappers::displayTitleFa(const Json &object)
-{
-    const QString persian = trimWs(json::firstText(object, {"fa_title", "fa_name", "faTitle"}).value_or(QString()));
-    if (!persian.isEmpty())
-        return decodeHtmlEntities(persian);
-    const QString plain = trimWs(json::textOrEmpty(object, "title"));
-    if (!plain.isEmpty() && MediaTitle::hasPersian(plain))
-        return decodeHtmlEntities(plain);
-    return std::nullopt;
+    fields.title = decodeHtmlEntities(MediaTitle::preferEnglish(english, persian, plain));
+    if (const QString persianTitle = trimWs(persian.value_or(QString())); !persianTitle.isEmpty()) {
+        fields.titleFa = decodeHtmlEntities(persianTitle);
+    } else if (const QString plainTitle = trimWs(plain.value_or(QString()));
+               !plainTitle.isEmpty() && MediaTitle::hasPersian(plainTitle)) {
+        fields.titleFa = decodeHtmlEntities(plainTitle);
+    }
 }
 
 std::optional<QString> LumoraMappers::optArrayText(const Json *value)

@@ -1,5 +1,7 @@
 #include "core/services/downloads/local_download_store.h"
 
+#include "platform/unreadable_file.h"
+
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
@@ -39,9 +41,7 @@ QList<DownloadTask> LocalDownloadStore::load() const
     }
     if (readable)
         return tasks;
-    const QString aside = filePath() + QStringLiteral(".unreadable");
-    QFile::remove(aside);
-    QFile::rename(filePath(), aside);
+    platform::setAsideUnreadable(filePath());
     return {};
 }
 

@@ -59,14 +59,13 @@ FocusScope {
     TextField {
         id: input
         objectName: "input"
-        // Names, addresses, numbers and passwords read left to right. Unmirrored, its anchors name the
-        // real edges: from the box's left edge to the icon, which mirroring put at the right.
+        // Names, addresses, numbers and passwords read left to right. Unmirrored, its paddings name the
+        // real edges: the text runs from the box's left edge to the icon, which mirroring put at the
+        // right. It fills the whole box, so a click on the icon or the padding puts the caret in it.
         LayoutMirroring.enabled: false
-        anchors.left: parent.left
-        anchors.leftMargin: 6
-        anchors.right: glyph.left
-        anchors.rightMargin: 6
-        anchors.verticalCenter: parent.verticalCenter
+        anchors.fill: parent
+        leftPadding: 16
+        rightPadding: glyph.anchors.leftMargin + glyph.width + 12
         horizontalAlignment: TextInput.AlignLeft
         focus: true
         activeFocusOnTab: true

@@ -1,6 +1,9 @@
 #include "core/widgets/network_image/image_index.h"
 
 #include "platform/database.h"
+#include "platform/unreadable_file.h"
+
+#include <QFile>
 
 namespace tessaro {
 
@@ -22,17 +25,37 @@ ImageIndexEntry entryFrom(const QVariantList &row)
                            row.value(3).toString().toLatin1()};
 }
 
+std::unique_ptr<platform::DatabaseConnection> openIndex(platform::Database &database, const QString &path)
+{
+    auto connection = database.open(path);
+    // Every hit writes its use; without this each write would wait for the disk on the UI thread.
+    // Losing the last writes in a power cut costs at most a download, as files are checked anyway.
+    connection->execute(QStringLiteral("PRAGMA journal_mode = WAL"));
+    connection->execute(QStringLiteral("PRAGMA synchronous = NORMAL"));
+    connection->execute(kSchema);
+    return connection;
+}
+
 } // namespace
 
 ImageIndex::ImageIndex(platform::Database &database, const QString &path)
 {
     try {
-        m_connection = database.open(path);
-        // Every hit writes its use; without this each write would wait for the disk on the UI thread.
-        // Losing the last writes in a power cut costs at most a download, as files are checked anyway.
-        m_connection->execute(QStringLiteral("PRAGMA journal_mode = WAL"));
-        m_connection->execute(QStringLiteral("PRAGMA synchronous = NORMAL"));
-        m_connection->execute(kSchema);
+        m_connection = openIndex(database, path);
+        return;
+    } catch (const platform::DatabaseError &error) {
+        m_connection.reset();
+        if (!error.unreadable())
+            return;
+    }
+    // A damaged file would fail every start, and no picture would be kept again: it goes aside, with
+    // the journal that belongs to it, for a new index. The pictures it listed are checked as usual.
+    for (const QString &file : {path, path + QStringLiteral("-wal"), path + QStringLiteral("-shm")}) {
+        if (QFile::exists(file))
+            platform::setAsideUnreadable(file);
+    }
+    try {
+        m_connection = openIndex(database, path);
     } catch (const platform::DatabaseError &) {
         m_connection.reset();
     }

@@ -24,8 +24,9 @@ struct ImageIndexEntry {
 };
 
 // The SQLite index of the cached pictures: which file holds which URL, how long it is, its digest and
-// how recently it was used. A database that cannot be opened or fails a statement makes the index act
-// as empty: pictures are then fetched again rather than not shown.
+// how recently it was used. A file that holds no database, or a damaged one, is moved aside as
+// "….unreadable" for a new index. A database that cannot be opened otherwise or fails a statement makes
+// the index act as empty: pictures are then fetched again rather than not shown.
 class ImageIndex {
 public:
     ImageIndex(platform::Database &database, const QString &path);

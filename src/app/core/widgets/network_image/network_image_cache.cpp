@@ -114,14 +114,18 @@ std::shared_ptr<ImageDownload> NetworkImageCache::download(const QString &url)
         return *running;
     auto transfer = std::make_shared<ImageDownload>(m_network, QUrl(url), m_limits.download);
     m_downloads.insert(url, transfer);
-    // Connected before any waiter, so the picture is stored before they resume.
+    // Connected before any waiter, so the picture is stored before they resume: their resumption is
+    // queued after this. Stored from the queue too, not at once: many pictures arriving together would
+    // otherwise keep their waiters from resuming until the last of them was written.
     connect(transfer.get(), &ImageDownload::finished, this, [this, url, raw = transfer.get()] {
-        const auto running = m_downloads.constFind(url);
-        if (running == m_downloads.constEnd() || running->get() != raw)
-            return;
-        if (raw->result().ok())
-            store(url, raw->result().data);
-        m_downloads.erase(running);
+        QMetaObject::invokeMethod(this, [this, url, raw] {
+            const auto running = m_downloads.constFind(url);
+            if (running == m_downloads.constEnd() || running->get() != raw)
+                return;
+            if (raw->result().ok())
+                store(url, raw->result().data);
+            m_downloads.erase(running);
+        }, Qt::QueuedConnection);
     });
     return transfer;
 }

@@ -79,14 +79,23 @@ void RoundedNetworkPicture::load()
     m_requested = true;
     setStatus(Loading);
     const double ratio = pixelRatio();
-    const QSize requested(int(std::ceil(width() * ratio)), int(std::ceil(height() * ratio)));
+    const QSize requested = shownSize();
     const quint64 generation = ++m_generation;
-    QCoro::connect(loadNetworkImage(*cache, m_url, requested), this,
-                   [this, generation](LoadedImage loaded) {
+    // Composed beside the decoding, at the size and corners of now; a change meanwhile composes again.
+    const double radius = m_radius * ratio;
+    const auto shape = [requested, radius](const QImage &image) { return compose(image, requested, radius); };
+    QCoro::connect(loadNetworkImage(*cache, m_url, requested, shape), this,
+                   [this, generation, requested, radius](LoadedImage loaded) {
                        if (generation != m_generation)
                            return;
                        m_image = std::move(loaded.image);
-                       recompose();
+                       if (shownSize() == requested && m_radius * pixelRatio() == radius) {
+                           m_composed = std::move(loaded.shaped);
+                           m_shows = !m_composed.isNull();
+                           update();
+                       } else {
+                           recompose();
+                       }
                        setStatus(m_image.isNull() ? Failed : Ready);
                    });
 }
@@ -128,11 +137,15 @@ QImage RoundedNetworkPicture::compose(const QImage &image, QSize size, double ra
     return composed;
 }
 
-QImage RoundedNetworkPicture::composeShown() const
+QSize RoundedNetworkPicture::shownSize() const
 {
     const double ratio = pixelRatio();
-    const QSize size(int(std::ceil(width() * ratio)), int(std::ceil(height() * ratio)));
-    return compose(m_image, size, m_radius * ratio);
+    return QSize(int(std::ceil(width() * ratio)), int(std::ceil(height() * ratio)));
+}
+
+QImage RoundedNetworkPicture::composeShown() const
+{
+    return compose(m_image, shownSize(), m_radius * pixelRatio());
 }
 
 void RoundedNetworkPicture::recompose()

@@ -53,6 +53,8 @@ private:
     // Composes the shown picture anew from the loaded one and schedules its upload.
     void recompose();
     [[nodiscard]] double pixelRatio() const;
+    // The item's size in device pixels.
+    [[nodiscard]] QSize shownSize() const;
     [[nodiscard]] QImage composeShown() const;
 
     QString m_url;

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QCoroFuture>
+#include <QCoroTask>
+#include <QFuture>
+#include <QPromise>
+#include <QThreadPool>
+
+#include <memory>
+#include <type_traits>
+
+namespace tessaro {
+
+// The pictures' worker threads: two, so decoding runs beside the frames without one more heap per core.
+QThreadPool &pictureWorkers();
+
+// Called by a worker after its work: the last busy one hands the heap the workers freed back to the
+// system, which the allocator's per-thread heaps would otherwise keep resident.
+void workerDone();
+
+// Runs `work` on the pictures' worker threads; the awaiting coroutine resumes on its own thread with
+// the answer. For work that touches no object of the caller's thread (decoding, painting into an image).
+template <typename Work>
+QCoro::Task<std::invoke_result_t<Work>> onWorker(Work work)
+{
+    using Result = std::invoke_result_t<Work>;
+    auto promise = std::make_shared<QPromise<Result>>();
+    QFuture<Result> future = promise->future();
+    promise->start();
+    pictureWorkers().start([promise, work = std::move(work)]() mutable {
+        promise->addResult(work());
+        promise->finish();
+        workerDone();
+    });
+    co_return co_await future;
+}
+
+} // namespace tessaro
