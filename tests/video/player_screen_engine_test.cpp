@@ -181,23 +181,45 @@ struct BadStreamCase {
     const char *text;
 };
 
-class PlayerBadStreamTable : public PlayerOnEngineTest, public ::testing::WithParamInterface<BadStreamCase> {};
+class PlayerBadStreamTable : public PlayerOnEngineTest, public ::testing::WithParamInterface<BadStreamCase> {
+protected:
+    // Opens the case's stream in a player screen's state and checks the error text it comes to.
+    void expectFaultText()
+    {
+        const BadStreamCase &c = GetParam();
+        QString url = refusedAddress();
+        if (c.rule) {
+            Json rule = Json::parse(c.rule);
+            rule["path"] = "/media/film.mp4";
+            server->scripts().add(rule);
+            url = served("film.mp4");
+        }
+        auto state = makeState(film(url), QString());
+        state->start();
+        const QString expected = QString::fromUtf8(c.text);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !state->errorText().isEmpty(); }, 25000));
+        // A report about the same failure may come a moment after the first, through another engine.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return state->errorText() == expected; }, 5000))
+            << state->errorText().toStdString() << " is not " << expected.toStdString();
+        EXPECT_TRUE(state->engineCreated());
+    }
+};
 
 TEST_P(PlayerBadStreamTable, TheStreamHostsFaultGivesItsText)
 {
-    const BadStreamCase &c = GetParam();
-    QString url = refusedAddress();
-    if (c.rule) {
-        Json rule = Json::parse(c.rule);
-        rule["path"] = "/media/film.mp4";
-        server->scripts().add(rule);
-        url = served("film.mp4");
-    }
-    auto state = makeState(film(url), QString());
-    state->start();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !state->errorText().isEmpty(); }, 25000));
-    EXPECT_EQ(state->errorText(), QString::fromUtf8(c.text));
-    EXPECT_TRUE(state->engineCreated());
+    expectFaultText();
+}
+
+// The stream library's log lines all go to the engine made first in the process, which in the
+// application is a branded loop or another player: the text holds all the same, and the idle engine
+// reports nothing of a stream it did not open.
+TEST_P(PlayerBadStreamTable, AnEngineMadeBeforeLeavesTheTextAsItIs)
+{
+    QStringList idleReports;
+    const std::unique_ptr<platform::EnginePlayer> idle = installed.registry.videoOutput->enginePlayers().createPlayer();
+    idle->errorStream.listen([&idleReports](const QString &report) { idleReports.append(report); });
+    expectFaultText();
+    EXPECT_TRUE(idleReports.isEmpty()) << idleReports.join(u'\n').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -16,6 +16,12 @@ MpvCore::MpvCore(QObject &owner, const MpvApi &api, QString releasedText, EventH
     , m_releasedText(std::move(releasedText))
     , m_onEvent(std::move(onEvent))
     , m_pump(owner, m_handle, [this](const mpv_event &event) { handleEvent(event); })
+    , m_libraryLog(owner, [this](const mpv_event_log_message &message) {
+        mpv_event event{};
+        event.event_id = MPV_EVENT_LOG_MESSAGE;
+        event.data = const_cast<mpv_event_log_message *>(&message);
+        m_onEvent(event);
+    })
 {
 }
 
@@ -36,6 +42,9 @@ void MpvCore::startFollowing(const OptionSetter &applyOptions, const std::vector
         throw VideoError(refused.toStdString());
     if (const int status = m_api.initialize(handle->get()); status < 0)
         throw VideoError(handle->errorText(QStringLiteral("the media engine did not start"), status).toStdString());
+    // Warnings too: the stream library gives the server's HTTP status as one. Every core asks, as the
+    // library's lines all come to the first one.
+    m_api.requestLogMessages(handle->get(), "warn");
     for (std::size_t index = 0; index < observed.size(); ++index)
         m_api.observeProperty(handle->get(), index, observed[index].first, observed[index].second);
     m_onProperty = std::move(onProperty);
@@ -62,6 +71,13 @@ void MpvCore::handleEvent(const mpv_event &event)
         break;
     case MPV_EVENT_END_FILE:
         m_fileOpen = false;
+        break;
+    case MPV_EVENT_LOG_MESSAGE:
+        if (const auto &message = *static_cast<const mpv_event_log_message *>(event.data); MpvLibraryLog::isLibraryLine(message)) {
+            // This core among the others, when it has a file of its own.
+            MpvLibraryLog::share(message);
+            return;
+        }
         break;
     default:
         break;
@@ -110,8 +126,10 @@ bool MpvCore::dispatch(std::uint64_t id, const MpvRequest &request, bool loadsFi
         m_replies.settle(id, errorText(kMpvCoreRefused, status));
         return false;
     }
-    if (loadsFile)
+    if (loadsFile) {
         m_loadReply = id;
+        m_libraryLog.join();
+    }
     return true;
 }
 
@@ -138,6 +156,7 @@ void MpvCore::detachOutput()
 bool MpvCore::release()
 {
     m_released = true;
+    m_libraryLog.leave();
     const MpvUnloadState unload{m_fileOpen, std::exchange(m_loadReply, 0)};
     const SharedMpvHandle handle = std::move(m_handle);
     m_replies.failAll(m_releasedText);

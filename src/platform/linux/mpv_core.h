@@ -2,6 +2,7 @@
 
 #include "platform/linux/mpv_event_pump.h"
 #include "platform/linux/mpv_handle.h"
+#include "platform/linux/mpv_library_log.h"
 #include "platform/linux/mpv_output_switch.h"
 #include "platform/linux/mpv_pending_replies.h"
 #include "platform/linux/mpv_requests.h"
@@ -32,8 +33,9 @@ struct MpvObservedProperty {
 // let go in the one order after which the engine reads nothing more of its file.
 class MpvCore {
 public:
-    // Gets every event but property changes, after the core has taken what it needs from it. It may
-    // release the core.
+    // Gets every event but property changes, after the core has taken what it needs from it; the
+    // stream library's log lines, whichever core they came to, only while it has a file of its own.
+    // It may release the core.
     using EventHandler = std::function<void(const mpv_event &)>;
     // Sets the options of the instance before it is initialised; the engine's text of the first one it
     // refused, or empty.
@@ -104,6 +106,8 @@ private:
     MpvPendingReplies m_replies;
     MpvEventPump m_pump;
     MpvOutputSwitch m_output;
+    // The stream library's lines, whichever core they came to, while this one has a file of its own.
+    MpvLibraryLog m_libraryLog;
     bool m_released = false;
     // The engine has begun a file and not yet closed it.
     bool m_fileOpen = false;

@@ -55,8 +55,6 @@ MpvEnginePlayer::MpvEnginePlayer(const MpvApi &api, QObject *parent)
 {
     m_core.start(applyPlayerOptions, observedProperties(), *this);
     const MpvHandle &handle = *m_core.handle();
-    // Warnings too: the stream library gives the server's HTTP status as one (see isPlayerErrorReport).
-    handle.api().requestLogMessages(handle.get(), "warn");
     // The video output: decoding comes back once the handle exists; the item's render context then
     // switches "vo" to "libmpv". "auto-safe", as "auto" tries decoders that fail with an error-level
     // report on machines without them, which would show the error view over a playing video.
