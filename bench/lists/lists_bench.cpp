@@ -10,6 +10,7 @@
 //   lists_bench payments|comments [--bare]
 #include "app/app_services.h"
 #include "app/navigation/route_table.h"
+#include "core/theme/theme_tokens.h"
 #include "features/detail/detail_texts.h"
 #include "bench_client.h"
 #include "bench_probes.h"
@@ -384,6 +385,8 @@ int main(int argc, char *argv[])
     const bool bare = arguments.contains(QStringLiteral("--bare"));
     const bool ofComments = arguments.contains(QStringLiteral("comments"));
     QQuickWindow window;
+    // Both sides on the application's dark window, so the bare side's light texts show.
+    window.setColor(QColor::fromRgba(theme::kBackground));
     window.resize(1440, 900);
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))

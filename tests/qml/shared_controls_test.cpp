@@ -2,6 +2,8 @@
 
 #include <QKeyEvent>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -112,21 +114,24 @@ TEST_F(SharedControlsTest, TheMarginAroundAnInsetFaceStillTakesTheClick)
     EXPECT_EQ(count("presses"), 1);
 }
 
-// Rows of faces under one PointerFaces, as a long list's cards are: nested in a row, one only drawn,
-// and one under another item that is no face.
+// Faces under one PointerFaces, as a long list's cards are: one alone, and a clickable card holding a
+// face that is only drawn and a clickable one, in a row that is no face.
 const QByteArray kSharedPointer = R"(
 Item {
     id: scene
     width: 800; height: 600
     property int firstClicks: 0
+    property int cardClicks: 0
     property int nestedClicks: 0
     property int drawnClicks: 0
     Column {
         y: 20
         spacing: 20
         KeyFace { objectName: "first"; width: 120; height: 40; onClicked: scene.firstClicks++ }
-        Rectangle {
+        KeyFace {
+            objectName: "card"
             width: 400; height: 80
+            onClicked: scene.cardClicks++
             Row {
                 x: 20; y: 20; spacing: 20
                 KeyFace { objectName: "drawn"; clickable: false; width: 120; height: 40; onClicked: scene.drawnClicks++ }
@@ -146,30 +151,41 @@ protected:
     bool hovered(const char *name) const { return item(QString::fromLatin1(name))->property("hovered").toBool(); }
 };
 
-TEST_F(SharedPointerTest, TheFaceUnderThePointerAloneIsHoveredAndClicked)
+TEST_F(SharedPointerTest, TheInnermostClickableFaceUnderThePointerAloneIsHoveredAndClicked)
 {
     struct Case {
-        const char *over;
-        int firstClicks;
-        int nestedClicks;
+        const char *where;
+        QPoint at;
+        const char *face; // the one hovered and clicked, or none
     };
-    // Over the first face, the nested one, the drawn one, and the row's plain background.
-    const Case cases[] = {{"first", 1, 0}, {"nested", 0, 1}, {"drawn", 0, 0}, {nullptr, 0, 0}};
+    QQuickItem *nested = item(QStringLiteral("nested"));
+    const QPoint outside = item(QStringLiteral("first"))->mapToScene(QPointF(200, 20)).toPoint();
+    // The drawn face and the row's gap pass the pointer on to the card they lie in.
+    const Case cases[] = {
+        {"first", centreOf(item(QStringLiteral("first"))), "first"},
+        {"nested", centreOf(nested), "nested"},
+        {"drawn", centreOf(item(QStringLiteral("drawn"))), "card"},
+        {"the row's gap", nested->mapToScene(QPointF(-10, 20)).toPoint(), "card"},
+        {"the card's margin", nested->mapToScene(QPointF(140, 0)).toPoint(), "card"},
+        {"no face", outside, nullptr},
+    };
+    const char *const faces[] = {"first", "card", "nested", "drawn"};
+    const char *const clicks[] = {"firstClicks", "cardClicks", "nestedClicks", "drawnClicks"};
     for (const Case &c : cases) {
-        const int first = count("firstClicks"), nested = count("nestedClicks");
-        const QPoint at = c.over ? centreOf(item(QString::fromLatin1(c.over)))
-                                 : item(QStringLiteral("nested"))->mapToScene(QPointF(140, 0)).toPoint();
-        QTest::mouseMove(&window, at);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !c.over || std::string(c.over) == "drawn" || hovered(c.over); }, 2000))
-            << (c.over ? c.over : "background");
-        for (const char *face : {"first", "nested", "drawn"})
-            EXPECT_EQ(hovered(face), c.over && std::string(c.over) == face && std::string(face) != "drawn")
-                << face << " with the pointer over " << (c.over ? c.over : "background");
-        QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, at);
-        EXPECT_EQ(count("firstClicks") - first, c.firstClicks) << (c.over ? c.over : "background");
-        EXPECT_EQ(count("nestedClicks") - nested, c.nestedClicks) << (c.over ? c.over : "background");
+        int before[4];
+        for (int i = 0; i < 4; ++i)
+            before[i] = count(clicks[i]);
+        const auto hoveredRight = [&] {
+            return std::all_of(std::begin(faces), std::end(faces),
+                               [&](const char *face) { return hovered(face) == (c.face && std::string(c.face) == face); });
+        };
+        QTest::mouseMove(&window, c.at);
+        EXPECT_TRUE(QTest::qWaitFor(hoveredRight, 2000)) << "the hovered faces with the pointer over " << c.where;
+        QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, c.at);
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(count(clicks[i]) - before[i], c.face && std::string(c.face) == faces[i] ? 1 : 0)
+                << clicks[i] << " after a click on " << c.where;
     }
-    EXPECT_EQ(count("drawnClicks"), 0);
 }
 
 TEST_F(SharedPointerTest, AFaceStillClicksByKeysWithoutHandlersOfItsOwn)

@@ -25,10 +25,11 @@ Item {
             if (sibling !== pointer && sibling.visible && sibling.contains(at))
                 item = sibling
         }
+        // A face that is only drawn passes the pointer on to the face beneath, as its own handlers would.
         let found = null
         while (item) {
-            if (item.keyFace === true)
-                found = item.clickable ? item : null
+            if (item.keyFace === true && item.clickable)
+                found = item
             const child = item.childAt(at.x, at.y)
             if (child)
                 at = item.mapToItem(child, at.x, at.y)
