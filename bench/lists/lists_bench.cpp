@@ -1,11 +1,16 @@
 // A long list of the service's inside its page: the account data page with 10,000 payments in one
 // reply, or the title page's comments tab with 2,000 comments, which the service answers ten a page and
 // the tab appends page by page; or, with --bare, a bare Qt Quick ListView of the same texts, fetched
-// from the same server and read from the reply's text. Prints "<reply to first frame with rows, ms>
-// <mean frame ms while scrolling to the end> <resident KiB>". For the comments the first figure is that
-// of the last page, appended to the 1,990 held; on both sides its clock starts before the request.
+// from the same server and read from the reply's text. Prints "<first frame with rows, ms> <mean frame
+// ms while scrolling to the end> <resident KiB>". Both sides start their first clock at the same point:
+// for the payments before the page (or the bare list) is made, its QML loaded beforehand on both sides,
+// so the clock holds making the page, the request, the reply's mapping and the first frame with rows;
+// for the comments before the request of the last page, appended to the 1,990 held, to the frame that
+// shows its first card.
 //   lists_bench payments|comments [--bare]
 #include "app/app_services.h"
+#include "app/navigation/route_table.h"
+#include "core/theme/theme_tokens.h"
 #include "features/detail/detail_texts.h"
 #include "bench_client.h"
 #include "bench_probes.h"
@@ -212,8 +217,9 @@ struct Figures {
     QQuickItem *scroller = nullptr;
 };
 
-// The bare list's clock starts where the page's does, before the request: both sides fetch the same
-// reply from the same server and map it before they draw it.
+// The bare list's clock starts where the page's does: for the payments before the list is made (its
+// QML compiled beforehand, as the page's is loaded beforehand), for the comments before the last
+// page's request. Both sides fetch the same reply from the same server and map it before they draw it.
 Figures bareList(QQmlEngine &engine, QQuickWindow &window, std::unique_ptr<QQuickItem> &root, bool ofComments,
                  const QString &baseUrl)
 {
@@ -221,18 +227,20 @@ Figures bareList(QQmlEngine &engine, QQuickWindow &window, std::unique_ptr<QQuic
     QNetworkAccessManager network;
     QQmlComponent component(&engine);
     component.setData(kBareList, QUrl());
+    // The list's own, as long as it makes cards.
+    auto card = std::make_unique<QQmlComponent>(&engine);
+    card->setData(ofComments ? kBareCommentCard : kBarePaymentCard, QUrl());
+    if (!component.isReady() || !card->isReady()) {
+        std::fprintf(stderr, "%s%s\n", qPrintable(component.errorString()), qPrintable(card->errorString()));
+        return figures;
+    }
     QElapsedTimer started;
+    started.start();
     root.reset(qobject_cast<QQuickItem *>(component.create()));
     if (!root)
         return figures;
-    // The list's own, as long as it makes cards.
-    auto *card = new QQmlComponent(&engine, root.get());
-    card->setData(ofComments ? kBareCommentCard : kBarePaymentCard, QUrl());
-    if (!card->isReady()) {
-        std::fprintf(stderr, "%s\n", qPrintable(card->errorString()));
-        return figures;
-    }
-    root->setProperty("card", QVariant::fromValue(card));
+    card->setParent(root.get());
+    root->setProperty("card", QVariant::fromValue(card.release()));
     root->setParentItem(window.contentItem());
     const auto commentsPath = [](int page) {
         return QStringLiteral("/wp-json/lumora/v1/comments?post_id=%1&page=%2").arg(QString::fromLatin1(kCommentedTitle)).arg(page);
@@ -245,11 +253,11 @@ Figures bareList(QQmlEngine &engine, QQuickWindow &window, std::unique_ptr<QQuic
                                       Q_ARG(QVariant, QVariant(bareRows(fetched(network, baseUrl, commentsPath(page)), true))));
         scrollToEnd(window, root.get());
         path = commentsPath(kCommentPages);
+        started.start();
     } else {
         // Drawn once while empty, as the page is before its reply.
         bench::firstFrame(window, started, [] { return true; });
     }
-    started.start();
     const std::string reply = fetched(network, baseUrl, path);
     if (reply.empty()) {
         std::fprintf(stderr, "no reply to %s\n", qPrintable(path));
@@ -290,9 +298,17 @@ Item {
 }
 )";
 
-Figures paymentsPage(AppServices &services, QQuickWindow &window)
+Figures paymentsPage(AppServices &services, QQmlEngine &engine, QQuickWindow &window)
 {
     Figures figures;
+    // Loaded before the clock, as the bare list's QML is compiled before its clock: the navigator's
+    // component of the route then finds it in the engine's cache.
+    const Route *route = RouteTable::standard().find(QString::fromLatin1(routes::kAccountData));
+    QQmlComponent loaded(&engine, route ? route->component : QUrl(), QQmlComponent::PreferSynchronous);
+    if (!loaded.isReady()) {
+        std::fprintf(stderr, "the account data page does not load: %s\n", qPrintable(loaded.errorString()));
+        return figures;
+    }
     QElapsedTimer started;
     started.start();
     QQuickItem *page = services.rootNavigator()->push(QStringLiteral("accountData"),
@@ -369,6 +385,8 @@ int main(int argc, char *argv[])
     const bool bare = arguments.contains(QStringLiteral("--bare"));
     const bool ofComments = arguments.contains(QStringLiteral("comments"));
     QQuickWindow window;
+    // Both sides on the application's dark window, so the bare side's light texts show.
+    window.setColor(QColor::fromRgba(theme::kBackground));
     window.resize(1440, 900);
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
@@ -413,7 +431,7 @@ int main(int argc, char *argv[])
         if (!root)
             return 1;
         root->setParentItem(window.contentItem());
-        figures = ofComments ? commentsTab(client->services(), window) : paymentsPage(client->services(), window);
+        figures = ofComments ? commentsTab(client->services(), window) : paymentsPage(client->services(), engine, window);
     }
     if (!figures.scroller) {
         std::fprintf(stderr, "no list to scroll\n");

@@ -2,6 +2,10 @@
 
 #include <QKeyEvent>
 
+#include <algorithm>
+#include <iterator>
+#include <string>
+
 namespace {
 
 using tessaro::testing::TvQmlFixture;
@@ -108,6 +112,90 @@ TEST_F(SharedControlsTest, TheMarginAroundAnInsetFaceStillTakesTheClick)
     // Two pixels in from the corner: outside the face, inside the button.
     QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, inset->mapToScene(QPointF(2, 2)).toPoint());
     EXPECT_EQ(count("presses"), 1);
+}
+
+// Faces under one PointerFaces, as a long list's cards are: one alone, and a clickable card holding a
+// face that is only drawn and a clickable one, in a row that is no face.
+const QByteArray kSharedPointer = R"(
+Item {
+    id: scene
+    width: 800; height: 600
+    property int firstClicks: 0
+    property int cardClicks: 0
+    property int nestedClicks: 0
+    property int drawnClicks: 0
+    Column {
+        y: 20
+        spacing: 20
+        KeyFace { objectName: "first"; width: 120; height: 40; onClicked: scene.firstClicks++ }
+        KeyFace {
+            objectName: "card"
+            width: 400; height: 80
+            onClicked: scene.cardClicks++
+            Row {
+                x: 20; y: 20; spacing: 20
+                KeyFace { objectName: "drawn"; clickable: false; width: 120; height: 40; onClicked: scene.drawnClicks++ }
+                KeyFace { objectName: "nested"; width: 120; height: 40; onClicked: scene.nestedClicks++ }
+            }
+        }
+    }
+    PointerFaces { objectName: "pointer"; anchors.fill: parent }
+}
+)";
+
+class SharedPointerTest : public TvQmlFixture {
+protected:
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(load(kSharedPointer)); }
+
+    int count(const char *name) const { return root->property(name).toInt(); }
+    bool hovered(const char *name) const { return item(QString::fromLatin1(name))->property("hovered").toBool(); }
+};
+
+TEST_F(SharedPointerTest, TheInnermostClickableFaceUnderThePointerAloneIsHoveredAndClicked)
+{
+    struct Case {
+        const char *where;
+        QPoint at;
+        const char *face; // the one hovered and clicked, or none
+    };
+    QQuickItem *nested = item(QStringLiteral("nested"));
+    const QPoint outside = item(QStringLiteral("first"))->mapToScene(QPointF(200, 20)).toPoint();
+    // The drawn face and the row's gap pass the pointer on to the card they lie in.
+    const Case cases[] = {
+        {"first", centreOf(item(QStringLiteral("first"))), "first"},
+        {"nested", centreOf(nested), "nested"},
+        {"drawn", centreOf(item(QStringLiteral("drawn"))), "card"},
+        {"the row's gap", nested->mapToScene(QPointF(-10, 20)).toPoint(), "card"},
+        {"the card's margin", nested->mapToScene(QPointF(140, 0)).toPoint(), "card"},
+        {"no face", outside, nullptr},
+    };
+    const char *const faces[] = {"first", "card", "nested", "drawn"};
+    const char *const clicks[] = {"firstClicks", "cardClicks", "nestedClicks", "drawnClicks"};
+    for (const Case &c : cases) {
+        int before[4];
+        for (int i = 0; i < 4; ++i)
+            before[i] = count(clicks[i]);
+        const auto hoveredRight = [&] {
+            return std::all_of(std::begin(faces), std::end(faces),
+                               [&](const char *face) { return hovered(face) == (c.face && std::string(c.face) == face); });
+        };
+        QTest::mouseMove(&window, c.at);
+        EXPECT_TRUE(QTest::qWaitFor(hoveredRight, 2000)) << "the hovered faces with the pointer over " << c.where;
+        QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, c.at);
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(count(clicks[i]) - before[i], c.face && std::string(c.face) == faces[i] ? 1 : 0)
+                << clicks[i] << " after a click on " << c.where;
+    }
+}
+
+TEST_F(SharedPointerTest, AFaceStillClicksByKeysWithoutHandlersOfItsOwn)
+{
+    QQuickItem *nested = item(QStringLiteral("nested"));
+    EXPECT_TRUE(nested->activeFocusOnTab());
+    nested->forceActiveFocus();
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(&window, &press);
+    EXPECT_EQ(count("nestedClicks"), 1);
 }
 
 // A question dialog of three answers; the middle one can go, and the card can narrow.

@@ -274,13 +274,29 @@ TEST_F(DetailViewTest, CommentsPageOnAndAReplyFocusesTheBox)
     EXPECT_FALSE(find(page, QStringLiteral("loadMoreComments"))->isVisible()) << "page 2 of 2";
     EXPECT_EQ(find(page, QStringLiteral("commentContent"))->property("textFormat").toInt(), int(Qt::PlainText));
 
-    ASSERT_NE(find(page, QStringLiteral("replyButton")), nullptr);
-    state->replyToComment(1, QStringLiteral("سارا"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return withinNamed(focusedItem(window), QStringLiteral("commentBox")); }));
-    EXPECT_EQ(state->commentNotice(), QStringLiteral("پاسخ به سارا"));
+    // At the page's end, far below the box: the pointer over the last reply button in the window
+    // hovers it, and a click on it replies to its card and brings the box into view.
     QQuickItem *scroll = find(page, QStringLiteral("detailScroll"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return scroll->property("contentY").toDouble() > 0; })) << "the box scrolled into view";
-    EXPECT_EQ(state->replyToId(), 1);
+    scroll->setProperty("contentY", scroll->property("contentHeight").toDouble() - scroll->height());
+    renderFrame();
+    const QList<QQuickItem *> faces = namedWithin(page, QStringLiteral("replyButton"));
+    QQuickItem *reply = nullptr;
+    for (QQuickItem *face : faces) {
+        const QRectF inWindow = face->mapRectToScene(face->boundingRect());
+        if (face->isVisible() && inWindow.bottom() < window.height() && (!reply || inWindow.top() > reply->mapToScene({}).y()))
+            reply = face;
+    }
+    ASSERT_NE(reply, nullptr);
+    QQuickItem *card = withinNamed(reply, QStringLiteral("commentCard"));
+    QQuickItem *box = find(page, QStringLiteral("commentBox"));
+    ASSERT_LT(box->mapToScene({}).y(), 0) << "the box is above the window";
+    QTest::mouseMove(&window, centreOf(reply));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return reply->property("hovered").toBool(); }, 2000));
+    QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, centreOf(reply));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return withinNamed(focusedItem(window), QStringLiteral("commentBox")); }));
+    EXPECT_EQ(state->commentNotice(), QStringLiteral("پاسخ به ") + card->property("author").toString());
+    EXPECT_EQ(state->replyToId(), card->property("commentId").toInt());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return box->mapToScene({}).y() >= 0; })) << "the box scrolled into view";
 }
 
 TEST_F(DetailViewTest, AUsersListCardFillsItsPostersOnceAndOpensTheList)

@@ -1,7 +1,8 @@
 import QtQuick
 import Tessaro
 
-// One comment: the author in bold and the reply button, the text, and the votes with the date.
+// One comment: the author in bold and the reply button, the text, and the votes with the date. Its
+// buttons are faces only: the list's PointerFaces takes the pointer for all its cards.
 Rectangle {
     id: card
     objectName: "commentCard"
@@ -46,7 +47,7 @@ Rectangle {
                 font.pixelSize: Theme.fontBodyLarge
                 font.weight: Font.Bold
             }
-            DetailTextButton {
+            DetailTextFace {
                 id: replyButton
                 objectName: "replyButton"
                 anchors.right: parent.right

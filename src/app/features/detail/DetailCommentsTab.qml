@@ -152,6 +152,10 @@ Column {
             onReply: tab.viewState.replyToComment(commentId, author)
             onRate: vote => tab.viewState.rateComment(commentId, vote)
         }
+
+        PointerFaces {
+            anchors.fill: parent
+        }
     }
 
     DetailEmptyText {

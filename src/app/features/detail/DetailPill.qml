@@ -2,8 +2,8 @@ import QtQuick
 import Tessaro
 
 // A rounded pill of the wide title page: the text and an optional icon before it, in the accent colour
-// when highlighted; it takes clicks only when it is clickable.
-KeyButton {
+// when highlighted; it takes clicks only when it is clickable, through a PointerFaces over it.
+KeyFace {
     id: pill
 
     property string text
@@ -23,11 +23,12 @@ KeyButton {
         anchors.centerIn: parent
         spacing: Theme.space2xs
 
-        SvgIcon {
+        SvgIconPainter {
             visible: pill.icon !== ""
             anchors.verticalCenter: parent.verticalCenter
+            width: 16
+            height: 16
             asset: pill.icon
-            size: 16
             color: pill.highlighted ? Theme.gold : Theme.white
         }
 

@@ -2,6 +2,7 @@ import QtQuick
 import Tessaro
 
 // The like and dislike pills and the satisfaction line; the pills take no clicks while a vote runs.
+// Each pill takes the pointer itself.
 Row {
     id: row
     objectName: "detailVoteRow"
@@ -19,6 +20,8 @@ Row {
         highlighted: row.viewState.myVote === TitleVote.Like
         clickable: !row.viewState.voting
         onClicked: row.viewState.vote(TitleVote.Like)
+        KeyFaceHover {}
+        KeyFaceTap {}
     }
 
     DetailPill {
@@ -29,6 +32,8 @@ Row {
         highlighted: row.viewState.myVote === TitleVote.Dislike
         clickable: !row.viewState.voting
         onClicked: row.viewState.vote(TitleVote.Dislike)
+        KeyFaceHover {}
+        KeyFaceTap {}
     }
 
     Text {
