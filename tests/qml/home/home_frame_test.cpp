@@ -25,14 +25,14 @@ protected:
         respond("/site/v1/route/homePage", kPage);
         ASSERT_TRUE(awaitTask(repository().homePage()));
         // The first home tab to take the kept page, as the one the shell shows after the splash.
-        ASSERT_NO_FATAL_FAILURE(select("history"));
-        ASSERT_NO_FATAL_FAILURE(select("home"));
+        ASSERT_NO_FATAL_FAILURE(select(TvMenuItemSpec::Tab::History));
+        ASSERT_NO_FATAL_FAILURE(select(TvMenuItemSpec::Tab::Home));
         ASSERT_TRUE(homeShown()) << "the first home tab on the kept page";
     }
 
-    void select(const char *tab)
+    void select(TvMenuItemSpec::Tab tab)
     {
-        shell().navigateFromMenu({QString::fromLatin1(tab), {}, {}});
+        shell().navigateFromMenu({tab, {}, {}});
         settle();
     }
 
@@ -75,17 +75,18 @@ protected:
 // One walk: the repository outlives the tests of this program, and so does the page it keeps.
 TEST_F(HomeInTheFrame, HomeShowsItsPageAgainEveryTimeItComesBack)
 {
-    for (const char *other : {"history", "favorites", "history"}) {
+    using Tab = TvMenuItemSpec::Tab;
+    for (Tab other : {Tab::History, Tab::Favorites, Tab::History}) {
         ASSERT_NO_FATAL_FAILURE(select(other));
-        ASSERT_NO_FATAL_FAILURE(select("home"));
-        EXPECT_TRUE(homeShown()) << "back from the " << other << " tab";
+        ASSERT_NO_FATAL_FAILURE(select(Tab::Home));
+        EXPECT_TRUE(homeShown()) << "back from the " << TvMenuItemSpec::keyOf(other).toStdString() << " tab";
     }
 
     // Back on another tab goes home.
-    ASSERT_NO_FATAL_FAILURE(select("history"));
+    ASSERT_NO_FATAL_FAILURE(select(TvMenuItemSpec::Tab::History));
     press(Qt::Key_Escape);
     settle();
-    ASSERT_EQ(shell().currentTab(), QStringLiteral("home"));
+    ASSERT_EQ(shell().currentTab(), TvMenuItemSpec::Tab::Home);
     EXPECT_TRUE(homeShown()) << "after back from the history tab";
 
     // A title page above the tab, closed by back.
@@ -96,8 +97,8 @@ TEST_F(HomeInTheFrame, HomeShowsItsPageAgainEveryTimeItComesBack)
     settle();
     ASSERT_EQ(contentDepth(), 1);
     EXPECT_TRUE(homeShown()) << "after back from a title page";
-    ASSERT_NO_FATAL_FAILURE(select("history"));
-    ASSERT_NO_FATAL_FAILURE(select("home"));
+    ASSERT_NO_FATAL_FAILURE(select(TvMenuItemSpec::Tab::History));
+    ASSERT_NO_FATAL_FAILURE(select(TvMenuItemSpec::Tab::Home));
     EXPECT_TRUE(homeShown()) << "back from the history tab after the title page";
 }
 

@@ -1,5 +1,6 @@
 #include "qml/history/history_view_fixture.h"
 
+#include "faq_result.h"
 #include "pending_result.h"
 
 #include "app/navigation/route_table.h"
@@ -22,6 +23,12 @@ QCoro::Task<QList<FaqEntry>> brokenFaqs()
 {
     co_await QCoro::sleepFor(std::chrono::milliseconds(1));
     throw std::runtime_error("a reply of another shape");
+}
+
+QCoro::Task<QList<FaqEntry>> noFaqs()
+{
+    co_await QCoro::sleepFor(std::chrono::milliseconds(1));
+    co_return QList<FaqEntry>{};
 }
 
 class PeopleViewTest : public HistoryViewTest {
@@ -177,17 +184,28 @@ TEST_F(PeopleViewTest, KeysMoveThroughTheDialogAndAnOptionOpensItsArchiveAfterIt
     EXPECT_TRUE(find(row, QStringLiteral("faqAnswer"))->isVisible());
 }
 
-TEST_F(PeopleViewTest, AFailedFaqRequestShowsItsTextNotASpinner)
+TEST_F(PeopleViewTest, AFailedOrEmptyFaqRequestShowsItsTextNotASpinner)
 {
     ASSERT_NO_FATAL_FAILURE(loadScene({1200, 800}));
-    auto *faqs = PendingResult::follow<QList<FaqEntry>>(brokenFaqs(), [](QList<FaqEntry>) { return QVariant(); }, nullptr);
-    QQuickItem *page = content()->push(QString::fromLatin1(routes::kFaq), {{QStringLiteral("faqs"), QVariant::fromValue<QObject *>(faqs)}});
-    ASSERT_NE(page, nullptr);
-    EXPECT_EQ(faqs->parent(), page) << "the page owns the outcome";
-    QQuickItem *message = waitForItem(page, "faqMessage");
-    ASSERT_NE(message, nullptr);
-    EXPECT_EQ(message->property("text").toString(), QStringLiteral("ارتباط با سرور برقرار نشد. دوباره تلاش کنید."));
-    EXPECT_FALSE(find(page, QStringLiteral("faqSpinner"))->isVisible());
+    const struct {
+        QCoro::Task<QList<FaqEntry>> (*questions)();
+        QString text;
+    } outcomes[] = {
+        {brokenFaqs, QStringLiteral("ارتباط با سرور برقرار نشد. دوباره تلاش کنید.")},
+        {noFaqs, QStringLiteral("سوالی برای نمایش وجود ندارد")},
+    };
+    for (const auto &outcome : outcomes) {
+        PendingResult *faqs = charts::followFaqs(outcome.questions(), nullptr);
+        QQuickItem *page = content()->push(QString::fromLatin1(routes::kFaq), {{QStringLiteral("faqs"), QVariant::fromValue<QObject *>(faqs)}});
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(faqs->parent(), page) << "the page owns the outcome";
+        QQuickItem *message = waitForItem(page, "faqMessage");
+        ASSERT_NE(message, nullptr);
+        EXPECT_EQ(message->property("text").toString(), outcome.text);
+        EXPECT_FALSE(find(page, QStringLiteral("faqSpinner"))->isVisible());
+        EXPECT_FALSE(find(page, QStringLiteral("faqList"))->isVisible());
+        content()->pop();
+    }
 }
 
 TEST_F(PeopleViewTest, ChartColumnsFollowThePageWidthAndShowMoreAsksTheNextPage)

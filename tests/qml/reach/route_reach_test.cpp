@@ -11,9 +11,9 @@
 #include "app/navigation/route_table.h"
 #include "core/models/app_update_info.h"
 #include "core/models/catalog/media_item.h"
-#include "core/models/playback/faq_entry.h"
 #include "core/models/playback/player_stream.h"
 #include "core/theme/theme_tokens.h"
+#include "features/charts/faq_result.h"
 #include "features/charts/pending_result.h"
 #include "features/shell/update_dialog_state.h"
 
@@ -522,13 +522,7 @@ const std::vector<ReachCase> &reachCases()
          .coveredOnPurpose = {QStringLiteral("dialogBarrierArea")}},
         {.route = routes::kFaq,
          .open = [](R &t) {
-             auto rows = [](QList<FaqEntry> entries) {
-                 QVariantList list;
-                 for (const FaqEntry &entry : entries)
-                     list << QVariantMap{{QStringLiteral("question"), entry.question()}, {QStringLiteral("answer"), entry.answer()}};
-                 return QVariant(list);
-             };
-             auto *faqs = PendingResult::follow<QList<FaqEntry>>(t.app().repository.faqs(), rows, nullptr);
+             PendingResult *faqs = charts::followFaqs(t.app().repository.faqs(), nullptr);
              t.push(routes::kFaq, {{QStringLiteral("faqs"), QVariant::fromValue<QObject *>(faqs)}});
          }},
     };

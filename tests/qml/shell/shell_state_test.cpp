@@ -15,9 +15,11 @@ namespace {
 const QString kOverlayRoute = QString::fromLatin1(routes::kPlaceholderTab);
 const QVariantMap kOverlayArguments{{QStringLiteral("title"), QStringLiteral("overlay")}};
 
-TvMenuItemSpec tab(const char *key)
+using Tab = TvMenuItemSpec::Tab;
+
+TvMenuItemSpec tab(Tab tab)
 {
-    return {QString::fromLatin1(key), {}, {}};
+    return {tab, {}, {}};
 }
 
 // A field of a value that went through QML: a JavaScript object or a map.
@@ -45,7 +47,7 @@ protected:
 
 TEST_F(ShellStateTest, StartsOnTheHomeTabWithItsRootPageOnly)
 {
-    EXPECT_EQ(shell().currentTab(), QStringLiteral("home"));
+    EXPECT_EQ(shell().currentTab(), Tab::Home);
     EXPECT_EQ(shell().pageKeys(), QStringList{QStringLiteral("tab-home")});
     EXPECT_EQ(shell().rootViewKey(), QStringLiteral("root-home"));
     ASSERT_NE(shell().rootView(), nullptr);
@@ -94,7 +96,7 @@ TEST_F(ShellStateTest, AnotherTabReplacesTheRootAndEverythingAboveIt)
     pushOverlay();
     shell().openDetail(QVariantMap{{QStringLiteral("id"), QStringLiteral("101")}});
 
-    shell().navigateFromMenu(tab("downloads"));
+    shell().navigateFromMenu(tab(Tab::Downloads));
     EXPECT_EQ(shell().pageKeys(), QStringList{QStringLiteral("tab-downloads")});
     EXPECT_EQ(shell().rootViewKey(), QStringLiteral("root-downloads"));
     EXPECT_EQ(contentDepth(), 1);
@@ -119,7 +121,7 @@ TEST_F(ShellStateTest, TheHomeTabsCallbacksReachTheShell)
 
 TEST_F(ShellStateTest, TheAccountTabFollowsTheShellsFlagsAndReportsBack)
 {
-    shell().navigateFromMenu(tab("qr"));
+    shell().navigateFromMenu(tab(Tab::Qr));
     delay.elapse();
     QQuickItem *account = shell().rootView();
     ASSERT_NE(account, nullptr);
@@ -138,15 +140,7 @@ TEST_F(ShellStateTest, TheAccountTabFollowsTheShellsFlagsAndReportsBack)
     services->shell()->reportLoginChange(false);
     EXPECT_FALSE(state->loggedIn());
     state->close();
-    EXPECT_EQ(shell().currentTab(), QStringLiteral("home"));
-}
-
-TEST_F(ShellStateTest, AKeyOutsideTheTableShowsThePlaceholderWithTheKey)
-{
-    shell().navigateFromMenu(tab("settings"));
-    ASSERT_NE(shell().rootView(), nullptr);
-    EXPECT_EQ(shell().rootView()->objectName(), QStringLiteral("placeholderTab"));
-    EXPECT_EQ(shell().rootView()->property("title").toString(), QStringLiteral("settings"));
+    EXPECT_EQ(shell().currentTab(), Tab::Home);
 }
 
 TEST_F(ShellStateTest, AnOverlayThatPopsItselfLeavesThePageList)
@@ -176,7 +170,7 @@ enum class Step { SelectHome, SelectDownloads, SelectHistory, Elapse, Back, Open
 struct LockCase {
     const char *name;
     std::vector<Step> steps;
-    const char *tab;
+    Tab tab;
     bool menuOpen;
     friend void PrintTo(const LockCase &c, std::ostream *out) { *out << c.name; }
 };
@@ -188,14 +182,14 @@ TEST_P(ShellLockTest, SelectionsWithinTheLockAreDropped)
     for (Step step : GetParam().steps) {
         switch (step) {
         case Step::SelectHome: shell().navigateHome(); break;
-        case Step::SelectDownloads: shell().navigateFromMenu(tab("downloads")); break;
-        case Step::SelectHistory: shell().navigateFromMenu(tab("history")); break;
+        case Step::SelectDownloads: shell().navigateFromMenu(tab(Tab::Downloads)); break;
+        case Step::SelectHistory: shell().navigateFromMenu(tab(Tab::History)); break;
         case Step::Elapse: delay.elapse(); break;
         case Step::Back: shell().onWillPop(); break;
         case Step::OpenMenu: shell().openMenuFromContent(); break;
         }
     }
-    EXPECT_EQ(shell().currentTab(), QString::fromLatin1(GetParam().tab));
+    EXPECT_EQ(shell().currentTab(), GetParam().tab);
     EXPECT_EQ(shell().menuOpen(), GetParam().menuOpen);
     for (int ms : delay.pending())
         EXPECT_EQ(ms, 180);
@@ -204,20 +198,20 @@ TEST_P(ShellLockTest, SelectionsWithinTheLockAreDropped)
 INSTANTIATE_TEST_SUITE_P(
     Cases, ShellLockTest,
     ::testing::Values(
-        LockCase{"SecondSelectionWithinTheLock", {Step::SelectDownloads, Step::SelectHistory}, "downloads", false},
-        LockCase{"SelectionAfterTheLockEnds", {Step::SelectDownloads, Step::Elapse, Step::SelectHistory}, "history", false},
-        LockCase{"ReselectionLocksToo", {Step::SelectHome, Step::SelectDownloads}, "home", false},
-        LockCase{"BackWithinTheLockDoesNothing", {Step::SelectDownloads, Step::Back}, "downloads", false},
-        LockCase{"BackAfterTheLockGoesHome", {Step::SelectDownloads, Step::Elapse, Step::Back}, "home", false},
-        LockCase{"MenuRequestWithinTheLockIsIgnored", {Step::SelectHistory, Step::OpenMenu}, "history", false},
-        LockCase{"MenuRequestAfterTheLockOpensIt", {Step::SelectHistory, Step::Elapse, Step::OpenMenu}, "history", true},
-        LockCase{"ASelectionClosesTheMenu", {Step::OpenMenu, Step::SelectHistory}, "history", false},
-        LockCase{"BackClosesTheMenuOnly", {Step::SelectDownloads, Step::Elapse, Step::OpenMenu, Step::Back}, "downloads", false}),
+        LockCase{"SecondSelectionWithinTheLock", {Step::SelectDownloads, Step::SelectHistory}, Tab::Downloads, false},
+        LockCase{"SelectionAfterTheLockEnds", {Step::SelectDownloads, Step::Elapse, Step::SelectHistory}, Tab::History, false},
+        LockCase{"ReselectionLocksToo", {Step::SelectHome, Step::SelectDownloads}, Tab::Home, false},
+        LockCase{"BackWithinTheLockDoesNothing", {Step::SelectDownloads, Step::Back}, Tab::Downloads, false},
+        LockCase{"BackAfterTheLockGoesHome", {Step::SelectDownloads, Step::Elapse, Step::Back}, Tab::Home, false},
+        LockCase{"MenuRequestWithinTheLockIsIgnored", {Step::SelectHistory, Step::OpenMenu}, Tab::History, false},
+        LockCase{"MenuRequestAfterTheLockOpensIt", {Step::SelectHistory, Step::Elapse, Step::OpenMenu}, Tab::History, true},
+        LockCase{"ASelectionClosesTheMenu", {Step::OpenMenu, Step::SelectHistory}, Tab::History, false},
+        LockCase{"BackClosesTheMenuOnly", {Step::SelectDownloads, Step::Elapse, Step::OpenMenu, Step::Back}, Tab::Downloads, false}),
     [](const ::testing::TestParamInfo<LockCase> &info) { return std::string(info.param.name); });
 
 TEST_F(ShellStateTest, BackPopsTheContentNavigatorBeforeAnythingElse)
 {
-    shell().navigateFromMenu(tab("downloads"));
+    shell().navigateFromMenu(tab(Tab::Downloads));
     delay.elapse();
     pushOverlay(QStringLiteral("one"));
     shell().openDetail(QVariantMap{{QStringLiteral("id"), QStringLiteral("101")}});
@@ -229,9 +223,9 @@ TEST_F(ShellStateTest, BackPopsTheContentNavigatorBeforeAnythingElse)
     // The overlay page popped by back leaves the page list like one that popped itself.
     EXPECT_EQ(contentDepth(), 1);
     EXPECT_FALSE(shell().hasOverlays());
-    EXPECT_EQ(shell().currentTab(), QStringLiteral("downloads"));
+    EXPECT_EQ(shell().currentTab(), Tab::Downloads);
     EXPECT_FALSE(shell().onWillPop());
-    EXPECT_EQ(shell().currentTab(), QStringLiteral("home"));
+    EXPECT_EQ(shell().currentTab(), Tab::Home);
     EXPECT_TRUE(dialogs().isEmpty());
 }
 
@@ -241,13 +235,12 @@ TEST_F(ShellStateTest, BackOnTheHomeTabWithNothingAboveAsksToExit)
     const QList<QObject *> shown = dialogs();
     ASSERT_EQ(shown.size(), 1);
     EXPECT_EQ(shown[0]->objectName(), QStringLiteral("exitDialog"));
-    EXPECT_EQ(shell().currentTab(), QStringLiteral("home"));
+    EXPECT_EQ(shell().currentTab(), Tab::Home);
 }
 
 TEST_F(ShellStateTest, ClosingTheMenuGivesTheFocusBackToTheContentTileItCameFrom)
 {
-    shell().navigateFromMenu(tab("settings"));
-    delay.elapse();
+    pushOverlay();
     renderFrame();
     QQuickItem *tile = find(QStringLiteral("placeholderFocus"));
     ASSERT_NE(tile, nullptr);
@@ -262,14 +255,14 @@ TEST_F(ShellStateTest, ClosingTheMenuGivesTheFocusBackToTheContentTileItCameFrom
     EXPECT_FALSE(shell().menuOpen());
     renderFrame();
     EXPECT_EQ(focused(), tile);
-    EXPECT_EQ(shell().currentTab(), QStringLiteral("settings"));
+    EXPECT_TRUE(shell().hasOverlays()) << "back closed the menu and also popped the page";
 }
 
 TEST_F(ShellStateTest, PopContentPageGivesTheFocusBackToTheLastContentTile)
 {
-    shell().navigateFromMenu(tab("settings"));
+    QQuickItem *below = pushOverlay(QStringLiteral("below"));
     renderFrame();
-    QQuickItem *tile = find(QStringLiteral("placeholderFocus"));
+    QQuickItem *tile = below ? below->findChild<QQuickItem *>(QStringLiteral("placeholderFocus")) : nullptr;
     ASSERT_NE(tile, nullptr);
     services->focusTracker()->track(tile);
     QQuickItem *overlay = pushOverlay();
@@ -277,7 +270,7 @@ TEST_F(ShellStateTest, PopContentPageGivesTheFocusBackToTheLastContentTile)
     ASSERT_TRUE(overlay->isAncestorOf(focused()));
 
     shell().popContentPage();
-    EXPECT_FALSE(shell().hasOverlays());
+    EXPECT_EQ(shell().pageKeys(), (QStringList{QStringLiteral("tab-home"), QStringLiteral("below")}));
     renderFrame();
     EXPECT_EQ(focused(), tile);
 }
@@ -294,17 +287,17 @@ TEST_F(ShellStateTest, TheHeaderBackFollowsTheContentNavigatorAndTheTab)
     EXPECT_FALSE(shell().contentCanPop());
     EXPECT_FALSE(shell().headerBackShown());
 
-    shell().navigateFromMenu(tab("artists"));
+    shell().navigateFromMenu(tab(Tab::Artists));
     delay.elapse();
     EXPECT_FALSE(shell().headerBackShown());
-    shell().navigateFromMenu(tab("downloads"));
+    shell().navigateFromMenu(tab(Tab::Downloads));
     EXPECT_TRUE(shell().headerBackShown());
     // Pressed twice within the lock: the second press does nothing.
     shell().headerBack();
-    EXPECT_EQ(shell().currentTab(), QStringLiteral("downloads"));
+    EXPECT_EQ(shell().currentTab(), Tab::Downloads);
     delay.elapse();
     shell().headerBack();
-    EXPECT_EQ(shell().currentTab(), QStringLiteral("home"));
+    EXPECT_EQ(shell().currentTab(), Tab::Home);
 }
 
 TEST_F(ShellStateTest, ThePurchaseButtonOnThePurchaseTabKeepsTheTabAndDropsItsOverlays)
@@ -314,7 +307,7 @@ TEST_F(ShellStateTest, ThePurchaseButtonOnThePurchaseTabKeepsTheTabAndDropsItsOv
     QPointer<QQuickItem> rootView = shell().rootView();
     pushOverlay();
     shell().openPurchase();
-    EXPECT_EQ(shell().currentTab(), QStringLiteral("purchase"));
+    EXPECT_EQ(shell().currentTab(), Tab::Purchase);
     EXPECT_EQ(shell().rootView(), rootView.data());
     EXPECT_FALSE(shell().hasOverlays());
 }

@@ -10,7 +10,7 @@
 namespace tessaro::testing {
 namespace {
 
-const QString kDownloadsRecord = QStringLiteral("downloads");
+using Tab = TvMenuItemSpec::Tab;
 
 class ShellViewTest : public ShellFixture {
 protected:
@@ -49,7 +49,7 @@ TEST_F(ShellViewTest, TheRailSelectsATabByKeyboardAndHandsTheFocusToIt)
     press(Qt::Key_Down);
     EXPECT_EQ(focusedName(), QStringLiteral("railButton-artists"));
     press(Qt::Key_Return);
-    EXPECT_EQ(shell().currentTab(), QStringLiteral("artists"));
+    EXPECT_EQ(shell().currentTab(), Tab::Artists);
     EXPECT_FALSE(shell().menuOpen());
     ASSERT_NE(focused(), nullptr);
     EXPECT_TRUE(navigator()->isAncestorOf(focused()) || focused() == navigator()) << focusedName().toStdString();
@@ -63,7 +63,7 @@ TEST_F(ShellViewTest, TheDownloadsTabHoldsTheFocusAfterItsFirstFrame)
         press(Qt::Key_Down);
     EXPECT_EQ(focusedName(), QStringLiteral("railButton-downloads"));
     press(Qt::Key_Space);
-    EXPECT_EQ(shell().currentTab(), kDownloadsRecord);
+    EXPECT_EQ(shell().currentTab(), Tab::Downloads);
     renderFrame();
     renderFrame();
     const auto insidePage = [&] {
@@ -97,7 +97,7 @@ TEST_F(ShellViewTest, BackOnTheHomeTabAsksToExitAndBackClosesTheQuestion)
     EXPECT_EQ(focusedName(), QStringLiteral("exitNo"));
     press(Qt::Key_Return);
     EXPECT_TRUE(dialogs().isEmpty());
-    EXPECT_EQ(shell().currentTab(), QStringLiteral("home"));
+    EXPECT_EQ(shell().currentTab(), Tab::Home);
 }
 
 TEST_F(ShellViewTest, AViewBehindADialogCannotTakeItsKeys)
@@ -134,22 +134,22 @@ TEST_F(ShellViewTest, TheHeaderIsLaidOutRightToLeftWithTheBackButtonOutermost)
     EXPECT_GT(sceneX("headerCategories"), sceneX("headerSearch"));
     EXPECT_GT(sceneX("headerSearch"), sceneX("headerPurchase"));
 
-    shell().navigateFromMenu({kDownloadsRecord, {}, {}});
+    shell().navigateFromMenu({Tab::Downloads, {}, {}});
     delay.elapse();
     renderFrame();
     EXPECT_TRUE(back->isVisible());
     EXPECT_LT(sceneX("headerBack"), sceneX("headerPurchase"));
     click(back);
-    EXPECT_EQ(shell().currentTab(), QStringLiteral("home"));
+    EXPECT_EQ(shell().currentTab(), Tab::Home);
     EXPECT_FALSE(back->isVisible());
 }
 
 TEST_F(ShellViewTest, TheMouseBackButtonIsABackRequest)
 {
-    shell().navigateFromMenu({kDownloadsRecord, {}, {}});
+    shell().navigateFromMenu({Tab::Downloads, {}, {}});
     delay.elapse();
     click(navigator(), Qt::BackButton);
-    EXPECT_EQ(shell().currentTab(), QStringLiteral("home"));
+    EXPECT_EQ(shell().currentTab(), Tab::Home);
 }
 
 TEST_F(ShellViewTest, TheSearchButtonOpensADialogThatTheBarrierCloses)
@@ -210,19 +210,19 @@ TEST_F(ShellViewTest, TheWidenedRailOfTheSmallestWindowScrollsToEveryEntry)
     ASSERT_TRUE(waitUntil([&] { return rail->property("expanded").toBool(); }));
     ASSERT_LT(rail->width(), 260) << "the rail widened before the first click";
     ASSERT_NO_FATAL_FAILURE(clickOn("railButton-artists"));
-    EXPECT_EQ(shell().currentTab(), QStringLiteral("artists"));
+    EXPECT_EQ(shell().currentTab(), Tab::Artists);
     EXPECT_GT(scroller->property("contentHeight").toDouble(), scroller->height()) << "the widened rail fits: no fault to show";
 
     const struct {
         const char *entry;
-        const char *tab;
+        Tab tab;
     } entries[] = {
-        {"railTopAccount", "account"}, {"railButton-home", "home"},           {"railButton-favorites", "favorites"},
-        {"railButton-downloads", "downloads"}, {"railBottomAccount", "account"}, {"railExtraAction", "qr"},
+        {"railTopAccount", Tab::Account}, {"railButton-home", Tab::Home},           {"railButton-favorites", Tab::Favorites},
+        {"railButton-downloads", Tab::Downloads}, {"railBottomAccount", Tab::Account}, {"railExtraAction", Tab::Qr},
     };
     for (const auto &e : entries) {
         ASSERT_NO_FATAL_FAILURE(clickOn(e.entry));
-        EXPECT_EQ(shell().currentTab(), QString::fromLatin1(e.tab)) << e.entry;
+        EXPECT_EQ(shell().currentTab(), e.tab) << e.entry;
         EXPECT_TRUE(rail->property("expanded").toBool());
     }
     EXPECT_TRUE(shownWhole(find(QStringLiteral("railVersion")))) << "the version line is cut";

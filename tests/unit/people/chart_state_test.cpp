@@ -5,6 +5,7 @@
 #include "charts_texts.h"
 #include "desktop_categories_menu_state.h"
 #include "desktop_top_chart_screen_state.h"
+#include "faq_result.h"
 
 #include "core/models/catalog/reference_categories.h"
 #include "core/widgets/shared_texts.h"
@@ -325,6 +326,23 @@ TEST(PendingResultTest, AFailureSettlesAsFailedNotPendingForEver)
     std::unique_ptr<PendingResult> ready(PendingResult::follow<QList<FaqEntry>>(twoFaqs(), rows, nullptr));
     EXPECT_EQ(ready->status(), PendingResult::Status::Ready) << "a task that finished at once";
     EXPECT_EQ(ready->value().toLongLong(), 2);
+}
+
+QCoro::Task<QList<FaqEntry>> noFaqs()
+{
+    co_return QList<FaqEntry>{};
+}
+
+TEST(PendingResultTest, TheFaqOutcomeIsEmptyWithoutQuestionsAndReadyWithThem)
+{
+    std::unique_ptr<PendingResult> none(charts::followFaqs(noFaqs(), nullptr));
+    EXPECT_EQ(none->status(), PendingResult::Status::Empty);
+    std::unique_ptr<PendingResult> two(charts::followFaqs(twoFaqs(), nullptr));
+    EXPECT_EQ(two->status(), PendingResult::Status::Ready);
+    const QVariantList rows = two->value().toList();
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0].toMap().value(QStringLiteral("question")), QVariant(QStringLiteral("q1")));
+    EXPECT_EQ(rows[0].toMap().value(QStringLiteral("answer")), QVariant(QStringLiteral("a1")));
 }
 
 } // namespace

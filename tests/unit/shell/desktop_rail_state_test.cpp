@@ -20,7 +20,7 @@ struct RailForm {
     QString topSubtitle;
     QString bottomLabel;
     QString extraLabel;
-    QString extraKey;
+    TvMenuItemSpec::Tab extraTab;
     QString versionLine;
 };
 
@@ -36,8 +36,8 @@ TEST_P(DesktopRailFormTest, TheAccountTilesAndTheVersionFollowTheForm)
     EXPECT_EQ(rail.topSubtitle(), form.topSubtitle);
     EXPECT_EQ(rail.bottomLabel(), form.bottomLabel);
     EXPECT_EQ(rail.extraLabel(), form.extraLabel);
-    EXPECT_EQ(rail.extraItem().value<TvMenuItemSpec>().key, form.extraKey);
-    EXPECT_EQ(rail.accountItem().value<TvMenuItemSpec>().key, QStringLiteral("account"));
+    EXPECT_EQ(rail.extraItem().value<TvMenuItemSpec>().tab, form.extraTab);
+    EXPECT_EQ(rail.accountItem().value<TvMenuItemSpec>().tab, TvMenuItemSpec::Tab::Account);
     EXPECT_EQ(rail.versionLine(), form.versionLine);
 }
 
@@ -45,11 +45,11 @@ INSTANTIATE_TEST_SUITE_P(
     Forms, DesktopRailFormTest,
     ::testing::Values(
         RailForm{"LoggedOutCollapsed", false, false, QStringLiteral("ورود به حساب"), QStringLiteral("ورود یا عضویت"),
-                 QStringLiteral("ورود / عضویت"), QStringLiteral("ورود آسان"), QStringLiteral("qr"), QStringLiteral("2.3.0")},
+                 QStringLiteral("ورود / عضویت"), QStringLiteral("ورود آسان"), TvMenuItemSpec::Tab::Qr, QStringLiteral("2.3.0")},
         RailForm{"LoggedOutExpanded", false, true, QStringLiteral("ورود به حساب"), QStringLiteral("ورود یا عضویت"),
-                 QStringLiteral("ورود / عضویت"), QStringLiteral("ورود آسان"), QStringLiteral("qr"), QStringLiteral("نسخه 2.3.0")},
+                 QStringLiteral("ورود / عضویت"), QStringLiteral("ورود آسان"), TvMenuItemSpec::Tab::Qr, QStringLiteral("نسخه 2.3.0")},
         RailForm{"LoggedInExpanded", true, true, QStringLiteral("داشبورد"), QStringLiteral("حساب کاربری"),
-                 QStringLiteral("داشبورد"), QStringLiteral("تنظیمات پخش"), QStringLiteral("playset"), QStringLiteral("نسخه 2.3.0")}),
+                 QStringLiteral("داشبورد"), QStringLiteral("تنظیمات پخش"), TvMenuItemSpec::Tab::Playset, QStringLiteral("نسخه 2.3.0")}),
     [](const ::testing::TestParamInfo<RailForm> &info) { return std::string(info.param.name); });
 
 TEST(DesktopRailState, TheVersionIsThePackagesVersionNameAndStaysEmptyWithoutOne)
@@ -79,7 +79,7 @@ TEST(DesktopRailState, TheSixTabsInOrder)
 {
     QStringList keys;
     for (const QVariant &entry : DesktopRailState(QString(), nullptr).tabs())
-        keys << entry.value<TvMenuItemSpec>().key;
+        keys << entry.value<TvMenuItemSpec>().key();
     EXPECT_EQ(keys, (QStringList{QStringLiteral("home"), QStringLiteral("categories"), QStringLiteral("artists"),
                                  QStringLiteral("history"), QStringLiteral("favorites"), QStringLiteral("downloads")}));
 }

@@ -62,7 +62,7 @@ FocusScope {
         Text {
             objectName: "faqMessage"
             anchors.centerIn: parent
-            visible: screen.status === PendingResult.Failed || (screen.status === PendingResult.Ready && screen.entries.length === 0)
+            visible: screen.status === PendingResult.Failed || screen.status === PendingResult.Empty
             text: screen.status === PendingResult.Failed ? ChartsTexts.faqFailed : ChartsTexts.noQuestions
             textFormat: Text.PlainText
             color: Theme.white65

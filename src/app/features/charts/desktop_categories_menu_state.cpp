@@ -1,6 +1,7 @@
 #include "desktop_categories_menu_state.h"
 
 #include "category_options.h"
+#include "faq_result.h"
 
 #include "app/app_services.h"
 #include "app/navigation/route_table.h"
@@ -11,18 +12,6 @@
 #include <QTimer>
 
 namespace tessaro {
-
-namespace {
-
-QVariant faqRows(QList<FaqEntry> entries)
-{
-    QVariantList rows;
-    for (const FaqEntry &entry : entries)
-        rows.append(QVariantMap{{QStringLiteral("question"), entry.question()}, {QStringLiteral("answer"), entry.answer()}});
-    return rows;
-}
-
-} // namespace
 
 DesktopCategoriesMenuState::DesktopCategoriesMenuState(QObject *parent)
     : ScreenState(parent)
@@ -108,7 +97,7 @@ void DesktopCategoriesMenuState::act(const QString &action)
     // every opening.
     ContentRepository *source = repository();
     emit closeRequested();
-    PendingResult *faqs = PendingResult::follow<QList<FaqEntry>>(source->faqs(), faqRows, this);
+    PendingResult *faqs = charts::followFaqs(source->faqs(), this);
     handOverLater(QString::fromLatin1(routes::kFaq), {{QStringLiteral("faqs"), QVariant::fromValue<QObject *>(faqs)}});
 }
 

@@ -22,17 +22,20 @@ class PendingResult : public QObject {
     Q_PROPERTY(QVariant value READ value NOTIFY settled)
 
 public:
-    enum class Status { Pending, Failed, Ready };
+    // Empty: the request answered with nothing to show.
+    enum class Status { Pending, Failed, Empty, Ready };
     Q_ENUM(Status)
 
     explicit PendingResult(QObject *parent = nullptr) : QObject(parent) {}
 
-    // Follows `task`; `toValue` turns its result into the value views read.
+    // Follows `task`; `toValue` turns its result into the value views read, and a result `isEmpty`
+    // holds for settles as Empty.
     template <typename T>
-    static PendingResult *follow(QCoro::Task<T> task, std::function<QVariant(T)> toValue, QObject *parent)
+    static PendingResult *follow(QCoro::Task<T> task, std::function<QVariant(T)> toValue, QObject *parent,
+                                 std::function<bool(const T &)> isEmpty = {})
     {
         auto *result = new PendingResult(parent);
-        await(QPointer(result), std::move(task), std::move(toValue));
+        await(QPointer(result), std::move(task), std::move(toValue), std::move(isEmpty));
         return result;
     }
 
@@ -47,12 +50,14 @@ signals:
 
 private:
     template <typename T>
-    static QCoro::Task<void> await(QPointer<PendingResult> result, QCoro::Task<T> task, std::function<QVariant(T)> toValue)
+    static QCoro::Task<void> await(QPointer<PendingResult> result, QCoro::Task<T> task, std::function<QVariant(T)> toValue,
+                                   std::function<bool(const T &)> isEmpty)
     {
         try {
             T outcome = co_await std::move(task);
+            const Status status = isEmpty && isEmpty(outcome) ? Status::Empty : Status::Ready;
             if (result)
-                result->settle(Status::Ready, toValue(std::move(outcome)));
+                result->settle(status, toValue(std::move(outcome)));
         } catch (const std::exception &caught) {
             traceFailure(u"charts", u"request", caught);
             if (result)

@@ -8,7 +8,8 @@ Rectangle {
     id: rail
     objectName: "desktopRail"
 
-    property string currentTab
+    // A TvMenuItemSpec.Tab value.
+    property int currentTab
     property bool loggedIn
     readonly property alias expanded: railState.expanded
     // A menu record chosen by a click or an activation key; the rail itself does not debounce.
@@ -95,7 +96,7 @@ Rectangle {
                     required property var modelData
                     Layout.fillWidth: true
                     item: modelData
-                    selected: modelData.key === rail.currentTab
+                    selected: modelData.tab === rail.currentTab
                     expanded: railState.expanded
                     onTap: rail.select(modelData)
                 }

@@ -3,43 +3,34 @@
 #include "app/navigation/route_table.h"
 #include "shell_texts.h"
 
-#include <QHash>
 #include <QObject>
 
 namespace tessaro::shell_pages {
 
-namespace {
-
-ShellPage placeholderTab(const QString &key)
+ShellPage tabRoot(TvMenuItemSpec::Tab tab)
 {
-    return {QString::fromLatin1(routes::kPlaceholderTab), {{QStringLiteral("title"), key}}};
-}
-
-} // namespace
-
-ShellPage tabRoot(const QString &key)
-{
-    // A key of no screen shows the placeholder with the key.
-    static const QHash<QString, ShellPage> table = {
-        {QStringLiteral("home"), {QString::fromLatin1(routes::kHomeTab), {}}},
-        {QStringLiteral("history"), {QString::fromLatin1(routes::kHistoryTab), {}}},
-        {QStringLiteral("favorites"), {QString::fromLatin1(routes::kWatchlistTab), {}}},
-        {QStringLiteral("search"), {QString::fromLatin1(routes::kSearchTab), {}}},
-        // The archive without filters or title; its back button shows once a page is above it.
-        {QStringLiteral("categories"), {QString::fromLatin1(routes::kArchive), {{QStringLiteral("showBack"), true}}}},
-        {QStringLiteral("account"), {QString::fromLatin1(routes::kAccountTab), {{QStringLiteral("startInQr"), false}}}},
-        {QStringLiteral("qr"), {QString::fromLatin1(routes::kAccountTab), {{QStringLiteral("startInQr"), true}}}},
-        {QStringLiteral("downloads"), {QString::fromLatin1(routes::kDownloadsTab), {}}},
-        {QStringLiteral("playset"),
-         {QString::fromLatin1(routes::kAccountData),
-          {{QStringLiteral("route"), QStringLiteral("/account/playset")},
-           {QStringLiteral("title"), shell::kPlayset},
-           {QStringLiteral("embedded"), false}}}},
-        {QStringLiteral("purchase"), {QString::fromLatin1(routes::kPurchase), {}}},
-        {QStringLiteral("artists"), {QString::fromLatin1(routes::kArtistsTab), {}}},
+    using Tab = TvMenuItemSpec::Tab;
+    const auto page = [](const char *route, QVariantMap arguments = {}) {
+        return ShellPage{QString::fromLatin1(route), std::move(arguments)};
     };
-    const auto found = table.constFind(key);
-    return found != table.constEnd() ? *found : placeholderTab(key);
+    switch (tab) {
+    case Tab::Home: return page(routes::kHomeTab);
+    case Tab::History: return page(routes::kHistoryTab);
+    case Tab::Favorites: return page(routes::kWatchlistTab);
+    case Tab::Search: return page(routes::kSearchTab);
+    // The archive without filters or title; its back button shows once a page is above it.
+    case Tab::Categories: return page(routes::kArchive, {{QStringLiteral("showBack"), true}});
+    case Tab::Account: return page(routes::kAccountTab, {{QStringLiteral("startInQr"), false}});
+    case Tab::Qr: return page(routes::kAccountTab, {{QStringLiteral("startInQr"), true}});
+    case Tab::Downloads: return page(routes::kDownloadsTab);
+    case Tab::Playset:
+        return page(routes::kAccountData, {{QStringLiteral("route"), QStringLiteral("/account/playset")},
+                                           {QStringLiteral("title"), shell::kPlayset},
+                                           {QStringLiteral("embedded"), false}});
+    case Tab::Purchase: return page(routes::kPurchase);
+    case Tab::Artists: return page(routes::kArtistsTab);
+    }
+    return page(routes::kHomeTab);
 }
 
 ShellPage searchDialog(QObject *detailOpener)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/navigation/shell_page.h"
+#include "tv_menu_items.h"
 
 #include <QString>
 
@@ -8,9 +9,8 @@ class QObject;
 
 namespace tessaro::shell_pages {
 
-// The tab table: the root view of every tab key. Keys are compared as exact texts; a key outside the
-// table gets the placeholder page showing the key.
-ShellPage tabRoot(const QString &key);
+// The root view of every tab.
+ShellPage tabRoot(TvMenuItemSpec::Tab tab);
 
 // The dialogs of the header and of the shell itself.
 // The live search; a chosen title goes to `detailOpener`'s openDetail(var item).

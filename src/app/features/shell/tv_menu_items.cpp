@@ -2,43 +2,67 @@
 
 #include "shell_texts.h"
 
-namespace tessaro::menu {
+namespace tessaro {
+
+QString TvMenuItemSpec::keyOf(Tab tab)
+{
+    switch (tab) {
+    case Tab::Home: return QStringLiteral("home");
+    case Tab::Categories: return QStringLiteral("categories");
+    case Tab::Artists: return QStringLiteral("artists");
+    case Tab::History: return QStringLiteral("history");
+    case Tab::Favorites: return QStringLiteral("favorites");
+    case Tab::Downloads: return QStringLiteral("downloads");
+    case Tab::Search: return QStringLiteral("search");
+    case Tab::Account: return QStringLiteral("account");
+    case Tab::Qr: return QStringLiteral("qr");
+    case Tab::Playset: return QStringLiteral("playset");
+    case Tab::Purchase: return QStringLiteral("purchase");
+    }
+    return {};
+}
+
+namespace menu {
+
+using Tab = TvMenuItemSpec::Tab;
 
 TvMenuItemSpec home()
 {
-    return {QStringLiteral("home"), shell::kHome, QStringLiteral("assets/tv/ic_home.svg")};
+    return {Tab::Home, shell::kHome, QStringLiteral("assets/tv/ic_home.svg")};
 }
 
 TvMenuItemSpec purchase()
 {
-    return {QStringLiteral("purchase"), shell::kPurchase, QStringLiteral("assets/tv/ic_purchase.svg")};
+    return {Tab::Purchase, shell::kPurchase, QStringLiteral("assets/tv/ic_purchase.svg")};
 }
 
 TvMenuItemSpec account()
 {
-    return {QStringLiteral("account"), shell::kAccount, QStringLiteral("assets/tv/ic_account.svg")};
+    return {Tab::Account, shell::kAccount, QStringLiteral("assets/tv/ic_account.svg")};
 }
 
 TvMenuItemSpec easyLogin()
 {
-    return {QStringLiteral("qr"), shell::kEasyLogin, QStringLiteral("assets/tv/ic_account.svg")};
+    return {Tab::Qr, shell::kEasyLogin, QStringLiteral("assets/tv/ic_account.svg")};
 }
 
 TvMenuItemSpec playset()
 {
-    return {QStringLiteral("playset"), shell::kPlayset, QStringLiteral("assets/icons/ic_panel_playset.svg")};
+    return {Tab::Playset, shell::kPlayset, QStringLiteral("assets/icons/ic_panel_playset.svg")};
 }
 
 QList<TvMenuItemSpec> railTabs()
 {
     return {
-        {QStringLiteral("home"), shell::kHomePage, QStringLiteral("assets/icons/ic_bottom_home.svg")},
-        {QStringLiteral("categories"), shell::kArchive, QStringLiteral("assets/icons/ic_bottom_archive.svg")},
-        {QStringLiteral("artists"), shell::kArtists, QStringLiteral("assets/icons/ic_artists_group.svg")},
-        {QStringLiteral("history"), shell::kPlayHistory, QStringLiteral("assets/tv/ic_history.svg")},
-        {QStringLiteral("favorites"), shell::kLists, QStringLiteral("assets/icons/ic_panel_lists.svg")},
-        {QStringLiteral("downloads"), shell::kDownloads, QStringLiteral("assets/icons/ic_bottom_download.svg")},
+        {Tab::Home, shell::kHomePage, QStringLiteral("assets/icons/ic_bottom_home.svg")},
+        {Tab::Categories, shell::kArchive, QStringLiteral("assets/icons/ic_bottom_archive.svg")},
+        {Tab::Artists, shell::kArtists, QStringLiteral("assets/icons/ic_artists_group.svg")},
+        {Tab::History, shell::kPlayHistory, QStringLiteral("assets/tv/ic_history.svg")},
+        {Tab::Favorites, shell::kLists, QStringLiteral("assets/icons/ic_panel_lists.svg")},
+        {Tab::Downloads, shell::kDownloads, QStringLiteral("assets/icons/ic_bottom_download.svg")},
     };
 }
 
-} // namespace tessaro::menu
+} // namespace menu
+
+} // namespace tessaro

@@ -99,7 +99,7 @@ void TvShellState::setMenuScope(QQuickItem *scope)
 
 QStringList TvShellState::pageKeys() const
 {
-    QStringList keys{QStringLiteral("tab-") + m_currentTab};
+    QStringList keys{QStringLiteral("tab-") + TvMenuItemSpec::keyOf(m_currentTab)};
     for (const Overlay &overlay : m_overlays)
         keys << overlay.key.toString();
     return keys;
@@ -107,7 +107,7 @@ QStringList TvShellState::pageKeys() const
 
 bool TvShellState::headerBackShown() const
 {
-    return m_contentCanPop || (m_currentTab != QLatin1String("home") && m_currentTab != QLatin1String("artists"));
+    return m_contentCanPop || (m_currentTab != TvMenuItemSpec::Tab::Home && m_currentTab != TvMenuItemSpec::Tab::Artists);
 }
 
 QString TvShellState::generatedOverlayKey(int overlaysBefore, qint64 msSinceEpoch)
@@ -270,11 +270,11 @@ void TvShellState::navigateFromMenu(const TvMenuItemSpec &item)
     m_delay(kLockMs, this, [this] { setNavLocked(false); });
 
     setMenuOpen(false);
-    if (item.key == m_currentTab) {
+    if (item.tab == m_currentTab) {
         // The root page keeps its key, so its view keeps its state; only the overlay pages go.
         dropOverlays(0);
     } else {
-        m_currentTab = item.key;
+        m_currentTab = item.tab;
         emit currentTabChanged();
         emit headerBackShownChanged();
         showRoot();
@@ -325,7 +325,7 @@ bool TvShellState::onWillPop()
         navigator->pop();
     else if (hasOverlays())
         popContentPage();
-    else if (m_currentTab == QLatin1String("home"))
+    else if (m_currentTab == TvMenuItemSpec::Tab::Home)
         showExitDialog();
     else
         navigateHome();

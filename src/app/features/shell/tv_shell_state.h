@@ -48,7 +48,7 @@ class TvShellState : public ScreenState, public ShellHost, public DetailOpener {
     // The menu's focus scope; it gets the focus while the menu is open.
     Q_PROPERTY(QQuickItem *menuScope READ menuScope WRITE setMenuScope NOTIFY menuScopeChanged)
 
-    Q_PROPERTY(QString currentTab READ currentTab NOTIFY currentTabChanged)
+    Q_PROPERTY(tessaro::TvMenuItemSpec::Tab currentTab READ currentTab NOTIFY currentTabChanged)
     Q_PROPERTY(bool menuOpen READ menuOpen NOTIFY menuOpenChanged)
     // A menu selection happened less than kLockMs ago: selections and the content's menu requests are dropped.
     Q_PROPERTY(bool navLocked READ navLocked NOTIFY navLockedChanged)
@@ -81,7 +81,7 @@ public:
     void setMenuScope(QQuickItem *scope);
     void setDelay(Delay delay) { m_delay = std::move(delay); }
 
-    [[nodiscard]] QString currentTab() const { return m_currentTab; }
+    [[nodiscard]] TvMenuItemSpec::Tab currentTab() const { return m_currentTab; }
     [[nodiscard]] bool menuOpen() const { return m_menuOpen; }
     [[nodiscard]] bool navLocked() const { return m_navLocked; }
     [[nodiscard]] bool loggedIn() const { return m_loggedIn; }
@@ -89,7 +89,7 @@ public:
     [[nodiscard]] bool contentCanPop() const { return m_contentCanPop; }
     [[nodiscard]] bool hasOverlays() const { return !m_overlays.isEmpty(); }
     [[nodiscard]] QStringList pageKeys() const;
-    [[nodiscard]] QString rootViewKey() const { return QStringLiteral("root-") + m_currentTab; }
+    [[nodiscard]] QString rootViewKey() const { return QStringLiteral("root-") + TvMenuItemSpec::keyOf(m_currentTab); }
     [[nodiscard]] bool headerBackShown() const;
     // The current tab's root view; none before start().
     [[nodiscard]] QQuickItem *rootView() const { return m_rootView.data(); }
@@ -183,7 +183,7 @@ private:
     QPointer<QQuickItem> m_menuScope;
     Delay m_delay;
 
-    QString m_currentTab = QStringLiteral("home");
+    TvMenuItemSpec::Tab m_currentTab = TvMenuItemSpec::Tab::Home;
     bool m_menuOpen = false;
     bool m_navLocked = false;
     bool m_loggedIn = false;
