@@ -91,11 +91,6 @@ bool shown(const QQuickItem *item)
     return true;
 }
 
-QRectF sceneRect(const QQuickItem *item)
-{
-    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-}
-
 bool insideFlickable(const QQuickItem *item)
 {
     for (const QQuickItem *at = item->parentItem(); at; at = at->parentItem()) {
@@ -108,10 +103,10 @@ bool insideFlickable(const QQuickItem *item)
 // The part of the item that clipping ancestors and the window leave on screen.
 QRectF onScreen(const QQuickItem *item)
 {
-    QRectF rect = sceneRect(item);
+    QRectF rect = ControlReach::sceneRect(item);
     for (const QQuickItem *at = item->parentItem(); at; at = at->parentItem()) {
         if (at->clip())
-            rect = rect.intersected(sceneRect(at));
+            rect = rect.intersected(ControlReach::sceneRect(at));
     }
     if (const QQuickWindow *window = item->window())
         rect = rect.intersected(QRectF(0, 0, window->width(), window->height()));
@@ -172,7 +167,7 @@ QString ControlReach::describe(const QQuickItem *item)
 {
     QString line = item->objectName().isEmpty() ? QStringLiteral("(unnamed)") : item->objectName();
     line += QStringLiteral(" [%1]").arg(QString::fromLatin1(item->metaObject()->className()).section(u'_', 0, 0));
-    const QRectF rect = sceneRect(item);
+    const QRectF rect = ControlReach::sceneRect(item);
     line += QStringLiteral(" at %1,%2 %3×%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
     const QString text = item->property("text").toString();
     if (!text.isEmpty())
@@ -194,7 +189,7 @@ QStringList ControlReach::problems(QQuickItem *view) const
     if (!window)
         return {QStringLiteral("the view is in no window")};
     for (QQuickItem *control : controls(view)) {
-        const QRectF rect = sceneRect(control);
+        const QRectF rect = ControlReach::sceneRect(control);
         if (control->width() < kSmallestSide || control->height() < kSmallestSide) {
             found << QStringLiteral("%1: no size (%2 × %3)").arg(describe(control)).arg(control->width()).arg(control->height());
             continue;
@@ -226,6 +221,11 @@ QStringList ControlReach::problems(QQuickItem *view) const
         }
     }
     return found;
+}
+
+QRectF ControlReach::sceneRect(const QQuickItem *item)
+{
+    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
 }
 
 } // namespace tessaro::testing

@@ -19,6 +19,8 @@ struct ControlReach {
 
     // The controls `problems` looks at, in tree order.
     [[nodiscard]] static QList<QQuickItem *> controls(QQuickItem *view);
+    // The item's whole rectangle in the scene.
+    [[nodiscard]] static QRectF sceneRect(const QQuickItem *item);
     // The part of the item that clipping ancestors and the window leave on screen.
     [[nodiscard]] static QRectF visiblePart(const QQuickItem *item);
     // The item a press at `scenePoint` goes to first, as the window delivers it, or none.

@@ -9,11 +9,6 @@ namespace tessaro::testing {
 
 namespace {
 
-QRectF sceneRect(const QQuickItem *item)
-{
-    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-}
-
 bool fills(const QQuickItem *child, const QQuickItem *parent)
 {
     return qFuzzyIsNull(child->x()) && qFuzzyIsNull(child->y()) && qFuzzyCompare(child->width(), parent->width())
@@ -43,7 +38,7 @@ void collectIcons(const QQuickItem *item, const QRectF &frame, QList<QRectF> &fo
         return;
     const QString type = QString::fromLatin1(item->metaObject()->className());
     if (type.startsWith(QLatin1String("SvgIcon")) || item->inherits("QQuickImage")) {
-        const QRectF rect = sceneRect(item);
+        const QRectF rect = ControlReach::sceneRect(item);
         if (frame.contains(rect.center()))
             found << rect;
         return;
@@ -115,7 +110,7 @@ QList<QQuickItem *> TextBoxReach::boxes(QQuickItem *view)
 
 QRectF TextBoxReach::frameOf(QQuickItem *input)
 {
-    return sceneRect(frameItem(input));
+    return ControlReach::sceneRect(frameItem(input));
 }
 
 QList<QRectF> TextBoxReach::iconsOf(QQuickItem *input)
