@@ -152,6 +152,14 @@ TEST_F(BrowseViewTest, TheLiveSearchFocusesItsFieldAndClosesBeforeATitleOpens)
     EXPECT_TRUE(alive->property("opacity").toDouble() < 1) << "typed after the fade: the case is not shown";
     ASSERT_TRUE(waitFor([&] { return overlayItem(QStringLiteral("gridPoster0")) != nullptr; }));
     EXPECT_EQ(requests("/site/v1/route/advancedsearch"), 1u);
+    // While a newer search runs, the last answer's tiles are hidden: Down leaves the focus in the field.
+    QTest::keyClick(&window, 'a');
+    press(Qt::Key_Down);
+    EXPECT_EQ(focused(), field);
+    QQuickItem *results = overlayItem(QStringLiteral("liveSearchResults"));
+    EXPECT_FALSE(results->isVisible());
+    ASSERT_TRUE(waitFor([&] { return results->isVisible(); }));
+    EXPECT_EQ(requests("/site/v1/route/advancedsearch"), 2u);
     press(Qt::Key_Down);
     EXPECT_EQ(focused(), overlayItem(QStringLiteral("gridPoster0")));
     press(Qt::Key_Return);

@@ -207,6 +207,35 @@ TEST_F(LiveSearch, AFailureShowsAsNoResult)
     EXPECT_TRUE(dialog->searchable());
 }
 
+// The body follows the newest edit: the last answer's tiles are not shown while a newer search runs,
+// so nothing can focus them.
+TEST_F(LiveSearch, TheBodyShowsWhatTheNewestEditLeft)
+{
+    using Shown = DesktopSearchDialogState::Shown;
+    const auto dialog = makeDialog();
+    answerSearch(searchUrl(QStringLiteral("ab")), rows({1}));
+    answerSearch(searchUrl(QStringLiteral("abc")), fake::Json{{"items", fake::Json::array()}});
+    EXPECT_EQ(dialog->shown(), Shown::TooShort);
+    const struct {
+        const char *edit;
+        Shown atOnce;
+        Shown settled;
+    } steps[] = {
+        {"a", Shown::TooShort, Shown::TooShort},
+        {"ab", Shown::Spinner, Shown::Results},
+        {"abc", Shown::Spinner, Shown::NoResult},
+        {"ab", Shown::Spinner, Shown::Results},
+        {" ", Shown::TooShort, Shown::TooShort},
+    };
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.edit);
+        dialog->onChanged(QString::fromLatin1(step.edit));
+        EXPECT_EQ(dialog->shown(), step.atOnce);
+        ASSERT_TRUE(waitUntil([&] { return !dialog->loading(); }));
+        EXPECT_EQ(dialog->shown(), step.settled);
+    }
+}
+
 TEST_F(LiveSearch, AChosenResultClosesTheDialogBeforeTheTitleOpens)
 {
     RecordingDetailOpener opener;

@@ -93,7 +93,8 @@ ShellDialog {
             }
             onTextEdited: searchState.onChanged(text)
             Keys.onDownPressed: event => {
-                const first = grid.view.itemAtIndex(0)
+                // While a newer search runs, the tiles of the last answer are hidden and take no focus.
+                const first = searchState.shown === DesktopSearchDialogState.Results ? grid.view.itemAtIndex(0) : null
                 if (first) {
                     first.children[0].forceActiveFocus()
                     event.accepted = true
@@ -120,14 +121,15 @@ ShellDialog {
             LoadingSpinner {
                 objectName: "liveSearchSpinner"
                 anchors.centerIn: parent
-                visible: searchState.loading
+                visible: searchState.shown === DesktopSearchDialogState.Spinner
                 color: Theme.gold
             }
             Text {
                 objectName: "liveSearchMessage"
                 anchors.centerIn: parent
-                visible: !searchState.loading && (!searchState.searchable || searchState.results.count === 0)
-                text: searchState.searchable ? BrowseTexts.noResult : BrowseTexts.tooShort
+                visible: searchState.shown === DesktopSearchDialogState.TooShort
+                         || searchState.shown === DesktopSearchDialogState.NoResult
+                text: searchState.shown === DesktopSearchDialogState.NoResult ? BrowseTexts.noResult : BrowseTexts.tooShort
                 textFormat: Text.PlainText
                 color: Theme.textSecondary
                 font.family: Theme.fontFamily
@@ -137,7 +139,7 @@ ShellDialog {
                 id: grid
                 objectName: "liveSearchResults"
                 anchors.fill: parent
-                visible: !searchState.loading && searchState.searchable && searchState.results.count > 0
+                visible: searchState.shown === DesktopSearchDialogState.Results
                 model: searchState.results
                 columns: 4
                 selectAction: item => searchState.choose(item)

@@ -18,6 +18,9 @@ DesktopSearchDialogState::DesktopSearchDialogState(QObject *parent)
     m_timer.setTimerType(Qt::PreciseTimer);
     m_timer.setInterval(kDebounceMs);
     connect(&m_timer, &QTimer::timeout, this, [this] { fetch(m_requestNumber, m_pending); });
+    connect(&m_results, &MediaGridModel::countChanged, this, &DesktopSearchDialogState::updateShown);
+    connect(this, &DesktopSearchDialogState::loadingChanged, this, &DesktopSearchDialogState::updateShown);
+    connect(this, &DesktopSearchDialogState::searchableChanged, this, &DesktopSearchDialogState::updateShown);
 }
 
 void DesktopSearchDialogState::setDetailOpener(QObject *receiver)
@@ -70,6 +73,21 @@ void DesktopSearchDialogState::choose(const QVariant &item)
     emit closeRequested();
     if (auto *opener = qobject_cast<DetailOpener *>(receiver.data()))
         opener->openDetail(item);
+}
+
+void DesktopSearchDialogState::updateShown()
+{
+    Shown shown = Shown::Results;
+    if (m_loading)
+        shown = Shown::Spinner;
+    else if (!m_searchable)
+        shown = Shown::TooShort;
+    else if (m_results.count() == 0)
+        shown = Shown::NoResult;
+    if (shown == m_shown)
+        return;
+    m_shown = shown;
+    emit shownChanged();
 }
 
 void DesktopSearchDialogState::setLoading(bool loading)

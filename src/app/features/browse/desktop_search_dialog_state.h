@@ -25,8 +25,13 @@ class DesktopSearchDialogState : public ScreenState {
     // The trimmed text is long enough to search.
     Q_PROPERTY(bool searchable READ searchable NOTIFY searchableChanged)
     Q_PROPERTY(tessaro::MediaGridModel *results READ results CONSTANT)
+    // What the dialog's body shows; only the results take the focus that Down hands on from the field.
+    Q_PROPERTY(Shown shown READ shown NOTIFY shownChanged)
 
 public:
+    enum class Shown { TooShort, Spinner, NoResult, Results };
+    Q_ENUM(Shown)
+
     static constexpr int kDebounceMs = 350;
 
     explicit DesktopSearchDialogState(QObject *parent = nullptr);
@@ -38,6 +43,7 @@ public:
     [[nodiscard]] bool loading() const { return m_loading; }
     [[nodiscard]] bool searchable() const { return m_searchable; }
     [[nodiscard]] MediaGridModel *results() { return &m_results; }
+    [[nodiscard]] Shown shown() const { return m_shown; }
 
     // The field's text after an edit.
     Q_INVOKABLE void onChanged(const QString &text);
@@ -48,11 +54,13 @@ signals:
     void detailOpenerChanged();
     void loadingChanged();
     void searchableChanged();
+    void shownChanged();
     void closeRequested();
 
 private:
     QCoro::Task<void> fetch(int number, QString keyword);
     void setLoading(bool loading);
+    void updateShown();
 
     QPointer<QObject> m_detailOpener;
     MediaGridModel m_results;
@@ -60,6 +68,7 @@ private:
     QString m_pending;
     bool m_loading = false;
     bool m_searchable = false;
+    Shown m_shown = Shown::TooShort;
     int m_requestNumber = 0;
 };
 
