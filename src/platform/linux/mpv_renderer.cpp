@@ -1,6 +1,7 @@
 #include "platform/linux/mpv_renderer.h"
 
 #include "platform/linux/mpv_video_item.h"
+#include "platform/linux/shader_compiler_warm_up.h"
 
 #include <QCoreApplication>
 #include <QOpenGLContext>
@@ -77,6 +78,8 @@ void MpvRenderer::render()
         gl->glClear(GL_COLOR_BUFFER_BIT);
         return;
     }
+    // Before the engine has a picture to draw, while it still opens the file.
+    warmUpShaderCompilerOnce();
     mpv_opengl_fbo fbo{static_cast<int>(target->handle()), target->width(), target->height(), 0};
     // The framebuffer object already has the scene graph's orientation; flipping here (or mirroring
     // the item) shows the picture upside down.
