@@ -4,10 +4,12 @@
 #include "platform/linux/shader_compiler_warm_up.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QOpenGLContext>
 #include <QOpenGLFramebufferObject>
 #include <QOpenGLFunctions>
 #include <QQuickOpenGLUtils>
+#include <QQuickWindow>
 
 namespace tessaro::platform {
 
@@ -52,6 +54,7 @@ bool MpvRenderer::bind(const SharedMpvHandle &engine)
         return false;
     }
     m_engine = engine;
+    m_pictureDrawn = false;
     engine->api().renderContextSetUpdateCallback(m_context, &MpvRenderer::onUpdate, this);
     return true;
 }
@@ -89,6 +92,8 @@ void MpvRenderer::render()
         {MPV_RENDER_PARAM_FLIP_Y, &flipY},
         {MPV_RENDER_PARAM_INVALID, nullptr},
     };
+    if (!m_pictureDrawn && (m_engine->api().renderContextUpdate(m_context) & MPV_RENDER_UPDATE_FRAME))
+        m_pictureDrawn = true;
     m_engine->api().renderContextRender(m_context, params);
     // The engine leaves its own OpenGL state behind; the scene graph expects its own.
     QQuickOpenGLUtils::resetOpenGLState();
@@ -98,10 +103,19 @@ void MpvRenderer::onUpdate(void *self)
 {
     // On an engine thread. Copying the guard is safe here; the item is only touched on the GUI
     // thread, where it cannot go away while the call runs.
-    const QPointer<QQuickItem> item = static_cast<MpvRenderer *>(self)->m_item;
-    QMetaObject::invokeMethod(QCoreApplication::instance(), [item] {
-        if (item)
-            item->update();
+    const auto &renderer = *static_cast<MpvRenderer *>(self);
+    const QPointer<QQuickItem> item = renderer.m_item;
+    const bool firstPicture = !renderer.m_pictureDrawn;
+    QMetaObject::invokeMethod(QCoreApplication::instance(), [item, firstPicture] {
+        if (!item)
+            return;
+        item->update();
+        // A window gathers updates for a few milliseconds before it draws; the first picture of a
+        // video is not kept waiting.
+        if (QQuickWindow *window = item->window(); firstPicture && window) {
+            QEvent request(QEvent::UpdateRequest);
+            QCoreApplication::sendEvent(window, &request);
+        }
     }, Qt::QueuedConnection);
 }
 
