@@ -54,8 +54,10 @@ bool MpvRenderer::bind(const SharedMpvHandle &engine)
         return false;
     }
     m_engine = engine;
-    m_pictureDrawn = false;
+    // The callback runs once at once, before any picture: that update is not hurried.
+    m_awaitingPicture = false;
     engine->api().renderContextSetUpdateCallback(m_context, &MpvRenderer::onUpdate, this);
+    m_awaitingPicture = true;
     return true;
 }
 
@@ -92,8 +94,8 @@ void MpvRenderer::render()
         {MPV_RENDER_PARAM_FLIP_Y, &flipY},
         {MPV_RENDER_PARAM_INVALID, nullptr},
     };
-    if (!m_pictureDrawn && (m_engine->api().renderContextUpdate(m_context) & MPV_RENDER_UPDATE_FRAME))
-        m_pictureDrawn = true;
+    if (m_awaitingPicture && (m_engine->api().renderContextUpdate(m_context) & MPV_RENDER_UPDATE_FRAME))
+        m_awaitingPicture = false;
     m_engine->api().renderContextRender(m_context, params);
     // The engine leaves its own OpenGL state behind; the scene graph expects its own.
     QQuickOpenGLUtils::resetOpenGLState();
@@ -105,7 +107,7 @@ void MpvRenderer::onUpdate(void *self)
     // thread, where it cannot go away while the call runs.
     const auto &renderer = *static_cast<MpvRenderer *>(self);
     const QPointer<QQuickItem> item = renderer.m_item;
-    const bool firstPicture = !renderer.m_pictureDrawn;
+    const bool firstPicture = renderer.m_awaitingPicture;
     QMetaObject::invokeMethod(QCoreApplication::instance(), [item, firstPicture] {
         if (!item)
             return;

@@ -35,8 +35,8 @@ private:
     QPointer<QQuickItem> m_item;
     SharedMpvHandle m_engine;
     mpv_render_context *m_context = nullptr;
-    // The engine bound now has had a picture drawn; read by the engine's update callback.
-    std::atomic<bool> m_pictureDrawn = false;
+    // From the binding of an engine to its first picture drawn; read by the engine's update callback.
+    std::atomic<bool> m_awaitingPicture = false;
 };
 
 } // namespace tessaro::platform
