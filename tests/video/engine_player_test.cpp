@@ -84,6 +84,7 @@ TEST_F(EnginePlayerTest, NewPlayersCarryTheOptionsAndWaitPaused)
     EXPECT_EQ(engine->propertyText("options/cache"), QStringLiteral("yes"));
     EXPECT_EQ(engine->propertyText("options/osd-level"), QStringLiteral("0"));
     EXPECT_EQ(engine->propertyText("options/demuxer-max-bytes"), QStringLiteral("33554432"));
+    EXPECT_EQ(engine->propertyText("options/vd-lavc-threads"), QStringLiteral("4"));
     const QString lavf = engine->propertyText("options/demuxer-lavf-o");
     EXPECT_TRUE(lavf.contains(QStringLiteral("seg_max_retry=5"))) << lavf.toStdString();
     EXPECT_TRUE(lavf.contains(QStringLiteral("udp,rtp,tcp,tls,data,http,https,crypto"))) << lavf.toStdString();
