@@ -1,5 +1,8 @@
 // Open to first video frame of one clip in Tessaro's player: from the engine player's creation to the
 // first frame the video item draws with a picture in it. Prints "<milliseconds>".
+// Made before the clock: the window, shown with the video item in it, and the player's engine,
+// prepared as the title page prepares it while it fetches the play link (made, its options set,
+// initialised; no render context, no file).
 //   player_bench URL
 #include "platform/linux/linux_platform.h"
 #include "platform/linux/mpv_engine_player.h"
@@ -95,10 +98,12 @@ int main(int argc, char **argv)
     }, Qt::DirectConnection);
 
     std::unique_ptr<platform::EnginePlayer> player;
+    platform::EnginePlayerFactory &players = registry.videoOutput->enginePlayers();
+    QTimer::singleShot(100, &window, [&] { players.prepare(); });
     QTimer::singleShot(300, &window, [&] {
         clock.start();
         started = true;
-        player = registry.videoOutput->enginePlayers().createPlayer();
+        player = players.createPlayer();
         item->setProperty("source", QVariant::fromValue(player->videoSource()));
         openAndPlay(*player, QString::fromLocal8Bit(argv[1]));
     });

@@ -114,8 +114,15 @@ public:
 class EnginePlayerFactory {
 public:
     virtual ~EnginePlayerFactory() = default;
-    // A new player with its video output; raises VideoError when the engine cannot make one.
+    // A new player with its video output; raises VideoError when the engine cannot make one. It is
+    // the prepared one when there is one.
     [[nodiscard]] virtual std::unique_ptr<EnginePlayer> createPlayer() = 0;
+    // Makes the next player's engine ahead, where a playback is likely soon (the play link is being
+    // fetched), so the player starts without that set-up; one at most. A failure is left for
+    // createPlayer() to raise.
+    virtual void prepare() = 0;
+    // Lets go of a prepared engine that no player took.
+    virtual void dropPrepared() = 0;
 };
 
 } // namespace tessaro::platform

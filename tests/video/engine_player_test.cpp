@@ -16,6 +16,8 @@ namespace {
 using tessaro::platform::EnginePlayer;
 using tessaro::platform::EngineTrack;
 using tessaro::platform::MpvEnginePlayer;
+using tessaro::platform::MpvEnginePlayerFactory;
+using tessaro::platform::MpvHandle;
 using tessaro::platform::VideoError;
 using namespace tessaro::videotest;
 
@@ -82,6 +84,7 @@ TEST_F(EnginePlayerTest, NewPlayersCarryTheOptionsAndWaitPaused)
     EXPECT_EQ(engine->propertyText("options/cache"), QStringLiteral("yes"));
     EXPECT_EQ(engine->propertyText("options/osd-level"), QStringLiteral("0"));
     EXPECT_EQ(engine->propertyText("options/demuxer-max-bytes"), QStringLiteral("33554432"));
+    EXPECT_EQ(engine->propertyText("options/vd-lavc-threads"), QStringLiteral("4"));
     const QString lavf = engine->propertyText("options/demuxer-lavf-o");
     EXPECT_TRUE(lavf.contains(QStringLiteral("seg_max_retry=5"))) << lavf.toStdString();
     EXPECT_TRUE(lavf.contains(QStringLiteral("udp,rtp,tcp,tls,data,http,https,crypto"))) << lavf.toStdString();
@@ -178,6 +181,34 @@ TEST_F(EnginePlayerTest, AClosedPortIsReportedOnTheErrorStream)
     ASSERT_TRUE(waitUntil([&] { return !reports.isEmpty(); }));
     for (const QString &report : reports)
         EXPECT_EQ(report, report.trimmed());
+}
+
+// An engine made ahead, while the play link is fetched, is the next player's: one at most, it plays,
+// and one that no player took is destroyed when let go.
+TEST_F(EnginePlayerTest, APreparedEngineIsTheNextPlayersOrIsDestroyed)
+{
+    auto &players = dynamic_cast<MpvEnginePlayerFactory &>(installed.registry.videoOutput->enginePlayers());
+    players.prepare();
+    const std::weak_ptr<MpvHandle> prepared = players.preparedHandle();
+    ASSERT_FALSE(prepared.expired());
+    players.prepare();
+    EXPECT_EQ(players.preparedHandle(), prepared.lock()) << "one at most";
+
+    player = players.createPlayer();
+    engine = qobject_cast<MpvEnginePlayer *>(player->videoSource());
+    ASSERT_NE(engine, nullptr);
+    EXPECT_EQ(engine->handle(), prepared.lock()) << "the player took the prepared engine";
+    EXPECT_EQ(players.preparedHandle(), nullptr);
+    EXPECT_EQ(engine->propertyText("options/keep-open"), QStringLiteral("yes"));
+    openClip();
+
+    players.prepare();
+    const std::weak_ptr<MpvHandle> unused = players.preparedHandle();
+    ASSERT_FALSE(unused.expired());
+    players.dropPrepared();
+    EXPECT_TRUE(unused.expired());
+    EXPECT_EQ(players.preparedHandle(), nullptr);
+    EXPECT_FALSE(engine->handle() == nullptr) << "letting the spare go leaves the playing player alone";
 }
 
 TEST_F(EnginePlayerTest, ReleaseActsOnceAndEndsEveryRequest)

@@ -1,6 +1,10 @@
 #include "video/video_test_support.h"
 
+#include "platform/linux/shader_compiler_warm_up.h"
+
 #include <QImage>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -181,6 +185,19 @@ TEST_F(VideoItemTest, ReleaseClosesTheClipBeforeItsOutputChanges)
     // Taken before the release starts: the task runs at once.
     const std::weak_ptr<MpvHandle> instance = brandEngine->handle();
     expectReleaseClosesTheFile(watch, playing, instance, brand->release(), "the clip");
+}
+
+// The warm-up only helps when its program builds: a shader the driver rejects sets little of the
+// compiler up. Built in a context made as the scene graph makes its own.
+TEST(ShaderCompilerWarmUp, ItsProgramLinksInADefaultContext)
+{
+    QOffscreenSurface surface;
+    surface.create();
+    QOpenGLContext context;
+    ASSERT_TRUE(context.create());
+    ASSERT_TRUE(context.makeCurrent(&surface));
+    EXPECT_TRUE(tessaro::platform::buildWarmUpProgram(context));
+    context.doneCurrent();
 }
 
 } // namespace

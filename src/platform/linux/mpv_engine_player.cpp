@@ -315,9 +315,38 @@ void MpvEnginePlayer::applySecondarySubText(const mpv_event_property &property)
     subtitleTextStream.publish(true);
 }
 
+MpvEnginePlayerFactory::~MpvEnginePlayerFactory()
+{
+    dropPrepared();
+}
+
 std::unique_ptr<EnginePlayer> MpvEnginePlayerFactory::createPlayer()
 {
+    if (m_prepared)
+        return std::move(m_prepared);
     return std::make_unique<MpvEnginePlayer>(m_api);
+}
+
+void MpvEnginePlayerFactory::prepare()
+{
+    if (m_prepared)
+        return;
+    try {
+        m_prepared = std::make_unique<MpvEnginePlayer>(m_api);
+    } catch (const VideoError &) {
+        // createPlayer() tries again and raises the engine's text.
+    }
+}
+
+void MpvEnginePlayerFactory::dropPrepared()
+{
+    // The destructor releases the engine.
+    m_prepared.reset();
+}
+
+SharedMpvHandle MpvEnginePlayerFactory::preparedHandle() const
+{
+    return m_prepared ? m_prepared->handle() : SharedMpvHandle();
 }
 
 } // namespace tessaro::platform

@@ -112,10 +112,20 @@ public:
         : m_api(api)
     {
     }
+    ~MpvEnginePlayerFactory() override;
+    MpvEnginePlayerFactory(const MpvEnginePlayerFactory &) = delete;
+    MpvEnginePlayerFactory &operator=(const MpvEnginePlayerFactory &) = delete;
+
     [[nodiscard]] std::unique_ptr<EnginePlayer> createPlayer() override;
+    void prepare() override;
+    void dropPrepared() override;
+
+    // The prepared player's engine instance; null when none is prepared.
+    [[nodiscard]] SharedMpvHandle preparedHandle() const;
 
 private:
     const MpvApi &m_api;
+    std::unique_ptr<MpvEnginePlayer> m_prepared;
 };
 
 } // namespace tessaro::platform

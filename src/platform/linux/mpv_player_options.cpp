@@ -39,6 +39,10 @@ const std::vector<std::pair<const char *, const char *>> &playerStartOptions()
         {"osd-level", "0"},
         // Frames go nowhere until the video item has made its render context.
         {"vo", "null"},
+        // Each decoding thread holds the first picture of an open or a seek back by one more frame,
+        // and opening the decoder sets every one up (by default one a core, and one more); four
+        // decode a 1080p stream in software several times faster than it plays.
+        {"vd-lavc-threads", "4"},
         {"demuxer-max-bytes", "33554432"},
         {"demuxer-max-back-bytes", "33554432"},
         {"demuxer-lavf-o", kPlayerDemuxerOptions},

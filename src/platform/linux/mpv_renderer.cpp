@@ -1,12 +1,15 @@
 #include "platform/linux/mpv_renderer.h"
 
 #include "platform/linux/mpv_video_item.h"
+#include "platform/linux/shader_compiler_warm_up.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QOpenGLContext>
 #include <QOpenGLFramebufferObject>
 #include <QOpenGLFunctions>
 #include <QQuickOpenGLUtils>
+#include <QQuickWindow>
 
 namespace tessaro::platform {
 
@@ -51,7 +54,10 @@ bool MpvRenderer::bind(const SharedMpvHandle &engine)
         return false;
     }
     m_engine = engine;
+    // The callback runs once at once, before any picture: that update is not hurried.
+    m_awaitingPicture = false;
     engine->api().renderContextSetUpdateCallback(m_context, &MpvRenderer::onUpdate, this);
+    m_awaitingPicture = true;
     return true;
 }
 
@@ -77,6 +83,8 @@ void MpvRenderer::render()
         gl->glClear(GL_COLOR_BUFFER_BIT);
         return;
     }
+    // Before the engine has a picture to draw, while it still opens the file.
+    warmUpShaderCompilerOnce();
     mpv_opengl_fbo fbo{static_cast<int>(target->handle()), target->width(), target->height(), 0};
     // The framebuffer object already has the scene graph's orientation; flipping here (or mirroring
     // the item) shows the picture upside down.
@@ -86,6 +94,8 @@ void MpvRenderer::render()
         {MPV_RENDER_PARAM_FLIP_Y, &flipY},
         {MPV_RENDER_PARAM_INVALID, nullptr},
     };
+    if (m_awaitingPicture && (m_engine->api().renderContextUpdate(m_context) & MPV_RENDER_UPDATE_FRAME))
+        m_awaitingPicture = false;
     m_engine->api().renderContextRender(m_context, params);
     // The engine leaves its own OpenGL state behind; the scene graph expects its own.
     QQuickOpenGLUtils::resetOpenGLState();
@@ -95,10 +105,19 @@ void MpvRenderer::onUpdate(void *self)
 {
     // On an engine thread. Copying the guard is safe here; the item is only touched on the GUI
     // thread, where it cannot go away while the call runs.
-    const QPointer<QQuickItem> item = static_cast<MpvRenderer *>(self)->m_item;
-    QMetaObject::invokeMethod(QCoreApplication::instance(), [item] {
-        if (item)
-            item->update();
+    const auto &renderer = *static_cast<MpvRenderer *>(self);
+    const QPointer<QQuickItem> item = renderer.m_item;
+    const bool firstPicture = renderer.m_awaitingPicture;
+    QMetaObject::invokeMethod(QCoreApplication::instance(), [item, firstPicture] {
+        if (!item)
+            return;
+        item->update();
+        // A window gathers updates for a few milliseconds before it draws; the first picture of a
+        // video is not kept waiting.
+        if (QQuickWindow *window = item->window(); firstPicture && window) {
+            QEvent request(QEvent::UpdateRequest);
+            QCoreApplication::sendEvent(window, &request);
+        }
     }, Qt::QueuedConnection);
 }
 

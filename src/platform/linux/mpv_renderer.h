@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QQuickFramebufferObject>
 
+#include <atomic>
+
 namespace tessaro::platform {
 
 // The scene graph's side of the video item, on the render thread. Holds the render context of the
@@ -33,6 +35,8 @@ private:
     QPointer<QQuickItem> m_item;
     SharedMpvHandle m_engine;
     mpv_render_context *m_context = nullptr;
+    // From the binding of an engine to its first picture drawn; read by the engine's update callback.
+    std::atomic<bool> m_awaitingPicture = false;
 };
 
 } // namespace tessaro::platform

@@ -1,5 +1,7 @@
 #include "unit/playback/playback_service_fixture.h"
 
+#include "qml/player/fake_video_output.h"
+
 #include "desktop_detail_view_state.h"
 #include "detail_texts.h"
 
@@ -46,6 +48,7 @@ protected:
     {
         PlaybackServiceTest::SetUp();
         services = std::make_unique<TestServices>(baseUrl());
+        services->registry.videoOutput = &video;
         page = std::make_unique<DesktopDetailViewState>();
         page->setServices(&services->root());
         page->setRepository(m_repository.get());
@@ -54,6 +57,7 @@ protected:
 
     [[nodiscard]] QString messageShown() const { return services->root().messageBars()->text(); }
 
+    FakeVideoOutput video;
     std::unique_ptr<TestServices> services;
     std::unique_ptr<DesktopDetailViewState> page;
 };
@@ -173,6 +177,43 @@ TEST_F(WideTitlePage, PlayingIgnoresASecondPressWhileTheLinkIsFetched)
     await(std::move(first));
     EXPECT_EQ(requests("GET", kPlay).size(), 1u);
     EXPECT_FALSE(page->playing());
+}
+
+// The player's engine is made while the link is fetched and let go when no player took it: none
+// stays made once the press is over, whatever its end.
+TEST_F(WideTitlePage, APressMakesThePlayersEngineWhileTheLinkIsFetchedAndLetsItGo)
+{
+    struct Case {
+        const char *name;
+        int status;
+        const char *body;
+        bool pageCloses;
+    };
+    const Case cases[] = {
+        {"a refusal", 403, R"({"success": false, "code": "no_access", "message": "x"})", false},
+        {"an empty link", 200, R"({"success": true, "data": {"stream": ""}})", false},
+        {"a link no player took", 200, R"({"success": true, "data": {"stream": "https://cdn.test/v/a.m3u8"}})", false},
+        {"the page closing meanwhile", 200, R"({"success": true, "data": {"stream": "https://cdn.test/v/a.m3u8"}})", true},
+    };
+    FakeEngineLog &engines = *video.players.log;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        clearScripts();
+        engines = FakeEngineLog();
+        page = std::make_unique<DesktopDetailViewState>();
+        page->setServices(&services->root());
+        page->setRepository(m_repository.get());
+        page->setDetail(title("7"));
+        answer("GET", kPlay, c.status, Json{{"body", Json::parse(c.body)}, {"delay_ms", 50}});
+        QCoro::Task<void> pressed = page->play(0, 0, false);
+        EXPECT_EQ(engines.prepared, 1) << "made before the link came";
+        if (c.pageCloses)
+            page.reset();
+        await(std::move(pressed));
+        EXPECT_EQ(engines.prepared, 0);
+        EXPECT_EQ(engines.droppedPrepared, 1);
+        EXPECT_EQ(engines.created, 0);
+    }
 }
 
 TEST_F(WideTitlePage, PlayFailuresShowTheirTextsAndLogThem)

@@ -20,6 +20,11 @@ struct FakeEngineLog {
     int created = 0;
     int released = 0;
     int destroyed = 0;
+    // Players made ahead by prepare() and not yet taken or dropped.
+    int prepared = 0;
+    // Prepared players taken by createPlayer(), and let go by dropPrepared().
+    int takenPrepared = 0;
+    int droppedPrepared = 0;
     // Requests of this name wait until releaseHeld() (or the player's release).
     QString hold;
     std::vector<std::shared_ptr<QPromise<void>>> held;
@@ -170,9 +175,25 @@ class FakeEnginePlayers final : public platform::EnginePlayerFactory {
 public:
     std::unique_ptr<platform::EnginePlayer> createPlayer() override
     {
-        if (log->refuseCreation)
+        if (log->prepared > 0) {
+            --log->prepared;
+            ++log->takenPrepared;
+        } else if (log->refuseCreation) {
             throw platform::VideoError("no engine");
+        }
         return std::make_unique<FakeEnginePlayer>(log);
+    }
+    void prepare() override
+    {
+        if (log->prepared == 0 && !log->refuseCreation)
+            log->prepared = 1;
+    }
+    void dropPrepared() override
+    {
+        if (log->prepared > 0) {
+            --log->prepared;
+            ++log->droppedPrepared;
+        }
     }
     std::shared_ptr<FakeEngineLog> log = std::make_shared<FakeEngineLog>();
 };

@@ -270,6 +270,7 @@ QCoro::Task<void> DesktopDetailViewState::play(qint64 season, qint64 episode, bo
     if (!trailer && bars)
         bars->showProgress(title_page::kFetchingLink);
     const QString id = titleId();
+    const title_page::PreparedPlayer prepared(services());
     try {
         PlayerStream stream;
         if (trailer) {

@@ -86,6 +86,7 @@ QCoro::Task<void> TvTopBlockState::start(qint64 season, qint64 episode, bool tra
         if (trailer && detail.trailerNeedsBrowser()) {
             co_await openTrailerInBrowser();
         } else {
+            const title_page::PreparedPlayer prepared(services());
             PlayerStream stream;
             if (trailer) {
                 stream = title_page::trailerStream(detail);
