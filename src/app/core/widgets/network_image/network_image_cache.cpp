@@ -8,8 +8,8 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QSet>
+#include <QTemporaryFile>
 
 namespace tessaro {
 
@@ -44,6 +44,7 @@ NetworkImageCache::NetworkImageCache(platform::Database &database, NetworkImageC
 {
     QDir().mkpath(m_location.filesFolder);
     removeStrayFiles();
+    m_storedBytes = m_index.totalBytes();
 }
 
 NetworkImageCache::~NetworkImageCache()
@@ -133,21 +134,35 @@ std::shared_ptr<ImageDownload> NetworkImageCache::download(const QString &url)
 void NetworkImageCache::store(const QString &url, const QByteArray &data)
 {
     const QString name = fileNameFor(url);
-    // A crash leaves the old file or the new one, never half of one.
-    QSaveFile file(pathOf(name));
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit())
+    const QString path = pathOf(name);
+    // Written beside and renamed over, so a crash leaves the old file or the new one, never half of one.
+    // Not synced to the disk: that would hold up the UI thread for every picture, and a file a power
+    // cut leaves short fails its digest and is fetched again.
+    QTemporaryFile file(path + QStringLiteral(".XXXXXX"));
+    if (!file.open() || file.write(data) != data.size() || !file.flush())
         return;
+    // Renamed while open: the temporary file's own rename, which keeps it in this folder.
+    QFile::remove(path);
+    if (!file.rename(path))
+        return;
+    file.setAutoRemove(false);
     if (!m_index.put({url, name, data.size(), sha256Hex(data)})) {
-        QFile::remove(pathOf(name));
+        QFile::remove(path);
         return;
     }
+    m_storedBytes += data.size();
+    // The index is asked for the entries beyond the budget only once the total is past it.
+    if (m_storedBytes <= m_limits.diskBudgetBytes)
+        return;
     for (const ImageIndexEntry &old : m_index.beyondBudget(m_limits.diskBudgetBytes))
         forget(old);
+    m_storedBytes = m_index.totalBytes();
 }
 
 void NetworkImageCache::forget(const ImageIndexEntry &entry)
 {
     m_index.remove(entry.url);
+    m_storedBytes -= entry.byteCount;
     if (isOwnFileName(entry.fileName))
         QFile::remove(pathOf(entry.fileName));
 }

@@ -69,6 +69,8 @@ private:
     ImageIndex m_index;
     QNetworkAccessManager m_network;
     QHash<QString, std::shared_ptr<ImageDownload>> m_downloads;
+    // The bytes the index lists; counts an entry replaced in place twice until the next budget check.
+    qint64 m_storedBytes = 0;
 };
 
 } // namespace tessaro
