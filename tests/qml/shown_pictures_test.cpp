@@ -1,5 +1,6 @@
-// Work that waits for the pictures on the screen: it runs once they have come and been drawn, is not
-// held by a picture outside the window, and a picture that never comes holds it only for the patience.
+// Work that waits for the pictures on the screen: it runs once they have come, faded in and been drawn,
+// is not held by a picture outside the window, and a picture that never comes holds it only for the
+// patience.
 #include "core/tv/engine_services.h"
 #include "core/widgets/network_image/network_image_cache.h"
 #include "core/widgets/network_image/rounded_network_picture.h"
@@ -34,6 +35,8 @@ struct WaitCase {
     RoundedNetworkPicture::Status nearAtRun;
     // The work runs only after the patience.
     bool afterPatience;
+    // The near picture is half faded in when it comes, and whole only when the test makes it so.
+    bool fades = false;
 };
 
 class ShownPicturesTest : public ::testing::TestWithParam<WaitCase> {
@@ -98,6 +101,13 @@ TEST_P(ShownPicturesTest, RunsOnceThePicturesInTheWindowHaveCome)
         nearAtRun = near->status();
     }, kPatienceMs);
 
+    if (GetParam().fades) {
+        near->setOpacity(0.5);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return near->status() == RoundedNetworkPicture::Ready; }));
+        QTest::qWait(150);
+        EXPECT_EQ(runs, 0) << "ran while the picture was fading in";
+        near->setOpacity(1);
+    }
     ASSERT_TRUE(QTest::qWaitFor([&] { return runs > 0; }, 5000));
     EXPECT_EQ(nearAtRun, GetParam().nearAtRun);
     if (GetParam().afterPatience)
@@ -118,7 +128,9 @@ INSTANTIATE_TEST_SUITE_P(
         WaitCase{"AFailedPicture", R"({"path": "/media/images/near.png", "action": "respond", "status": 404, "body_text": "gone", "delay_ms": 100})",
                  RoundedNetworkPicture::Failed, false},
         WaitCase{"APictureNeverComingInTheWindow", R"({"path": "/media/images/near.png", "action": "stall"})",
-                 RoundedNetworkPicture::Loading, true}),
+                 RoundedNetworkPicture::Loading, true},
+        WaitCase{"APictureFadingIn", R"({"path": "/media/images/near.png", "action": "delay", "delay_ms": 100})",
+                 RoundedNetworkPicture::Ready, false, true}),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -12,14 +12,20 @@ namespace tessaro {
 
 namespace {
 
-// The pictures under `from` that lie in the window and are still loading.
+// Loading, or come and still fading in.
+bool stillComing(const RoundedNetworkPicture *picture)
+{
+    return picture->status() == RoundedNetworkPicture::Loading
+        || (picture->status() == RoundedNetworkPicture::Ready && picture->opacity() < 1);
+}
+
+// The pictures under `from` that lie in the window and are still coming.
 void collectLoading(QQuickItem *from, const QRectF &screen, QList<RoundedNetworkPicture *> &found)
 {
     if (!from->isVisible())
         return;
     if (auto *picture = qobject_cast<RoundedNetworkPicture *>(from)) {
-        if (picture->status() == RoundedNetworkPicture::Loading
-            && picture->mapRectToScene(picture->boundingRect()).intersects(screen))
+        if (stillComing(picture) && picture->mapRectToScene(picture->boundingRect()).intersects(screen))
             found.append(picture);
     }
     for (QQuickItem *child : from->childItems())
@@ -47,6 +53,7 @@ private:
     void check()
     {
         disconnect(m_status);
+        disconnect(m_fade);
         disconnect(m_gone);
         QQuickWindow *window = m_root->window();
         QList<RoundedNetworkPicture *> loading;
@@ -68,6 +75,8 @@ private:
         // so a picture on its way out is out of the tree by then.
         m_status = connect(loading.first(), &RoundedNetworkPicture::statusChanged, this, &ShownPicturesWait::check,
                            Qt::QueuedConnection);
+        m_fade = connect(loading.first(), &QQuickItem::opacityChanged, this, &ShownPicturesWait::check,
+                         Qt::QueuedConnection);
         m_gone = connect(loading.first(), &QObject::destroyed, this, &ShownPicturesWait::check, Qt::QueuedConnection);
     }
 
@@ -85,6 +94,7 @@ private:
     std::function<void()> m_action;
     QTimer m_patience;
     QMetaObject::Connection m_status;
+    QMetaObject::Connection m_fade;
     QMetaObject::Connection m_gone;
     bool m_done = false;
 };
