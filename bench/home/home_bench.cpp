@@ -2,7 +2,8 @@
 // plain rows of pictures. Both sides load their precompiled QML before the clock starts; the clock
 // starts as the view is made, which asks the service for the home reply at once, and stops at the first
 // frame that shows every poster of the first row that lies in the window. Then the resident memory
-// once every picture made has come and the fades have ended. Prints "<milliseconds> <resident KiB>".
+// once every picture made has come and the fades have ended. Prints "<milliseconds> <resident KiB>
+// <main thread CPU milliseconds>", the last over the same span as the first.
 //   home_bench --fixtures DIR            writes the service's fixtures (routes.json, home.json, media/)
 //   home_bench --service URL [--bare]    measures one side against the service at URL
 #include "bench_client.h"
@@ -37,6 +38,7 @@ namespace {
 
 using namespace tessaro;
 using bench::residentKiB;
+using bench::threadCpuMs;
 
 constexpr int kRows = 20;
 constexpr int kPosters = 20;
@@ -169,15 +171,21 @@ bool picturesSettled(QQuickItem *root)
     return true;
 }
 
+struct FirstRow {
+    qint64 ms = -1;
+    // The main thread's CPU time over the same span.
+    double cpuMs = -1;
+};
+
 // The milliseconds from `started` to the swap of the first frame whose scene was synchronised after
 // `ready` held. The test runs as the frame's animations have advanced, before its polish and sync,
 // so the frame it passes in is the frame that shows what it saw. -1 after `timeoutMs`.
-qint64 firstFrameShowing(QQuickWindow &window, const QElapsedTimer &started, const std::function<bool()> &ready,
-                         int timeoutMs = 60000)
+FirstRow firstFrameShowing(QQuickWindow &window, const QElapsedTimer &started, double startedCpuMs,
+                           const std::function<bool()> &ready, int timeoutMs = 60000)
 {
     QEventLoop loop;
     bool seen = false;
-    qint64 at = -1;
+    FirstRow at;
     QTimer timeout;
     timeout.setSingleShot(true);
     QObject::connect(&timeout, &QTimer::timeout, &loop, &QEventLoop::quit);
@@ -187,7 +195,7 @@ qint64 firstFrameShowing(QQuickWindow &window, const QElapsedTimer &started, con
     }, Qt::DirectConnection);
     const auto swapped = QObject::connect(&window, &QQuickWindow::frameSwapped, &loop, [&] {
         if (seen) {
-            at = started.elapsed();
+            at = {started.elapsed(), threadCpuMs() - startedCpuMs};
             loop.quit();
         } else {
             // A scene with nothing new to draw swaps no frame; asking for one keeps the probe going.
@@ -203,23 +211,24 @@ qint64 firstFrameShowing(QQuickWindow &window, const QElapsedTimer &started, con
 }
 
 // Loads the side's QML, starts the clock, makes the view in the window and waits for the first row.
-qint64 measure(QQmlEngine &engine, QQuickWindow &window, const QUrl &qml, const QVariantMap &properties,
-               std::unique_ptr<QQuickItem> &view)
+FirstRow measure(QQmlEngine &engine, QQuickWindow &window, const QUrl &qml, const QVariantMap &properties,
+                 std::unique_ptr<QQuickItem> &view)
 {
     QQmlComponent component(&engine, qml);
     if (!component.isReady()) {
         std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
-        return -1;
+        return {};
     }
     QElapsedTimer started;
     started.start();
+    const double startedCpuMs = threadCpuMs();
     view.reset(qobject_cast<QQuickItem *>(component.createWithInitialProperties(properties)));
     if (!view)
-        return -1;
+        return {};
     view->setSize(window.size());
     view->setParentItem(window.contentItem());
     QQuickItem *root = view.get();
-    return firstFrameShowing(window, started, [&] { return firstRowDrawn(root, window); });
+    return firstFrameShowing(window, started, startedCpuMs, [&] { return firstRowDrawn(root, window); });
 }
 
 } // namespace
@@ -250,14 +259,15 @@ int main(int argc, char *argv[])
     std::unique_ptr<QQuickItem> view;
     // Lets the rows below the screen be made and every picture made come, then the fades and entrances
     // end, before the memory is read.
-    const auto report = [&view](qint64 ms) {
+    const auto report = [&view](FirstRow first) {
         QTest::qWait(500);
         if (view && !QTest::qWaitFor([&view] { return picturesSettled(view.get()); }, 10000))
             std::fprintf(stderr, "pictures were still loading when the memory was read\n");
         QTest::qWait(1000);
-        std::printf("%lld %lld\n", static_cast<long long>(ms), static_cast<long long>(residentKiB()));
+        std::printf("%lld %lld %.1f\n", static_cast<long long>(first.ms), static_cast<long long>(residentKiB()),
+                    first.cpuMs);
         view.reset();
-        return ms < 0 ? 1 : 0;
+        return first.ms < 0 ? 1 : 0;
     };
     if (bare) {
         return report(measure(engine, window, QUrl(QStringLiteral("qrc:/qt/qml/HomeBench/BareHome.qml")),

@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <ctime>
 
 namespace tessaro::bench {
 
@@ -26,6 +27,13 @@ qint64 residentKiB()
             return line.mid(6).trimmed().split(' ').first().toLongLong();
     }
     return -1;
+}
+
+double threadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
 }
 
 QQuickItem *findNamed(QQuickItem *from, const char *name)

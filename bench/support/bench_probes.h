@@ -13,6 +13,10 @@ namespace tessaro::bench {
 // The process's resident memory in KiB; -1 when /proc does not tell.
 qint64 residentKiB();
 
+// The CPU time the calling thread has used, in milliseconds: less bent by a busy machine than the
+// wall clock, as time the thread waited for a core does not count.
+double threadCpuMs();
+
 // The first item under `from`, itself included, with that object name.
 QQuickItem *findNamed(QQuickItem *from, const char *name);
 

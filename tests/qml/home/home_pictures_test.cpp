@@ -1,5 +1,6 @@
 #include "core/widgets/network_image/rounded_network_picture.h"
 #include "features/home/shimmer_shape.h"
+#include "features/home/shimmer_sweep.h"
 #include "qml/tv_qml_fixture.h"
 
 #include <QImage>
@@ -10,6 +11,7 @@ namespace {
 
 using tessaro::RoundedNetworkPicture;
 using tessaro::ShimmerShape;
+using tessaro::ShimmerSweep;
 using tessaro::testing::TvQmlFixture;
 
 bool near(QRgb actual, QRgb expected, int tolerance = 3)
@@ -41,6 +43,36 @@ Rectangle {
     EXPECT_TRUE(near(shot.pixel(280, 50), kBase)) << std::hex << shot.pixel(280, 50);
     EXPECT_TRUE(near(shot.pixel(1, 1), 0xFF000000, 0)) << "the corner is cut round";
     EXPECT_TRUE(near(shot.pixel(298, 98), 0xFF000000, 0));
+}
+
+// Placeholders that sweep follow the window's one sweep in step, which runs while any of them shows; a
+// shape given its phase keeps it.
+TEST_F(HomePicturesScene, SweepingShapesMoveInStepWhileOneShows)
+{
+    ASSERT_NO_FATAL_FAILURE(load(R"(
+Item {
+    width: 300; height: 200
+    ShimmerShape { objectName: "a"; width: 100; height: 100; sweeping: true }
+    ShimmerShape { objectName: "b"; y: 100; width: 100; height: 100; sweeping: true }
+    ShimmerShape { objectName: "still"; x: 150; width: 100; height: 100; phase: 0.25 }
+})"));
+    QQuickItem *a = item(QStringLiteral("a"));
+    QQuickItem *b = item(QStringLiteral("b"));
+    const auto phaseOf = [](const QQuickItem *shape) { return shape->property("phase").toDouble(); };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return phaseOf(a) > 0.02; }));
+    EXPECT_EQ(phaseOf(a), phaseOf(b));
+    EXPECT_EQ(phaseOf(item(QStringLiteral("still"))), 0.25);
+    ShimmerSweep *sweep = ShimmerSweep::of(&window);
+    EXPECT_TRUE(sweep->running());
+
+    a->setVisible(false);
+    EXPECT_TRUE(sweep->running()) << "b still shows";
+    b->setVisible(false);
+    EXPECT_FALSE(sweep->running()) << "no shape shows";
+    b->setVisible(true);
+    EXPECT_TRUE(sweep->running());
+    b->setParentItem(nullptr);
+    EXPECT_FALSE(sweep->running()) << "the shape left the window";
 }
 
 TEST(HomePictures, TheOutlineIsTheRoundedBoxWithItsRadiusClamped)

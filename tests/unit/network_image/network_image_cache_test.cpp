@@ -244,6 +244,24 @@ TEST_F(NetworkImageCacheTest, TheLeastRecentlyUsedPicturesLeaveTheDiskFirst)
     EXPECT_EQ(service.requestsFor(QStringLiteral("b.png")), 2);
 }
 
+// What an earlier run stored counts against the budget of the next one.
+TEST_F(NetworkImageCacheTest, PicturesOfAnEarlierRunCountAgainstTheBudget)
+{
+    for (const char *name : {"a.png", "b.png", "c.png"})
+        service.put(QString::fromLatin1(name), poster);
+    ASSERT_TRUE(fetch(service.urlOf(QStringLiteral("a.png"))).ok());
+    ASSERT_TRUE(fetch(service.urlOf(QStringLiteral("b.png"))).ok());
+    NetworkImageCacheLimits limits;
+    limits.diskBudgetBytes = poster.size() * 2 + poster.size() / 2;
+    cache = makeCache(limits);
+
+    ASSERT_TRUE(fetch(service.urlOf(QStringLiteral("c.png"))).ok());
+    EXPECT_EQ(storedFiles().size(), 2);
+    EXPECT_TRUE(fetch(service.urlOf(QStringLiteral("b.png"))).fromDisk);
+    EXPECT_TRUE(fetch(service.urlOf(QStringLiteral("c.png"))).fromDisk);
+    EXPECT_FALSE(fetch(service.urlOf(QStringLiteral("a.png"))).fromDisk) << "the least recently used went";
+}
+
 TEST_F(NetworkImageCacheTest, OwnFilesTheIndexDoesNotNameAreRemovedAtStart)
 {
     ASSERT_TRUE(fetchPoster().ok());

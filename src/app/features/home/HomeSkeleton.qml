@@ -2,8 +2,8 @@ import QtQuick
 import Tessaro
 
 // The placeholder page while the home page loads: the hero's block and two rows of eight poster
-// blocks, all under the home shimmer.
-HomeShimmer {
+// blocks, all under one band of the home shimmer sweeping across the page.
+Item {
     id: skeleton
     objectName: "homeSkeleton"
 
@@ -20,7 +20,7 @@ HomeShimmer {
             width: parent.width
             height: Math.min(Math.max(0.46 * skeleton.Window.height, 390), 500)
             area: skeleton
-            phase: skeleton.phase
+            sweeping: true
         }
 
         Item { width: 1; height: 20 }
@@ -41,7 +41,7 @@ HomeShimmer {
                         width: 160
                         height: 19
                         area: skeleton
-                        phase: skeleton.phase
+                        sweeping: true
                     }
                 }
 
@@ -65,7 +65,7 @@ HomeShimmer {
                                 height: skeleton.dims.posterHeight
                                 radius: Theme.radiusMedium
                                 area: skeleton
-                                phase: skeleton.phase
+                                sweeping: true
                             }
                         }
                     }

@@ -1,6 +1,7 @@
 #include "shimmer_shape.h"
 
 #include "core/theme/theme_tokens.h"
+#include "shimmer_sweep.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -20,6 +21,43 @@ ShimmerShape::ShimmerShape(QQuickItem *parent)
     : QQuickItem(parent)
 {
     setFlag(ItemHasContents);
+}
+
+ShimmerShape::~ShimmerShape()
+{
+    if (auto *sweep = static_cast<ShimmerSweep *>(m_sweep.data()))
+        sweep->leave(this);
+}
+
+void ShimmerShape::setSweeping(bool sweeping)
+{
+    if (m_sweeping == sweeping)
+        return;
+    m_sweeping = sweeping;
+    emit sweepingChanged();
+    updateSweep(window());
+}
+
+void ShimmerShape::itemChange(ItemChange change, const ItemChangeData &value)
+{
+    QQuickItem::itemChange(change, value);
+    if (change == ItemVisibleHasChanged)
+        updateSweep(window());
+    else if (change == ItemSceneChange)
+        updateSweep(value.window);
+}
+
+void ShimmerShape::updateSweep(QQuickWindow *in)
+{
+    ShimmerSweep *wanted = m_sweeping && isVisible() ? ShimmerSweep::of(in) : nullptr;
+    auto *joined = static_cast<ShimmerSweep *>(m_sweep.data());
+    if (joined == wanted)
+        return;
+    if (joined)
+        joined->leave(this);
+    m_sweep = wanted;
+    if (wanted)
+        wanted->join(this);
 }
 
 void ShimmerShape::setRadius(double radius)

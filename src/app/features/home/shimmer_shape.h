@@ -18,6 +18,9 @@ class ShimmerShape : public QQuickItem {
     Q_PROPERTY(QQuickItem *area READ area WRITE setArea NOTIFY areaChanged)
     // Where the sweep is, from 0 (band left of the area) to 1 (band right of it).
     Q_PROPERTY(double phase READ phase WRITE setPhase NOTIFY phaseChanged)
+    // The phase follows the window's one sweep (ShimmerSweep) while the shape is visible, in step with
+    // every other sweeping shape: no animation of its own is needed.
+    Q_PROPERTY(bool sweeping READ sweeping WRITE setSweeping NOTIFY sweepingChanged)
 
 public:
     explicit ShimmerShape(QQuickItem *parent = nullptr);
@@ -28,6 +31,10 @@ public:
     void setArea(QQuickItem *area);
     [[nodiscard]] double phase() const { return m_phase; }
     void setPhase(double phase);
+    [[nodiscard]] bool sweeping() const { return m_sweeping; }
+    void setSweeping(bool sweeping);
+    // From the sweep this shape has joined.
+    void followSweep(double phase) { setPhase(phase); }
 
     // The band's gradient line in the area's coordinates at `phase`: from the top left corner of a rect
     // three areas wide towards the middle of its right edge, the rect sliding from one area width left
@@ -40,19 +47,28 @@ public:
     // Where `point` lies along `line`, as QLinearGradient places colours: 0 at its start, 1 at its end.
     [[nodiscard]] static double along(const QLineF &line, QPointF point);
 
+    ~ShimmerShape() override;
+
 protected:
     QSGNode *updatePaintNode(QSGNode *old, UpdatePaintNodeData *) override;
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
+    void itemChange(ItemChange change, const ItemChangeData &value) override;
 
 signals:
     void radiusChanged();
     void areaChanged();
     void phaseChanged();
+    void sweepingChanged();
 
 private:
+    // Joins the window's sweep while sweeping and visible in a window, leaves it otherwise.
+    void updateSweep(QQuickWindow *in);
+
     QPointer<QQuickItem> m_area;
+    QPointer<QObject> m_sweep;
     double m_radius = 0;
     double m_phase = 0;
+    bool m_sweeping = false;
 };
 
 } // namespace tessaro

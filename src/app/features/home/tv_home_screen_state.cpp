@@ -8,7 +8,7 @@
 #include "app/navigation/title_route.h"
 #include "core/repositories/content_repository.h"
 #include "core/repositories/lumora_repository.h"
-#include "core/tv/after_frame.h"
+#include "core/widgets/network_image/shown_pictures.h"
 #include "home_texts.h"
 
 namespace tessaro {
@@ -36,8 +36,9 @@ void TvHomeScreenState::allowRowsAheadAfterFrame()
         self->m_rowsAhead = true;
         emit self->rowsAheadChanged();
     };
+    // The pictures on the screen come first: rows made meanwhile would take the UI thread from them.
     if (m_view)
-        afterNextFrameShown(m_view, allow);
+        afterShownPictures(m_view, allow, kRowsAheadPatienceMs);
     else
         allow();
 }

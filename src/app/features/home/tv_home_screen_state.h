@@ -28,12 +28,16 @@ class TvHomeScreenState : public ScreenState {
     // The failed view's line: the error, or empty when the page simply did not come.
     Q_PROPERTY(QString message READ message NOTIFY stateChanged)
     Q_PROPERTY(tessaro::HomeEntryModel *entries READ entries CONSTANT)
-    // The view the rows are shown in; the rows below the screen are made once it has shown the first.
+    // The view the rows are shown in; the rows below the screen are made once it has shown the first
+    // with their pictures.
     Q_PROPERTY(QQuickItem *view READ view WRITE setView NOTIFY viewChanged)
-    // Rows beyond the screen may be made: a frame with the visible rows has been shown.
+    // Rows beyond the screen may be made: a frame with the visible rows and their pictures (or what of
+    // them came within kRowsAheadPatienceMs) has been shown.
     Q_PROPERTY(bool rowsAhead READ rowsAhead NOTIFY rowsAheadChanged)
 
 public:
+    static constexpr int kRowsAheadPatienceMs = 1500;
+
     explicit TvHomeScreenState(QObject *parent = nullptr);
 
     [[nodiscard]] bool loading() const { return m_loading; }

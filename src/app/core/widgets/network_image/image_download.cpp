@@ -38,6 +38,23 @@ void ImageDownload::abort()
         m_reply->abort();
 }
 
+void ImageDownload::settle()
+{
+    if (m_settled)
+        return;
+    m_settled = true;
+    emit settled();
+}
+
+void ImageDownload::fail(const QString &failure)
+{
+    abort();
+    if (m_settled)
+        return;
+    m_result = ImageBytes::failed(failure);
+    settle();
+}
+
 void ImageDownload::conclude()
 {
     if (m_finished)

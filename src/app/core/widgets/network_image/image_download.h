@@ -32,9 +32,15 @@ public:
     [[nodiscard]] const ImageBytes &result() const { return m_result; }
     // Ends the transfer now, as a failure.
     void abort();
+    // Finished, and whatever its owner does with the result (the cache stores it) is done.
+    [[nodiscard]] bool isSettled() const { return m_settled; }
+    void settle();
+    // Settles as a failure, whatever came: for an owner that goes before it could use the result.
+    void fail(const QString &failure);
 
 signals:
     void finished();
+    void settled();
 
 private:
     void conclude();
@@ -44,6 +50,7 @@ private:
     ImageDownloadLimits m_limits;
     bool m_tooLarge = false;
     bool m_finished = false;
+    bool m_settled = false;
     ImageBytes m_result;
 };
 

@@ -17,6 +17,8 @@ const QString kSchema = QStringLiteral(
     " byte_count INTEGER NOT NULL,"
     " sha256 TEXT NOT NULL,"
     " used INTEGER NOT NULL)");
+// The next use and the budget's order read "used" on every put and touch.
+const QString kUseIndex = QStringLiteral("CREATE INDEX IF NOT EXISTS cached_images_used ON cached_images (used)");
 const QString kNextUse = QStringLiteral("(SELECT COALESCE(MAX(used), 0) + 1 FROM cached_images)");
 
 ImageIndexEntry entryFrom(const QVariantList &row)
@@ -33,6 +35,7 @@ std::unique_ptr<platform::DatabaseConnection> openIndex(platform::Database &data
     connection->execute(QStringLiteral("PRAGMA journal_mode = WAL"));
     connection->execute(QStringLiteral("PRAGMA synchronous = NORMAL"));
     connection->execute(kSchema);
+    connection->execute(kUseIndex);
     return connection;
 }
 
@@ -117,6 +120,12 @@ QStringList ImageIndex::fileNames()
     for (const QVariantList &row : rows(QStringLiteral("SELECT file_name FROM cached_images"), {}))
         names << row.value(0).toString();
     return names;
+}
+
+qint64 ImageIndex::totalBytes()
+{
+    const auto found = rows(QStringLiteral("SELECT COALESCE(SUM(byte_count), 0) FROM cached_images"), {});
+    return found.empty() ? 0 : found.front().value(0).toLongLong();
 }
 
 void ImageIndex::run(const QString &sql, const QVariantList &parameters)

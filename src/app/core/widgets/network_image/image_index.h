@@ -43,6 +43,8 @@ public:
     // The entries past the first maxBytes of the most recently used ones.
     [[nodiscard]] std::vector<ImageIndexEntry> beyondBudget(qint64 maxBytes);
     [[nodiscard]] QStringList fileNames();
+    // The bytes of all entries.
+    [[nodiscard]] qint64 totalBytes();
     [[nodiscard]] bool isOpen() const { return m_connection != nullptr; }
 
 private:

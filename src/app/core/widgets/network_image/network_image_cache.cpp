@@ -1,15 +1,17 @@
 #include "core/widgets/network_image/network_image_cache.h"
 
 #include "core/utils/web_url.h"
+#include "core/widgets/network_image/worker_task.h"
 #include "platform/platform_registry.h"
 
 #include <QCoroSignal>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QSet>
+#include <QTemporaryFile>
 
 namespace tessaro {
 
@@ -33,6 +35,35 @@ bool isOwnFileName(const QString &name)
     return shape.match(name).hasMatch();
 }
 
+// The stored file's bytes when they are the length and digest the index recorded. Runs on a worker.
+std::optional<QByteArray> readWhole(const QString &path, qint64 byteCount, const QByteArray &digest)
+{
+    QFile file(path);
+    QByteArray data;
+    if (file.open(QIODevice::ReadOnly) && file.size() == byteCount)
+        data = file.readAll();
+    if (data.size() != byteCount || sha256Hex(data) != digest)
+        return std::nullopt;
+    return data;
+}
+
+// Writes `data` as the file at `path` and answers its digest; empty when it could not be written. Runs
+// on a worker. Written beside and renamed over, so a crash leaves the old file or the new one, never
+// half of one. Not synced to the disk: a file a power cut leaves short fails its digest and is fetched
+// again.
+QByteArray writeWhole(const QString &path, const QByteArray &data)
+{
+    QTemporaryFile file(path + QStringLiteral(".XXXXXX"));
+    if (!file.open() || file.write(data) != data.size() || !file.flush())
+        return {};
+    // Renamed while open: the temporary file's own rename, which keeps it in this folder.
+    QFile::remove(path);
+    if (!file.rename(path))
+        return {};
+    file.setAutoRemove(false);
+    return sha256Hex(data);
+}
+
 } // namespace
 
 NetworkImageCache::NetworkImageCache(platform::Database &database, NetworkImageCacheLocation location,
@@ -44,6 +75,7 @@ NetworkImageCache::NetworkImageCache(platform::Database &database, NetworkImageC
 {
     QDir().mkpath(m_location.filesFolder);
     removeStrayFiles();
+    m_storedBytes = m_index.totalBytes();
 }
 
 NetworkImageCache::~NetworkImageCache()
@@ -51,7 +83,7 @@ NetworkImageCache::~NetworkImageCache()
     // Whoever still waits gets a failure instead of waiting forever.
     const auto running = std::exchange(m_downloads, {});
     for (const auto &download : running)
-        download->abort();
+        download->fail(QStringLiteral("the cache closed"));
 }
 
 std::unique_ptr<NetworkImageCache> NetworkImageCache::forApplication(const platform::PlatformRegistry &registry)
@@ -72,12 +104,30 @@ QCoro::Task<ImageBytes> NetworkImageCache::fetch(QString url)
 {
     if (!isFetchable(url))
         co_return ImageBytes::failed(QStringLiteral("not an http or https URL"));
-    if (std::optional<ImageBytes> stored = readStored(url))
-        co_return *std::move(stored);
+    QPointer<NetworkImageCache> self(this);
+    if (const std::optional<ImageIndexEntry> entry = m_index.find(url)) {
+        std::optional<QByteArray> data;
+        // Reading and checking a file is no work for the UI thread: a start with a full cache reads
+        // every picture on the screen at once.
+        if (isOwnFileName(entry->fileName)) {
+            auto reading = [path = pathOf(entry->fileName), count = entry->byteCount, digest = entry->sha256Hex] {
+                return readWhole(path, count, digest);
+            };
+            QCoro::Task<std::optional<QByteArray>> read = onWorker(std::move(reading));
+            data = co_await std::move(read);
+        }
+        if (!self)
+            co_return ImageBytes::failed(QStringLiteral("the cache closed"));
+        if (data) {
+            m_index.touch(url);
+            co_return ImageBytes{*std::move(data), true, {}};
+        }
+        forget(*entry);
+    }
     // The transfer is held here: it outlives the cache's own list if the cache goes first.
     const std::shared_ptr<ImageDownload> transfer = download(url);
-    if (!transfer->isFinished())
-        co_await qCoro(transfer.get(), &ImageDownload::finished);
+    if (!transfer->isSettled())
+        co_await qCoro(transfer.get(), &ImageDownload::settled);
     co_return transfer->result();
 }
 
@@ -87,67 +137,64 @@ void NetworkImageCache::drop(const QString &url)
         forget(*entry);
 }
 
-std::optional<ImageBytes> NetworkImageCache::readStored(const QString &url)
-{
-    const std::optional<ImageIndexEntry> entry = m_index.find(url);
-    if (!entry)
-        return std::nullopt;
-    if (!isOwnFileName(entry->fileName)) {
-        m_index.remove(url);
-        return std::nullopt;
-    }
-    QFile file(pathOf(entry->fileName));
-    QByteArray data;
-    if (file.open(QIODevice::ReadOnly) && file.size() == entry->byteCount)
-        data = file.readAll();
-    if (data.size() != entry->byteCount || sha256Hex(data) != entry->sha256Hex) {
-        forget(*entry);
-        return std::nullopt;
-    }
-    m_index.touch(url);
-    return ImageBytes{data, true, {}};
-}
-
 std::shared_ptr<ImageDownload> NetworkImageCache::download(const QString &url)
 {
     if (const auto running = m_downloads.constFind(url); running != m_downloads.constEnd())
         return *running;
     auto transfer = std::make_shared<ImageDownload>(m_network, QUrl(url), m_limits.download);
     m_downloads.insert(url, transfer);
-    // Connected before any waiter, so the picture is stored before they resume: their resumption is
-    // queued after this. Stored from the queue too, not at once: many pictures arriving together would
-    // otherwise keep their waiters from resuming until the last of them was written.
+    // Its waiters resume once it is stored, so a picture asked for again is served from the disk. Stored
+    // from the queue and written by a worker: many pictures arriving together would otherwise keep the
+    // UI thread until the last of them was written.
     connect(transfer.get(), &ImageDownload::finished, this, [this, url, raw = transfer.get()] {
         QMetaObject::invokeMethod(this, [this, url, raw] {
             const auto running = m_downloads.constFind(url);
             if (running == m_downloads.constEnd() || running->get() != raw)
                 return;
-            if (raw->result().ok())
-                store(url, raw->result().data);
+            if (raw->result().ok()) {
+                store(url, *running);
+                return;
+            }
+            const std::shared_ptr<ImageDownload> failed = *running;
             m_downloads.erase(running);
+            failed->settle();
         }, Qt::QueuedConnection);
     });
     return transfer;
 }
 
-void NetworkImageCache::store(const QString &url, const QByteArray &data)
+void NetworkImageCache::store(const QString &url, const std::shared_ptr<ImageDownload> &transfer)
 {
     const QString name = fileNameFor(url);
-    // A crash leaves the old file or the new one, never half of one.
-    QSaveFile file(pathOf(name));
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit())
-        return;
-    if (!m_index.put({url, name, data.size(), sha256Hex(data)})) {
-        QFile::remove(pathOf(name));
+    auto writing = [path = pathOf(name), data = transfer->result().data] { return writeWhole(path, data); };
+    QCoro::connect(onWorker(std::move(writing)), this, [this, url, name, transfer](const QByteArray &digest) {
+        if (!digest.isEmpty())
+            record({url, name, transfer->result().data.size(), digest});
+        if (m_downloads.value(url) == transfer)
+            m_downloads.remove(url);
+        transfer->settle();
+    });
+}
+
+void NetworkImageCache::record(const ImageIndexEntry &entry)
+{
+    if (!m_index.put(entry)) {
+        QFile::remove(pathOf(entry.fileName));
         return;
     }
+    m_storedBytes += entry.byteCount;
+    // The index is asked for the entries beyond the budget only once the total is past it.
+    if (m_storedBytes <= m_limits.diskBudgetBytes)
+        return;
     for (const ImageIndexEntry &old : m_index.beyondBudget(m_limits.diskBudgetBytes))
         forget(old);
+    m_storedBytes = m_index.totalBytes();
 }
 
 void NetworkImageCache::forget(const ImageIndexEntry &entry)
 {
     m_index.remove(entry.url);
+    m_storedBytes -= entry.byteCount;
     if (isOwnFileName(entry.fileName))
         QFile::remove(pathOf(entry.fileName));
 }

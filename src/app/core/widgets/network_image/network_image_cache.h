@@ -51,15 +51,17 @@ public:
 
     [[nodiscard]] static bool isFetchable(const QString &url);
 
-    // The picture's bytes, from disk or from its host. Never raises.
+    // The picture's bytes, from disk or from its host; a fresh download answers once it is stored. Files
+    // are read, checked and written on the pictures' worker threads. Never raises.
     QCoro::Task<ImageBytes> fetch(QString url);
     // Forgets the stored picture, for one whose bytes turned out not to be a picture.
     void drop(const QString &url);
 
 private:
-    [[nodiscard]] std::optional<ImageBytes> readStored(const QString &url);
     std::shared_ptr<ImageDownload> download(const QString &url);
-    void store(const QString &url, const QByteArray &data);
+    // Writes the transfer's picture on a worker, records it and settles the transfer.
+    void store(const QString &url, const std::shared_ptr<ImageDownload> &transfer);
+    void record(const ImageIndexEntry &entry);
     void forget(const ImageIndexEntry &entry);
     void removeStrayFiles();
     [[nodiscard]] QString pathOf(const QString &fileName) const;
@@ -69,6 +71,8 @@ private:
     ImageIndex m_index;
     QNetworkAccessManager m_network;
     QHash<QString, std::shared_ptr<ImageDownload>> m_downloads;
+    // The bytes the index lists; counts an entry replaced in place twice until the next budget check.
+    qint64 m_storedBytes = 0;
 };
 
 } // namespace tessaro

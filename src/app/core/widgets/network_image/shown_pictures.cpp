@@ -1,0 +1,110 @@
+#include "shown_pictures.h"
+
+#include "core/tv/after_frame.h"
+#include "rounded_network_picture.h"
+
+#include <QPointer>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTimer>
+
+namespace tessaro {
+
+namespace {
+
+// Loading, or come and still fading in.
+bool stillComing(const RoundedNetworkPicture *picture)
+{
+    return picture->status() == RoundedNetworkPicture::Loading
+        || (picture->status() == RoundedNetworkPicture::Ready && picture->opacity() < 1);
+}
+
+// The pictures under `from` that lie in the window and are still coming.
+void collectLoading(QQuickItem *from, const QRectF &screen, QList<RoundedNetworkPicture *> &found)
+{
+    if (!from->isVisible())
+        return;
+    if (auto *picture = qobject_cast<RoundedNetworkPicture *>(from)) {
+        if (stillComing(picture) && picture->mapRectToScene(picture->boundingRect()).intersects(screen))
+            found.append(picture);
+    }
+    for (QQuickItem *child : from->childItems())
+        collectLoading(child, screen, found);
+}
+
+// Lives under the root until it has run its action or given up waiting.
+class ShownPicturesWait : public QObject {
+public:
+    ShownPicturesWait(QQuickItem *root, std::function<void()> action, int patienceMs)
+        : QObject(root)
+        , m_root(root)
+        , m_action(std::move(action))
+    {
+        m_patience.setSingleShot(true);
+        connect(&m_patience, &QTimer::timeout, this, &ShownPicturesWait::finish);
+        m_patience.start(patienceMs);
+        afterNextFrameShown(root, [self = QPointer(this)] {
+            if (self)
+                self->check();
+        });
+    }
+
+private:
+    void check()
+    {
+        disconnect(m_status);
+        disconnect(m_fade);
+        disconnect(m_gone);
+        QQuickWindow *window = m_root->window();
+        QList<RoundedNetworkPicture *> loading;
+        if (window)
+            collectLoading(m_root, QRectF(0, 0, window->width(), window->height()), loading);
+        if (loading.isEmpty()) {
+            // The first swap from now may still be of a frame made before the pictures came (the render
+            // thread draws one frame behind); the second is of one made after.
+            afterNextFrameShown(m_root, [self = QPointer(this)] {
+                if (self)
+                    afterNextFrameShown(self->m_root, [self] {
+                        if (self)
+                            self->finish();
+                    });
+            });
+            return;
+        }
+        // One picture at a time: each check looks at the window afresh, as it may have scrolled. Queued,
+        // so a picture on its way out is out of the tree by then.
+        m_status = connect(loading.first(), &RoundedNetworkPicture::statusChanged, this, &ShownPicturesWait::check,
+                           Qt::QueuedConnection);
+        m_fade = connect(loading.first(), &QQuickItem::opacityChanged, this, &ShownPicturesWait::check,
+                         Qt::QueuedConnection);
+        m_gone = connect(loading.first(), &QObject::destroyed, this, &ShownPicturesWait::check, Qt::QueuedConnection);
+    }
+
+    void finish()
+    {
+        if (m_done)
+            return;
+        m_done = true;
+        std::function<void()> action = std::move(m_action);
+        deleteLater();
+        action();
+    }
+
+    QQuickItem *m_root;
+    std::function<void()> m_action;
+    QTimer m_patience;
+    QMetaObject::Connection m_status;
+    QMetaObject::Connection m_fade;
+    QMetaObject::Connection m_gone;
+    bool m_done = false;
+};
+
+} // namespace
+
+void afterShownPictures(QQuickItem *root, std::function<void()> action, int patienceMs)
+{
+    if (root)
+        new ShownPicturesWait(root, std::move(action), patienceMs);
+}
+
+} // namespace tessaro

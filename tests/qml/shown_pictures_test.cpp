@@ -1,0 +1,136 @@
+// Work that waits for the pictures on the screen: it runs once they have come, faded in and been drawn,
+// is not held by a picture outside the window, and a picture that never comes holds it only for the
+// patience.
+#include "core/tv/engine_services.h"
+#include "core/widgets/network_image/network_image_cache.h"
+#include "core/widgets/network_image/rounded_network_picture.h"
+#include "core/widgets/network_image/shown_pictures.h"
+#include "image_service.h"
+#include "platform/linux/sqlite_database.h"
+
+#include <QElapsedTimer>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+void qml_register_types_Tessaro();
+
+namespace {
+
+using namespace tessaro;
+using tessaro::testing::ImageService;
+using tessaro::testing::pngOf;
+
+constexpr int kPatienceMs = 600;
+
+struct WaitCase {
+    const char *name;
+    // Script rules of the service for the picture in the window ("near") and the one beyond it ("far").
+    const char *rules;
+    // The near picture's status when the work runs.
+    RoundedNetworkPicture::Status nearAtRun;
+    // The work runs only after the patience.
+    bool afterPatience;
+    // The near picture is half faded in when it comes, and whole only when the test makes it so.
+    bool fades = false;
+};
+
+class ShownPicturesTest : public ::testing::TestWithParam<WaitCase> {
+protected:
+    static void SetUpTestSuite() { qml_register_types_Tessaro(); }
+
+    void SetUp() override
+    {
+        service.put(QStringLiteral("near.png"), pngOf({40, 60}));
+        service.put(QStringLiteral("far.png"), pngOf({40, 60}));
+        service.addRules(GetParam().rules);
+        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        setEngineService(engine, &cache);
+        window.resize(300, 300);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+
+    // Two pictures: one in the window, one beyond its right edge.
+    void load()
+    {
+        QQmlComponent component(&engine);
+        component.setData(R"(import QtQuick
+import Tessaro
+Item {
+    width: 1000; height: 300
+    RoundedNetworkPicture { objectName: "near"; width: 60; height: 90 }
+    RoundedNetworkPicture { objectName: "far"; x: 600; width: 60; height: 90 }
+})", QUrl(QStringLiteral("qrc:/tests/ShownPictures.qml")));
+        root.reset(qobject_cast<QQuickItem *>(component.create()));
+        ASSERT_NE(root, nullptr) << component.errorString().toStdString();
+        near = root->findChild<RoundedNetworkPicture *>(QStringLiteral("near"));
+        far = root->findChild<RoundedNetworkPicture *>(QStringLiteral("far"));
+        near->setUrl(service.urlOf(QStringLiteral("near.png")));
+        far->setUrl(service.urlOf(QStringLiteral("far.png")));
+        root->setParentItem(window.contentItem());
+    }
+
+    ImageService service;
+    QTemporaryDir folder;
+    platform::SqliteDatabase database;
+    NetworkImageCache cache{database, {folder.filePath(QStringLiteral("index.sqlite")), folder.filePath(QStringLiteral("images"))}};
+    QQmlEngine engine;
+    QQuickWindow window;
+    std::unique_ptr<QQuickItem> root;
+    RoundedNetworkPicture *near = nullptr;
+    RoundedNetworkPicture *far = nullptr;
+};
+
+TEST_P(ShownPicturesTest, RunsOnceThePicturesInTheWindowHaveCome)
+{
+    ASSERT_NO_FATAL_FAILURE(load());
+    ASSERT_EQ(near->status(), RoundedNetworkPicture::Loading);
+    QElapsedTimer clock;
+    clock.start();
+    qint64 ranAt = -1;
+    int runs = 0;
+    RoundedNetworkPicture::Status nearAtRun = RoundedNetworkPicture::Loading;
+    afterShownPictures(root.get(), [&] {
+        ++runs;
+        ranAt = clock.elapsed();
+        nearAtRun = near->status();
+    }, kPatienceMs);
+
+    if (GetParam().fades) {
+        near->setOpacity(0.5);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return near->status() == RoundedNetworkPicture::Ready; }));
+        QTest::qWait(150);
+        EXPECT_EQ(runs, 0) << "ran while the picture was fading in";
+        near->setOpacity(1);
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return runs > 0; }, 5000));
+    EXPECT_EQ(nearAtRun, GetParam().nearAtRun);
+    if (GetParam().afterPatience)
+        EXPECT_GE(ranAt, kPatienceMs - 50);
+    else
+        EXPECT_LT(ranAt, kPatienceMs);
+    QTest::qWait(kPatienceMs);
+    EXPECT_EQ(runs, 1) << "the patience ran the work again";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ShownPicturesTest,
+    ::testing::Values(
+        WaitCase{"ASlowPictureInTheWindow", R"({"path": "/media/images/near.png", "action": "delay", "delay_ms": 300})",
+                 RoundedNetworkPicture::Ready, false},
+        WaitCase{"APictureNeverComingBeyondTheWindow", R"({"path": "/media/images/far.png", "action": "stall"})",
+                 RoundedNetworkPicture::Ready, false},
+        WaitCase{"AFailedPicture", R"({"path": "/media/images/near.png", "action": "respond", "status": 404, "body_text": "gone", "delay_ms": 100})",
+                 RoundedNetworkPicture::Failed, false},
+        WaitCase{"APictureNeverComingInTheWindow", R"({"path": "/media/images/near.png", "action": "stall"})",
+                 RoundedNetworkPicture::Loading, true},
+        WaitCase{"APictureFadingIn", R"({"path": "/media/images/near.png", "action": "delay", "delay_ms": 100})",
+                 RoundedNetworkPicture::Ready, false, true}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace
