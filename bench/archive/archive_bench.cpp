@@ -134,7 +134,7 @@ GridView {
             return 1;
     }
     QTest::qWait(500);
-    const double frameMs = bench::scrollThrough(window, view);
+    const double frameMs = bench::scrollThrough(window, view).frameMs;
     QTest::qWait(500);
     std::printf("%.2f %lld\n", frameMs, static_cast<long long>(bench::residentKiB()));
     root.reset();

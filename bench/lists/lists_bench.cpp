@@ -2,7 +2,8 @@
 // reply, or the title page's comments tab with 2,000 comments, which the service answers ten a page and
 // the tab appends page by page; or, with --bare, a bare Qt Quick ListView of the same texts, fetched
 // from the same server and read from the reply's text. Prints "<first frame with rows, ms> <mean frame
-// ms while scrolling to the end> <resident KiB>". Both sides start their first clock at the same point:
+// ms while scrolling to the end> <resident KiB> <GUI thread CPU ms a frame> <render thread CPU ms a
+// frame> <process CPU ms a frame> <QObjects made while scrolling, per row>". Both sides start their first clock at the same point:
 // for the payments before the page (or the bare list) is made, its QML loaded beforehand on both sides,
 // so the clock holds making the page, the request, the reply's mapping and the first frame with rows;
 // for the comments before the request of the last page, appended to the 1,990 held, to the frame that
@@ -438,10 +439,11 @@ int main(int argc, char *argv[])
         return 1;
     }
     QTest::qWait(1000);
-    const double frameMs = bench::scrollThrough(window, figures.scroller, 300);
+    const bench::ScrollCost scrolled = bench::scrollThrough(window, figures.scroller, 300);
     QTest::qWait(500);
-    std::printf("%lld %.2f %lld\n", static_cast<long long>(figures.firstMs), frameMs,
-                static_cast<long long>(bench::residentKiB()));
+    std::printf("%lld %.2f %lld %.2f %.2f %.2f %.1f\n", static_cast<long long>(figures.firstMs), scrolled.frameMs,
+                static_cast<long long>(bench::residentKiB()), scrolled.guiCpuMs, scrolled.renderCpuMs,
+                scrolled.processCpuMs, double(scrolled.objectsMade) / (ofComments ? kComments : kPayments));
     root.reset();
-    return figures.firstMs < 0 || frameMs < 0 ? 1 : 0;
+    return figures.firstMs < 0 || scrolled.frameMs < 0 ? 1 : 0;
 }

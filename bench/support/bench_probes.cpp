@@ -12,7 +12,11 @@
 #include <QString>
 #include <QTimer>
 
+#include <pthread.h>
+#include <time.h>
+
 #include <algorithm>
+#include <atomic>
 #include <ctime>
 
 namespace tessaro::bench {
@@ -74,6 +78,28 @@ bool waitForFrame(QQuickWindow &window, const std::function<bool()> &done, int t
     return met;
 }
 
+double cpuMs(clockid_t clock)
+{
+    timespec now{};
+    if (clock_gettime(clock, &now) != 0)
+        return -1;
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+// Qt's hook table (qhooks_p.h): slot 3 is called with every QObject as it is made, on any thread.
+extern "C" Q_DECL_IMPORT quintptr qtHookData[];
+constexpr int kAddQObjectHook = 3;
+std::atomic<qint64> objectsMade{0};
+using AddQObjectHook = void (*)(QObject *);
+AddQObjectHook chainedAddHook = nullptr;
+
+void countObject(QObject *made)
+{
+    objectsMade.fetch_add(1, std::memory_order_relaxed);
+    if (chainedAddHook)
+        chainedAddHook(made);
+}
+
 } // namespace
 
 qint64 firstFrame(QQuickWindow &window, const QElapsedTimer &started, const std::function<bool()> &ready,
@@ -98,17 +124,37 @@ double scrollEnd(QQuickItem *view)
     return std::max(number("originY"), number("originY") + number("contentHeight") - view->height());
 }
 
-double scrollThrough(QQuickWindow &window, QQuickItem *view, int maxSteps)
+ScrollCost scrollThrough(QQuickWindow &window, QQuickItem *view, int maxSteps)
 {
     const double start = QQmlProperty::read(view, QStringLiteral("originY")).toDouble();
     QQmlProperty::write(view, QStringLiteral("contentY"), start);
+    // The render thread's clock, read from this thread once the render thread has told it. Static:
+    // a frame may still end on the render thread as the connection goes.
+    static std::atomic<clockid_t> renderClock{-1};
+    renderClock.store(-1);
+    const QMetaObject::Connection rendered = QObject::connect(
+        &window, &QQuickWindow::afterFrameEnd, &window,
+        [] {
+            clockid_t own;
+            if (renderClock.load() == -1 && pthread_getcpuclockid(pthread_self(), &own) == 0)
+                renderClock.store(own);
+        },
+        Qt::DirectConnection);
+    if (!waitForFrame(window, [] { return renderClock.load() != -1; }, 5000))
+        return {};
+    ScrollCost cost;
+    const double gui0 = cpuMs(CLOCK_THREAD_CPUTIME_ID);
+    const double render0 = cpuMs(renderClock.load());
+    const double process0 = cpuMs(CLOCK_PROCESS_CPUTIME_ID);
+    chainedAddHook = reinterpret_cast<AddQObjectHook>(qtHookData[kAddQObjectHook]);
+    qtHookData[kAddQObjectHook] = reinterpret_cast<quintptr>(&countObject);
+    const qint64 objects0 = objectsMade.load();
     QElapsedTimer clock;
     clock.start();
     int steps = 0;
     double step = view->height() / 3;
     if (maxSteps > 0)
         step = std::max(step, QQmlProperty::read(view, QStringLiteral("contentHeight")).toDouble() / maxSteps);
-    double mean = -1;
     for (double y = start;; y += step) {
         // The content grows and shrinks as rows are made, so the end is read again at each step.
         const double end = scrollEnd(view);
@@ -117,11 +163,19 @@ double scrollThrough(QQuickWindow &window, QQuickItem *view, int maxSteps)
             break;
         ++steps;
         if (y >= end) {
-            mean = double(clock.elapsed()) / steps;
+            cost.frameMs = double(clock.elapsed()) / steps;
             break;
         }
     }
-    return mean;
+    qtHookData[kAddQObjectHook] = reinterpret_cast<quintptr>(chainedAddHook);
+    cost.objectsMade = objectsMade.load() - objects0;
+    if (steps > 0) {
+        cost.guiCpuMs = (cpuMs(CLOCK_THREAD_CPUTIME_ID) - gui0) / steps;
+        cost.renderCpuMs = (cpuMs(renderClock.load()) - render0) / steps;
+        cost.processCpuMs = (cpuMs(CLOCK_PROCESS_CPUTIME_ID) - process0) / steps;
+    }
+    QObject::disconnect(rendered);
+    return cost;
 }
 
 } // namespace tessaro::bench

@@ -1,11 +1,15 @@
 #include "core/widgets/tv_icons/svg_icon_painter.h"
+#include "core/widgets/tv_icons/svg_icon_textures.h"
 #include "tv_qml_fixture.h"
 
 #include <QImage>
+#include <QVariantList>
+#include <QVariantMap>
 
 namespace {
 
 using tessaro::SvgIconPainter;
+using tessaro::SvgIconTextures;
 using tessaro::testing::TvQmlFixture;
 
 // One icon on a white window, followed by a box that shows how much room the icon takes.
@@ -123,6 +127,66 @@ TEST_F(SvgIconTest, HoldsItsSquareLoadedOrNot)
         EXPECT_EQ(icon->width(), c.size) << c.asset;
         EXPECT_EQ(icon->height(), c.size) << c.asset;
         EXPECT_EQ(after->x(), c.size) << c.asset;
+    }
+}
+
+// A row of icons, each as its entry of `icons` gives it.
+const QByteArray kIconRow = R"(
+Item {
+    id: scene
+    width: 800; height: 600
+    property var icons: []
+    Row {
+        Repeater {
+            model: scene.icons
+            SvgIcon {
+                required property var modelData
+                asset: modelData.asset; size: modelData.size; color: modelData.tint
+            }
+        }
+    }
+}
+)";
+
+class SvgIconSharingTest : public TvQmlFixture {
+protected:
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(load(kIconRow)); }
+
+    // Shows the icons and draws a frame: the scene graph makes and drops their textures as it syncs.
+    void show(const QVariantList &icons)
+    {
+        root->setProperty("icons", icons);
+        (void)window.grabWindow();
+    }
+};
+
+QVariantMap icon(const char *asset, double size, const char *tint)
+{
+    return {{QStringLiteral("asset"), QString::fromLatin1(asset)},
+            {QStringLiteral("size"), size},
+            {QStringLiteral("tint"), QColor(QString::fromLatin1(tint))}};
+}
+
+TEST_F(SvgIconSharingTest, IconsOfOneDrawingSizeAndColourShareATextureThatGoesWithThem)
+{
+    const char *play = "assets/tv/ic_player_play.svg";
+    struct Case {
+        const char *what;
+        QVariantList icons;
+        int textures;
+    };
+    const std::vector<Case> cases{
+        {"three alike", {icon(play, 24, "red"), icon(play, 24, "red"), icon(play, 24, "red")}, 1},
+        {"another drawing", {icon(play, 24, "red"), icon("assets/tv/ic_home.svg", 24, "red")}, 2},
+        {"another size", {icon(play, 24, "red"), icon(play, 32, "red")}, 2},
+        {"another colour", {icon(play, 24, "red"), icon(play, 24, "blue"), icon(play, 24, "red")}, 2},
+        {"a drawing that does not load", {icon("assets/tv/no_such_icon.svg", 24, "red")}, 0},
+    };
+    for (const Case &c : cases) {
+        show(c.icons);
+        EXPECT_EQ(SvgIconTextures::held(&window), c.textures) << c.what;
+        show({});
+        EXPECT_EQ(SvgIconTextures::held(&window), 0) << c.what << ": released with the last icon";
     }
 }
 

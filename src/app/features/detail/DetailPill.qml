@@ -11,34 +11,36 @@ KeyFace {
     property string icon
 
     clickable: false
-    implicitWidth: row.implicitWidth + 24
+    // As wide as its content and 12 px on either side, so the content sits at 12 px from each edge.
+    implicitWidth: label.implicitWidth + (icon !== "" ? glyph.width + Theme.space2xs : 0) + 24
     implicitHeight: 32
     radius: Theme.radiusPill
     color: Theme.heroPillFill
     border.width: activeFocus ? 2 : 1
     border.color: activeFocus ? Theme.white : highlighted ? Theme.gold : Theme.heroPillBorder
 
-    Row {
-        id: row
-        anchors.centerIn: parent
-        spacing: Theme.space2xs
+    SvgIconPainter {
+        id: glyph
+        visible: pill.icon !== ""
+        // Mirrored: the reading start, the right edge.
+        anchors.left: parent.left
+        anchors.leftMargin: 12
+        anchors.verticalCenter: parent.verticalCenter
+        width: 16
+        height: 16
+        asset: pill.icon
+        color: label.color
+    }
 
-        SvgIconPainter {
-            visible: pill.icon !== ""
-            anchors.verticalCenter: parent.verticalCenter
-            width: 16
-            height: 16
-            asset: pill.icon
-            color: pill.highlighted ? Theme.gold : Theme.white
-        }
-
-        Text {
-            anchors.verticalCenter: parent.verticalCenter
-            text: pill.text
-            textFormat: Text.PlainText
-            color: pill.highlighted ? Theme.gold : Theme.white
-            font.family: Theme.fontFamily
-            font.pixelSize: Theme.fontSmall
-        }
+    Text {
+        id: label
+        anchors.right: parent.right
+        anchors.rightMargin: 12
+        anchors.verticalCenter: parent.verticalCenter
+        text: pill.text
+        textFormat: Text.PlainText
+        color: pill.highlighted ? Theme.gold : Theme.white
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.fontSmall
     }
 }

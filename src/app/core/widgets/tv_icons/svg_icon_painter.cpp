@@ -1,18 +1,43 @@
 #include "svg_icon_painter.h"
 
+#include "svg_icon_textures.h"
 #include "svg_icon_drawings.h"
 
-#include <QImage>
-#include <QPainter>
 #include <QQuickWindow>
 #include <QRectF>
+#include <QSGSimpleTextureNode>
+#include <QSGTexture>
+#include <QSizeF>
+
+#include <utility>
 
 namespace tessaro {
 
+namespace {
+
+// A node that keeps the shared texture it draws alive while it draws it.
+class SharedIconTextureNode final : public QSGSimpleTextureNode {
+public:
+    void show(std::shared_ptr<QSGTexture> texture, const QRectF &rect, QSGTexture::Filtering filtering)
+    {
+        setTexture(texture.get());
+        setSourceRect(QRectF(QPointF(0, 0), texture->textureSize()));
+        // Let go of the one before only once the node no longer draws it.
+        m_held = std::move(texture);
+        setRect(rect);
+        setFiltering(filtering);
+    }
+
+private:
+    std::shared_ptr<QSGTexture> m_held;
+};
+
+} // namespace
+
 SvgIconPainter::SvgIconPainter(QQuickItem *parent)
-    : QQuickPaintedItem(parent)
+    : QQuickItem(parent)
 {
-    setFillColor(Qt::transparent);
+    setFlag(ItemHasContents);
 }
 
 QString SvgIconPainter::resourcePath(const QString &asset)
@@ -44,15 +69,37 @@ void SvgIconPainter::setColor(const QColor &color)
     update();
 }
 
-void SvgIconPainter::paint(QPainter *painter)
+void SvgIconPainter::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
 {
-    const QRectF box = boundingRect();
-    if (!loaded() || box.isEmpty())
-        return;
-    const qreal ratio = window() ? window()->effectiveDevicePixelRatio() : 1.0;
-    const QImage picture = SvgIconDrawings::shared().tinted(m_resource, box.size(), ratio, m_color);
-    if (!picture.isNull())
-        painter->drawImage(box, picture);
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.size() != oldGeometry.size())
+        update();
+}
+
+void SvgIconPainter::itemChange(ItemChange change, const ItemChangeData &value)
+{
+    if (change == ItemDevicePixelRatioHasChanged)
+        update();
+    QQuickItem::itemChange(change, value);
+}
+
+QSGNode *SvgIconPainter::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
+{
+    const QSizeF size(width(), height());
+    std::shared_ptr<QSGTexture> texture;
+    if (loaded())
+        texture = SvgIconTextures::acquire(window(), m_resource, size, window()->effectiveDevicePixelRatio(), m_color);
+    if (!texture) {
+        delete old;
+        return nullptr;
+    }
+    auto *node = static_cast<SharedIconTextureNode *>(old);
+    if (!node)
+        node = new SharedIconTextureNode;
+    // Its picture has whole logical pixels, and so has the rectangle it fills.
+    node->show(std::move(texture), QRectF(QPointF(0, 0), QSizeF(size.toSize())),
+               smooth() ? QSGTexture::Linear : QSGTexture::Nearest);
+    return node;
 }
 
 } // namespace tessaro

@@ -3,7 +3,7 @@
 #include "core/theme/theme_tokens.h"
 
 #include <QColor>
-#include <QQuickPaintedItem>
+#include <QQuickItem>
 #include <QString>
 #include <QSvgRenderer>
 #include <qqmlregistration.h>
@@ -14,8 +14,9 @@ namespace tessaro {
 
 // Draws one SVG asset fitted and centred in the item, every painted pixel in `color` (source-in: the
 // drawing's own colours are ignored, its transparency is kept). An asset that does not load draws
-// nothing; the item keeps its size either way.
-class SvgIconPainter : public QQuickPaintedItem {
+// nothing; the item keeps its size either way. Every icon of the same drawing, size, colour and ratio
+// in a window draws the same texture, so a list's icons cost one picture and batch together.
+class SvgIconPainter : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
     // The asset path inside the application, as "assets/icons/ic_bottom_home.svg".
@@ -35,11 +36,14 @@ public:
     void setColor(const QColor &color);
     [[nodiscard]] bool loaded() const { return m_drawing && m_drawing->isValid(); }
 
-    void paint(QPainter *painter) override;
-
 signals:
     void assetChanged();
     void colorChanged();
+
+protected:
+    QSGNode *updatePaintNode(QSGNode *old, UpdatePaintNodeData *data) override;
+    void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
+    void itemChange(ItemChange change, const ItemChangeData &value) override;
 
 private:
     QString m_asset;
