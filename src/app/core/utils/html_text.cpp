@@ -2,6 +2,7 @@
 
 #include <QStringView>
 
+#include <algorithm>
 #include <limits>
 #include <optional>
 
@@ -121,8 +122,9 @@ QString decodeHtmlEntities(const QString &text)
     qsizetype at = text.indexOf(u'&');
     if (at < 0 || !QStringView(text).isValidUtf16())
         return text;
-    QString decoded;
-    decoded.reserve(text.size());
+    // Written in place: every reference is longer than the units it stands for.
+    QString decoded(text.size(), Qt::Uninitialized);
+    QChar *out = decoded.data();
     qsizetype copiedUpTo = 0;
     while (at >= 0) {
         const std::optional<Reference> reference = referenceAt(text, at);
@@ -131,18 +133,19 @@ QString decodeHtmlEntities(const QString &text)
             continue;
         }
         if (const std::optional<char32_t> character = replacement(*reference)) {
-            decoded += QStringView(text).sliced(copiedUpTo, at - copiedUpTo);
+            out = std::copy(text.cbegin() + copiedUpTo, text.cbegin() + at, out);
             if (QChar::requiresSurrogates(*character)) {
-                decoded += QChar(QChar::highSurrogate(*character));
-                decoded += QChar(QChar::lowSurrogate(*character));
+                *out++ = QChar(QChar::highSurrogate(*character));
+                *out++ = QChar(QChar::lowSurrogate(*character));
             } else {
-                decoded += QChar(char16_t(*character));
+                *out++ = QChar(char16_t(*character));
             }
             copiedUpTo = reference->end;
         }
         at = text.indexOf(u'&', reference->end);
     }
-    decoded += QStringView(text).sliced(copiedUpTo);
+    out = std::copy(text.cbegin() + copiedUpTo, text.cend(), out);
+    decoded.truncate(out - decoded.constData());
     return decoded;
 }
 

@@ -82,6 +82,12 @@ qsizetype downloadPrefixLength(QStringView text)
     return read.spaces() > 0 && text.isValidUtf16() ? read.position() : 0;
 }
 
+// A candidate that wins before any other is looked at.
+bool isLatinTitle(const QString &candidate)
+{
+    return !candidate.isEmpty() && !MediaTitle::hasPersian(candidate) && hasLatinLetter(candidate);
+}
+
 } // namespace
 
 bool MediaTitle::hasPersian(QStringView text)
@@ -104,7 +110,7 @@ QString MediaTitle::preferEnglish(const std::optional<QString> &english, const s
     const QString candidates[] = {stripDownloadPrefix(english.value_or(QString())),
                                   stripDownloadPrefix(plain.value_or(QString()))};
     for (const QString &candidate : candidates) {
-        if (!candidate.isEmpty() && !hasPersian(candidate) && hasLatinLetter(candidate))
+        if (isLatinTitle(candidate))
             return candidate;
     }
     const QString persianTrimmed = trimWs(persian.value_or(QString()));
@@ -113,6 +119,12 @@ QString MediaTitle::preferEnglish(const std::optional<QString> &english, const s
             return candidate;
     }
     return persianTrimmed;
+}
+
+std::optional<QString> MediaTitle::englishAlone(const std::optional<QString> &english)
+{
+    QString candidate = stripDownloadPrefix(english.value_or(QString()));
+    return isLatinTitle(candidate) ? std::optional<QString>(std::move(candidate)) : std::nullopt;
 }
 
 } // namespace tessaro

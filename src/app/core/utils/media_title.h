@@ -22,6 +22,9 @@ public:
     // title again, then the Persian title itself.
     static QString preferEnglish(const std::optional<QString> &english, const std::optional<QString> &persian,
                                  const std::optional<QString> &plain);
+    // preferEnglish's choice when the English title alone makes it (it has Latin letters and no Persian ones),
+    // so the other titles need not be read; nothing otherwise.
+    static std::optional<QString> englishAlone(const std::optional<QString> &english);
 };
 
 } // namespace tessaro

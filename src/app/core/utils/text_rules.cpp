@@ -1,5 +1,7 @@
 #include "core/utils/text_rules.h"
 
+#include <algorithm>
+
 namespace tessaro {
 
 namespace {
@@ -17,8 +19,9 @@ bool isTrimmed(QChar qc)
         || isSpaceSeparatorOrLineSeparator(c);
 }
 
-// The text between the units trimWs removes.
-QStringView trimmedPart(QStringView text)
+} // namespace
+
+QStringView trimWsView(QStringView text)
 {
     qsizetype begin = 0;
     qsizetype end = text.size();
@@ -29,17 +32,30 @@ QStringView trimmedPart(QStringView text)
     return text.sliced(begin, end - begin);
 }
 
-} // namespace
-
 QString trimWs(QStringView text)
 {
-    return trimmedPart(text).toString();
+    return trimWsView(text).toString();
 }
 
 QString trimWs(const QString &text)
 {
-    const QStringView part = trimmedPart(text);
+    const QStringView part = trimWsView(text);
     return part.size() == text.size() ? text : part.toString();
+}
+
+bool isAscii(std::string_view bytes)
+{
+    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+std::string_view trimAsciiWs(std::string_view ascii)
+{
+    const auto isSpace = [](char c) { return (c >= '\t' && c <= '\r') || c == ' '; };
+    while (!ascii.empty() && isSpace(ascii.front()))
+        ascii.remove_prefix(1);
+    while (!ascii.empty() && isSpace(ascii.back()))
+        ascii.remove_suffix(1);
+    return ascii;
 }
 
 bool isEcmaSpace(QChar qc)

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <string_view>
+
 namespace tessaro {
 
 // Removes Unicode White_Space and U+FEFF at both ends. U+200C is a letter joiner, not space, and stays.
@@ -12,6 +14,13 @@ namespace tessaro {
 QString trimWs(QStringView text);
 // The same; a text with nothing to trim is handed back as it is, without a copy.
 QString trimWs(const QString &text);
+// The part of the text trimWs keeps, without a copy.
+QStringView trimWsView(QStringView text);
+
+// Whether all bytes are ASCII: such UTF-8 is the same units in UTF-16, and the white space trimWs removes
+// from it is ASCII white space only, which trimAsciiWs removes.
+bool isAscii(std::string_view bytes);
+std::string_view trimAsciiWs(std::string_view ascii);
 
 // The decimal text of the number with each ASCII digit replaced by its Persian digit.
 QString persianDigits(qint64 number);

@@ -1,5 +1,7 @@
 #include "core/api/json/json_read.h"
 
+#include "core/utils/text_rules.h"
+
 namespace tessaro::json {
 
 namespace {
@@ -136,6 +138,14 @@ std::optional<QString> firstText(const Json &object, Keys keys)
     return std::nullopt;
 }
 
+const Json *textAt(const Json &object, std::string_view key)
+{
+    const Json *value = get(object, key);
+    if (value && !value->is_string())
+        throw JsonTypeError(key, "a text", *value);
+    return value;
+}
+
 std::optional<qint64> integer(const Json &object, std::string_view key)
 {
     const Json *value = get(object, key);
@@ -190,6 +200,17 @@ const Json &requiredObject(const Json &object, std::string_view key)
     if (!value)
         throw JsonTypeError(key, "an object", nullptr);
     return *value;
+}
+
+bool textEquals(const Json &text, std::string_view ascii)
+{
+    const std::string &bytes = text.get_ref<const std::string &>();
+    if (bytes == ascii)
+        return true;
+    // Other ASCII bytes are other units; other bytes may still decode to it (a byte order mark is dropped).
+    if (isAscii(bytes))
+        return false;
+    return fromUtf8(bytes) == QLatin1String(ascii.data(), qsizetype(ascii.size()));
 }
 
 QString fromUtf8(const std::string &utf8)

@@ -58,6 +58,8 @@ QString textOrEmpty(const Json &object, std::string_view key);
 std::optional<QString> nonEmptyText(const Json &object, std::string_view key);
 // The text of the first key that has a value; an empty text is one and ends the search.
 std::optional<QString> firstText(const Json &object, Keys keys);
+// The value when it is a text, checked like text() but not yet turned into a QString.
+const Json *textAt(const Json &object, std::string_view key);
 // An integer only (3.0 is not one); a positive integer beyond the 64-bit signed range fails like another kind.
 std::optional<qint64> integer(const Json &object, std::string_view key);
 // Any JSON number.
@@ -142,6 +144,9 @@ std::optional<qint64> textFormInteger(const Json *value, bool allowHexPrefix = f
 std::optional<qint64> numberOrIntegerText(const Json *value);
 // A number as it is, else the text form read as realText.
 std::optional<double> numberOrRealText(const Json *value);
+
+// Whether a text value reads as the ASCII text; its bytes decide that without a QString where they can.
+bool textEquals(const Json &text, std::string_view ascii);
 
 QString fromUtf8(const std::string &utf8);
 std::string toUtf8(const QString &text);

@@ -51,6 +51,15 @@ QString floatText(double value)
     return QString::fromLatin1(out);
 }
 
+// What QString::number writes, without its locale machinery: the ids of every card pass through here.
+template <typename Integer>
+QString decimalText(Integer value)
+{
+    char digits[24];
+    const auto written = std::to_chars(digits, digits + sizeof digits, value);
+    return QString::fromLatin1(digits, written.ptr - digits);
+}
+
 } // namespace
 
 QString textForm(const Json &value)
@@ -59,9 +68,9 @@ QString textForm(const Json &value)
     case Json::value_t::string:
         return fromUtf8(value.get_ref<const std::string &>());
     case Json::value_t::number_integer:
-        return QString::number(value.get<std::int64_t>());
+        return decimalText(value.get<std::int64_t>());
     case Json::value_t::number_unsigned:
-        return QString::number(value.get<std::uint64_t>());
+        return decimalText(value.get<std::uint64_t>());
     case Json::value_t::number_float:
         return floatText(value.get<double>());
     case Json::value_t::boolean:

@@ -24,7 +24,7 @@ bool isHexDigit(char c)
 // The trimmed text as ASCII; nothing when it holds any other character (no number has one).
 std::optional<std::string> asciiTrimmed(QStringView text)
 {
-    const QString trimmed = tessaro::trimWs(text);
+    const QStringView trimmed = tessaro::trimWsView(text);
     std::string ascii;
     ascii.reserve(trimmed.size());
     for (const QChar c : trimmed) {
@@ -71,14 +71,9 @@ bool takeSign(std::string_view &text)
     return negative;
 }
 
-} // namespace
-
-std::optional<qint64> integerText(QStringView text, bool allowHexPrefix)
+// integerText and realText of a text already trimmed and all ASCII.
+std::optional<qint64> integerOfAscii(std::string_view rest, bool allowHexPrefix)
 {
-    const std::optional<std::string> ascii = asciiTrimmed(text);
-    if (!ascii)
-        return std::nullopt;
-    std::string_view rest = *ascii;
     const bool negative = takeSign(rest);
     int base = 10;
     if (allowHexPrefix && rest.size() > 2 && rest[0] == '0' && (rest[1] == 'x' || rest[1] == 'X')) {
@@ -88,21 +83,19 @@ std::optional<qint64> integerText(QStringView text, bool allowHexPrefix)
     const auto valid = base == 16 ? isHexDigit : isDigit;
     if (rest.empty() || !std::all_of(rest.begin(), rest.end(), valid))
         return std::nullopt;
-    // from_chars takes a minus sign, so the magnitude and sign are read together: -2^63 fits, 2^63 does not.
-    const std::string signedDigits = (negative ? "-" : "") + std::string(rest);
-    qint64 value = 0;
-    const auto [end, error] = std::from_chars(signedDigits.data(), signedDigits.data() + signedDigits.size(), value, base);
-    if (error != std::errc() || end != signedDigits.data() + signedDigits.size())
+    // The magnitude, then the sign: -2^63 fits, 2^63 does not.
+    std::uint64_t magnitude = 0;
+    const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), magnitude, base);
+    if (error != std::errc() || end != rest.data() + rest.size())
         return std::nullopt;
-    return value;
+    constexpr std::uint64_t largest = std::uint64_t(std::numeric_limits<qint64>::max());
+    if (magnitude > largest + (negative ? 1 : 0))
+        return std::nullopt;
+    return negative ? qint64(0 - magnitude) : qint64(magnitude);
 }
 
-std::optional<double> realText(QStringView text)
+std::optional<double> realOfAscii(std::string_view rest)
 {
-    const std::optional<std::string> ascii = asciiTrimmed(text);
-    if (!ascii)
-        return std::nullopt;
-    std::string_view rest = *ascii;
     const bool negative = takeSign(rest);
     // from_chars would also read "inf" and "nan"; a decimal text starts with a digit or a point.
     if (rest.empty() || !(isDigit(rest.front()) || rest.front() == '.'))
@@ -116,6 +109,35 @@ std::optional<double> realText(QStringView text)
     else if (error != std::errc())
         return std::nullopt;
     return negative ? -value : value;
+}
+
+// The same of a JSON text, read from its bytes when they are ASCII.
+std::optional<qint64> integerOfJsonText(const std::string &utf8, bool allowHexPrefix)
+{
+    if (tessaro::isAscii(utf8))
+        return integerOfAscii(tessaro::trimAsciiWs(utf8), allowHexPrefix);
+    return integerText(fromUtf8(utf8), allowHexPrefix);
+}
+
+std::optional<double> realOfJsonText(const std::string &utf8)
+{
+    if (tessaro::isAscii(utf8))
+        return realOfAscii(tessaro::trimAsciiWs(utf8));
+    return realText(fromUtf8(utf8));
+}
+
+} // namespace
+
+std::optional<qint64> integerText(QStringView text, bool allowHexPrefix)
+{
+    const std::optional<std::string> ascii = asciiTrimmed(text);
+    return ascii ? integerOfAscii(*ascii, allowHexPrefix) : std::nullopt;
+}
+
+std::optional<double> realText(QStringView text)
+{
+    const std::optional<std::string> ascii = asciiTrimmed(text);
+    return ascii ? realOfAscii(*ascii) : std::nullopt;
 }
 
 std::optional<qint64> numberAsInteger(const Json &value)
@@ -138,9 +160,20 @@ std::optional<qint64> numberAsInteger(const Json &value)
     return qint64(std::trunc(number));
 }
 
+// Only a text or an integer has a text form that reads as a number: a float's always has a point, an
+// exponent or letters, and true, false, null, lists and objects start with neither a digit nor a point.
 std::optional<qint64> textFormInteger(const Json *value, bool allowHexPrefix)
 {
-    return value ? integerText(textForm(*value), allowHexPrefix) : std::nullopt;
+    if (!value)
+        return std::nullopt;
+    if (value->is_string())
+        return integerOfJsonText(value->get_ref<const std::string &>(), allowHexPrefix);
+    if (value->is_number_unsigned())
+        return value->get<std::uint64_t>() > std::uint64_t(INT64_MAX) ? std::nullopt
+                                                                     : std::optional<qint64>(value->get<std::int64_t>());
+    if (value->is_number_integer())
+        return value->get<std::int64_t>();
+    return std::nullopt;
 }
 
 std::optional<qint64> numberOrIntegerText(const Json *value)
@@ -156,7 +189,9 @@ std::optional<double> numberOrRealText(const Json *value)
         return std::nullopt;
     if (value->is_number())
         return value->get<double>();
-    return realText(textForm(*value));
+    if (value->is_string())
+        return realOfJsonText(value->get_ref<const std::string &>());
+    return std::nullopt;
 }
 
 } // namespace tessaro::json

@@ -17,7 +17,11 @@ QString LumoraMappers::postId(const Json &object)
 
 QString LumoraMappers::mediaUrl(const Json *value)
 {
-    return value ? MediaUrlResolver::resolve(json::textForm(*value)) : QString();
+    if (!value)
+        return QString();
+    if (value->is_string())
+        return MediaUrlResolver::resolveUtf8(value->get_ref<const std::string &>());
+    return MediaUrlResolver::resolve(json::textForm(*value));
 }
 
 std::optional<QString> LumoraMappers::logoOrNull(const Json &object)
@@ -51,12 +55,19 @@ void LumoraMappers::readCardTitles(const Json &object, MediaItem::Fields &fields
 {
     const std::optional<QString> english = json::textFormOrNone(json::firstPresent(object, {"en_title", "enTitle"}));
     const std::optional<QString> persian = json::firstText(object, {"fa_title", "fa_name", "faTitle"});
-    const std::optional<QString> plain = json::text(object, "title");
+    // Checked in its turn, but read only when the other two titles leave it a part to play.
+    const Json *plainValue = json::textAt(object, "title");
 
-    fields.title = decodeHtmlEntities(MediaTitle::preferEnglish(english, persian, plain));
-    if (const QString persianTitle = trimWs(persian.value_or(QString())); !persianTitle.isEmpty()) {
+    std::optional<QString> title = MediaTitle::englishAlone(english);
+    const QString persianTitle = persian ? trimWs(*persian) : QString();
+    std::optional<QString> plain;
+    if (plainValue && (!title || persianTitle.isEmpty()))
+        plain = json::fromUtf8(plainValue->get_ref<const std::string &>());
+
+    fields.title = decodeHtmlEntities(title ? *title : MediaTitle::preferEnglish(english, persian, plain));
+    if (!persianTitle.isEmpty()) {
         fields.titleFa = decodeHtmlEntities(persianTitle);
-    } else if (const QString plainTitle = trimWs(plain.value_or(QString()));
+    } else if (const QString plainTitle = plain ? trimWs(*plain) : QString();
                !plainTitle.isEmpty() && MediaTitle::hasPersian(plainTitle)) {
         fields.titleFa = decodeHtmlEntities(plainTitle);
     }
@@ -96,7 +107,8 @@ std::optional<qint64> LumoraMappers::pickInt(const Json &object, Keys keys)
 
 QString LumoraMappers::postType(const Json &object)
 {
-    return json::text(object, "postType") == MediaItem::series() ? MediaItem::series() : MediaItem::movie();
+    const Json *type = json::textAt(object, "postType");
+    return type && json::textEquals(*type, "series") ? MediaItem::series() : MediaItem::movie();
 }
 
 } // namespace tessaro

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <optional>
+#include <string_view>
 
 namespace tessaro {
 
@@ -15,6 +16,9 @@ public:
     // replaced by the base URL; anything else passes unchanged. Null and blanks give the empty text.
     [[nodiscard]] static QString resolve(const std::optional<QString> &url);
     [[nodiscard]] static QString resolve(const std::optional<QString> &url, const QString &baseUrl);
+    // resolve of a text given as UTF-8 (a reply's bytes), decoded only when it is no ASCII site path.
+    [[nodiscard]] static QString resolveUtf8(std::string_view utf8);
+    [[nodiscard]] static QString resolveUtf8(std::string_view utf8, const QString &baseUrl);
 
     // resolve, then an image proxy's picture (its "src" parameter, when that resolves to an absolute
     // address) is taken out of it; another query is written again from its decoded pairs.
