@@ -19,7 +19,8 @@ QThreadPool &pictureWorkers();
 void workerDone();
 
 // Runs `work` on the pictures' worker threads; the awaiting coroutine resumes on its own thread with
-// the answer. For work that touches no object of the caller's thread (decoding, painting into an image).
+// the answer. For work that touches no object of the caller's thread (decoding, painting into an image,
+// reading or writing a cached file).
 template <typename Work>
 QCoro::Task<std::invoke_result_t<Work>> onWorker(Work work)
 {
