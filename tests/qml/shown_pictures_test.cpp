@@ -37,6 +37,7 @@ struct WaitCase {
     bool afterPatience;
     // The near picture is half faded in when it comes, and whole only when the test makes it so.
     bool fades = false;
+    friend void PrintTo(const WaitCase &c, std::ostream *out) { *out << c.name; }
 };
 
 class ShownPicturesTest : public ::testing::TestWithParam<WaitCase> {
