@@ -28,9 +28,9 @@ struct IconTextureKey {
     bool operator==(const IconTextureKey &) const = default;
 };
 
-size_t qHash(const IconTextureKey &key, size_t seed = 0)
+size_t qHash(const IconTextureKey &key, size_t start = 0)
 {
-    return qHashMulti(seed, key.window, key.resource, key.width, key.height, key.ratio, key.color);
+    return qHashMulti(start, key.window, key.resource, key.width, key.height, key.ratio, key.color);
 }
 
 struct IconTextureTable {
