@@ -181,10 +181,6 @@ TEST_F(ShellViewTest, TheRailWidensUnderThePointerAndTheContentNarrows)
 // entry and to the version line, and a click lands on the entry under it, also while the rail widens.
 TEST_F(ShellViewTest, TheWidenedRailOfTheSmallestWindowScrollsToEveryEntry)
 {
-    // Off until its flakiness is understood: an entry stays out of the wheel's reach, or whole before the key
-    // walk, in about one run of three beside other tests, and when run alone.
-    if (qEnvironmentVariableIsEmpty("TESSARO_FLAKY_RAIL_WALK"))
-        GTEST_SKIP() << "flaky; set TESSARO_FLAKY_RAIL_WALK=1 to run it";
     window.resize(1000, 650);
     renderFrame();
     QQuickItem *rail = find(QStringLiteral("desktopRail"));
@@ -193,9 +189,13 @@ TEST_F(ShellViewTest, TheWidenedRailOfTheSmallestWindowScrollsToEveryEntry)
     ASSERT_NE(scroller, nullptr);
     const auto sceneRect = [](const QQuickItem *at) { return at->mapRectToScene(QRectF(0, 0, at->width(), at->height())); };
     const auto shownWhole = [&](const QQuickItem *entry) { return sceneRect(rail).contains(sceneRect(entry)); };
+    // A wheel's events carry their time, a made one 0: the Flickable then reads its own clock, restarted by
+    // every click, and drops a turn that lands in the millisecond of the one before. One turn a notch apart.
+    ulong wheelTime = 1000;
     const auto turnWheel = [&](int steps) {
         const QPointF at = rail->mapToScene(QPointF(rail->width() / 2, rail->height() / 2));
         QWheelEvent wheel(at, window.mapToGlobal(at), {}, {0, 120 * steps}, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        wheel.setTimestamp(wheelTime += 100);
         QCoreApplication::sendEvent(&window, &wheel);
         ASSERT_TRUE(waitUntil([&] { return !scroller->property("moving").toBool(); }));
     };
