@@ -1,5 +1,7 @@
 #include "image_service.h"
 
+#include "core/widgets/network_image/worker_task.h"
+
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -8,6 +10,15 @@
 #include <gtest/gtest.h>
 
 namespace tessaro::testing {
+
+void finishPictureWork()
+{
+    // A worker's answer comes back as a posted event, and the answer to it may post one more.
+    for (int round = 0; round < 3; ++round) {
+        pictureWorkers().waitForDone();
+        QCoreApplication::processEvents();
+    }
+}
 
 QByteArray pngOf(QSize size, QColor colour)
 {

@@ -31,6 +31,10 @@ std::optional<T> finish(QCoro::Task<T> task, int limitMs = 20000)
     return *out;
 }
 
+// Lets the pictures' workers end what they were given and their answers reach this thread: a fresh
+// picture is written and recorded after its waiters have it.
+void finishPictureWork();
+
 // A PNG of one colour.
 QByteArray pngOf(QSize size, QColor colour = Qt::darkCyan);
 

@@ -1,4 +1,5 @@
 #include "core/widgets/network_image/network_image_cache.h"
+#include "core/widgets/network_image/worker_task.h"
 #include "image_service.h"
 #include "platform/linux/sqlite_database.h"
 #include "platform/platform_registry.h"
@@ -7,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSemaphore>
 
 #include <gtest/gtest.h>
 
@@ -14,6 +16,7 @@ namespace {
 
 using namespace tessaro;
 using tessaro::testing::finish;
+using tessaro::testing::finishPictureWork;
 using tessaro::testing::ImageService;
 using tessaro::testing::pngOf;
 
@@ -38,7 +41,12 @@ protected:
     [[nodiscard]] QString filesFolder() const { return folder.filePath(QStringLiteral("cache/images")); }
     [[nodiscard]] QStringList storedFiles() const { return QDir(filesFolder()).entryList(QDir::Files | QDir::Hidden); }
 
-    ImageBytes fetch(const QString &url) { return finish(cache->fetch(url)).value_or(ImageBytes::failed(QStringLiteral("hung"))); }
+    ImageBytes fetch(const QString &url)
+    {
+        const ImageBytes bytes = finish(cache->fetch(url)).value_or(ImageBytes::failed(QStringLiteral("hung")));
+        finishPictureWork();
+        return bytes;
+    }
     ImageBytes fetchPoster() { return fetch(service.urlOf(kPoster)); }
 
     ImageService service;
@@ -87,6 +95,27 @@ TEST_F(NetworkImageCacheTest, RequestsInFlightForOneUrlShareOneTransfer)
     ASSERT_TRUE(a && b);
     EXPECT_EQ(a->data, poster);
     EXPECT_EQ(b->data, poster);
+    EXPECT_EQ(service.requestsFor(kPoster), 1);
+}
+
+// The workers held busy: a fresh picture then cannot be written, and its waiters must not wait for that.
+TEST_F(NetworkImageCacheTest, AFreshPictureIsAnsweredBeforeItIsWrittenAndSharedUntilItIs)
+{
+    QSemaphore release;
+    for (int worker = 0; worker < pictureWorkers().maxThreadCount(); ++worker)
+        pictureWorkers().start([&release] { release.acquire(); });
+
+    const auto first = finish(cache->fetch(service.urlOf(kPoster)), 3000);
+    const auto second = finish(cache->fetch(service.urlOf(kPoster)), 3000);
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first->data, poster);
+    EXPECT_EQ(second->data, poster);
+    EXPECT_FALSE(second->fromDisk);
+    EXPECT_EQ(service.requestsFor(kPoster), 1);
+
+    release.release(pictureWorkers().maxThreadCount());
+    finishPictureWork();
+    EXPECT_TRUE(fetchPoster().fromDisk);
     EXPECT_EQ(service.requestsFor(kPoster), 1);
 }
 

@@ -16,6 +16,7 @@ namespace {
 
 using namespace tessaro;
 using tessaro::testing::finish;
+using tessaro::testing::finishPictureWork;
 using tessaro::testing::ImageService;
 using tessaro::testing::pngOf;
 
@@ -90,8 +91,16 @@ protected:
 
     LoadedImage load(const QString &name, QSize requested = {})
     {
-        return finish(loadNetworkImage(cache(), service.urlOf(name), requested))
-            .value_or(LoadedImage{{}, QStringLiteral("hung"), {}});
+        LoadedImage loaded = finish(loadNetworkImage(cache(), service.urlOf(name), requested))
+                                 .value_or(LoadedImage{{}, QStringLiteral("hung"), {}});
+        finishPictureWork();
+        return loaded;
+    }
+    ImageBytes fetch(const QString &name)
+    {
+        const ImageBytes bytes = finish(cache().fetch(service.urlOf(name))).value_or(ImageBytes::failed(QStringLiteral("hung")));
+        finishPictureWork();
+        return bytes;
     }
 
     ImageService service;
@@ -133,14 +142,14 @@ TEST_F(NetworkImageLoaderTest, AStoredFileThatDoesNotDecodeIsDroppedAndFetchedAg
 {
     // The host once answered with something that is not a picture; the cache stored those bytes.
     service.put(QStringLiteral("poster.png"), QByteArray("<html>maintenance</html>"));
-    ASSERT_TRUE(finish(cache().fetch(service.urlOf(QStringLiteral("poster.png"))))->ok());
+    ASSERT_TRUE(fetch(QStringLiteral("poster.png")).ok());
     service.put(QStringLiteral("poster.png"), pngOf({40, 60}));
 
     const LoadedImage loaded = load(QStringLiteral("poster.png"));
     ASSERT_TRUE(loaded.failure.isEmpty()) << loaded.failure.toStdString();
     EXPECT_EQ(loaded.image.size(), QSize(40, 60));
     EXPECT_EQ(service.requestsFor(QStringLiteral("poster.png")), 2);
-    EXPECT_TRUE(finish(cache().fetch(service.urlOf(QStringLiteral("poster.png"))))->fromDisk);
+    EXPECT_TRUE(fetch(QStringLiteral("poster.png")).fromDisk);
 }
 
 TEST_F(NetworkImageLoaderTest, AFreshDownloadThatDoesNotDecodeIsReportedAndNotKept)

@@ -32,7 +32,8 @@ public:
     [[nodiscard]] const ImageBytes &result() const { return m_result; }
     // Ends the transfer now, as a failure.
     void abort();
-    // Finished, and whatever its owner does with the result (the cache stores it) is done.
+    // Finished, and its owner lets its waiters have the result (the cache, having looked at it, settles a
+    // whole picture before it writes it).
     [[nodiscard]] bool isSettled() const { return m_settled; }
     void settle();
     // Settles as a failure, whatever came: for an owner that goes before it could use the result.

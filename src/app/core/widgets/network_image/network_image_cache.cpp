@@ -135,6 +135,9 @@ void NetworkImageCache::drop(const QString &url)
 {
     if (const std::optional<ImageIndexEntry> entry = m_index.find(url))
         forget(*entry);
+    // A fresh picture still being written is then not recorded.
+    if (const auto writing = m_downloads.constFind(url); writing != m_downloads.constEnd() && (*writing)->isSettled())
+        m_downloads.erase(writing);
 }
 
 std::shared_ptr<ImageDownload> NetworkImageCache::download(const QString &url)
@@ -143,16 +146,20 @@ std::shared_ptr<ImageDownload> NetworkImageCache::download(const QString &url)
         return *running;
     auto transfer = std::make_shared<ImageDownload>(m_network, QUrl(url), m_limits.download);
     m_downloads.insert(url, transfer);
-    // Its waiters resume once it is stored, so a picture asked for again is served from the disk. Stored
-    // from the queue and written by a worker: many pictures arriving together would otherwise keep the
-    // UI thread until the last of them was written.
+    // Its waiters resume as it arrives, before it is written: the write would hold a picture on the screen
+    // back behind the files of every picture that came before it. It stays listed until it is recorded, so
+    // a picture asked for again meanwhile shares these bytes. Stored from the queue and written by a
+    // worker: many pictures arriving together would otherwise keep the UI thread until the last of them
+    // was written.
     connect(transfer.get(), &ImageDownload::finished, this, [this, url, raw = transfer.get()] {
         QMetaObject::invokeMethod(this, [this, url, raw] {
             const auto running = m_downloads.constFind(url);
             if (running == m_downloads.constEnd() || running->get() != raw)
                 return;
             if (raw->result().ok()) {
-                store(url, *running);
+                const std::shared_ptr<ImageDownload> arrived = *running;
+                arrived->settle();
+                store(url, arrived);
                 return;
             }
             const std::shared_ptr<ImageDownload> failed = *running;
@@ -168,11 +175,15 @@ void NetworkImageCache::store(const QString &url, const std::shared_ptr<ImageDow
     const QString name = fileNameFor(url);
     auto writing = [path = pathOf(name), data = transfer->result().data] { return writeWhole(path, data); };
     QCoro::connect(onWorker(std::move(writing)), this, [this, url, name, transfer](const QByteArray &digest) {
-        if (!digest.isEmpty())
-            record({url, name, transfer->result().data.size(), digest});
-        if (m_downloads.value(url) == transfer)
+        const bool dropped = m_downloads.value(url) != transfer;
+        if (!dropped)
             m_downloads.remove(url);
-        transfer->settle();
+        if (digest.isEmpty())
+            return;
+        if (!dropped)
+            record({url, name, transfer->result().data.size(), digest});
+        else if (!m_downloads.contains(url) && !m_index.find(url))
+            QFile::remove(pathOf(name));
     });
 }
 

@@ -51,15 +51,16 @@ public:
 
     [[nodiscard]] static bool isFetchable(const QString &url);
 
-    // The picture's bytes, from disk or from its host; a fresh download answers once it is stored. Files
-    // are read, checked and written on the pictures' worker threads. Never raises.
+    // The picture's bytes, from disk or from its host; a fresh download answers as it arrives and is
+    // stored after. Files are read, checked and written on the pictures' worker threads. Never raises.
     QCoro::Task<ImageBytes> fetch(QString url);
-    // Forgets the stored picture, for one whose bytes turned out not to be a picture.
+    // Forgets the stored picture, or the one still being written, for one whose bytes turned out not to be
+    // a picture.
     void drop(const QString &url);
 
 private:
     std::shared_ptr<ImageDownload> download(const QString &url);
-    // Writes the transfer's picture on a worker, records it and settles the transfer.
+    // Writes the settled transfer's picture on a worker and records it, unless it was dropped meanwhile.
     void store(const QString &url, const std::shared_ptr<ImageDownload> &transfer);
     void record(const ImageIndexEntry &entry);
     void forget(const ImageIndexEntry &entry);
