@@ -174,7 +174,8 @@ void NetworkImageCache::store(const QString &url, const std::shared_ptr<ImageDow
 {
     const QString name = fileNameFor(url);
     auto writing = [path = pathOf(name), data = transfer->result().data] { return writeWhole(path, data); };
-    QCoro::connect(onWorker(std::move(writing)), this, [this, url, name, transfer](const QByteArray &digest) {
+    // Behind the pictures waiting to be read or decoded: nobody waits for a write.
+    QCoro::connect(onWorker(std::move(writing), -1), this, [this, url, name, transfer](const QByteArray &digest) {
         const bool dropped = m_downloads.value(url) != transfer;
         if (!dropped)
             m_downloads.remove(url);

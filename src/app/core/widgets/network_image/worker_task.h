@@ -20,9 +20,9 @@ void workerDone();
 
 // Runs `work` on the pictures' worker threads; the awaiting coroutine resumes on its own thread with
 // the answer. For work that touches no object of the caller's thread (decoding, painting into an image,
-// reading or writing a cached file).
+// reading or writing a cached file). Work of a higher `priority` waits less.
 template <typename Work>
-QCoro::Task<std::invoke_result_t<Work>> onWorker(Work work)
+QCoro::Task<std::invoke_result_t<Work>> onWorker(Work work, int priority = 0)
 {
     using Result = std::invoke_result_t<Work>;
     auto promise = std::make_shared<QPromise<Result>>();
@@ -32,7 +32,7 @@ QCoro::Task<std::invoke_result_t<Work>> onWorker(Work work)
         promise->addResult(work());
         promise->finish();
         workerDone();
-    });
+    }, priority);
     co_return co_await future;
 }
 
