@@ -1,6 +1,8 @@
 #include "video/video_test_support.h"
 
 #include <QCoroTask>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
@@ -39,6 +41,33 @@ TEST_F(MpvControllerTest, IsTheMediaEnginesPlayer)
     EXPECT_FALSE(installed.registry.videoPlayer->canPlay()) << "the host registers the stand-in";
     EXPECT_TRUE(player->canPlay());
     EXPECT_EQ(player->backendName(), QStringLiteral("libmpv"));
+}
+
+// The names of this process's threads the engine's scripts run on ("mpv/lua script …").
+QStringList engineScriptThreads()
+{
+    QStringList names;
+    for (const QFileInfo &task : QDir(QStringLiteral("/proc/self/task")).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(task.filePath() + QStringLiteral("/comm"));
+        if (comm.open(QIODevice::ReadOnly)) {
+            const QString name = QString::fromUtf8(comm.readAll()).trimmed();
+            if (name.startsWith(QLatin1String("mpv/lua")))
+                names << name;
+        }
+    }
+    return names;
+}
+
+// The engine's own scripts (overlays, stream resolvers, console) would start a thread each and hook
+// every load; a clip uses none of them.
+TEST_F(MpvControllerTest, AStartedClipRunsNoneOfTheEnginesScripts)
+{
+    const std::unique_ptr<VideoController> controller = player->createForAsset(QStringLiteral("assets/branding/tessaro_3d_loop.mp4"));
+    start(*controller, true);
+    ASSERT_TRUE(controller->isInitialized());
+    const QStringList threads = engineScriptThreads();
+    EXPECT_TRUE(threads.isEmpty()) << threads.join(QStringLiteral(", ")).toStdString();
+    finish(controller->release());
 }
 
 struct SizeCase {

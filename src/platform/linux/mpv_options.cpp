@@ -20,6 +20,11 @@ bool hasSoundOutput()
         && (QFileInfo::exists(runtime + QStringLiteral("/pulse/native")) || QFileInfo::exists(runtime + QStringLiteral("/pipewire-0")));
 }
 
+QString refusal(const MpvHandle &handle, const char *name, int status)
+{
+    return handle.errorText(QStringLiteral("the media engine refused the option %1").arg(QString::fromLatin1(name)), status);
+}
+
 } // namespace
 
 QByteArray chooseAudioOutput()
@@ -33,14 +38,38 @@ QByteArray chooseAudioOutput()
 QString setStartOption(const MpvHandle &handle, const char *name, const char *value)
 {
     const int status = handle.api().setOptionString(handle.get(), name, value);
-    return status < 0 ? handle.errorText(QStringLiteral("the media engine refused the option %1").arg(QString::fromLatin1(name)), status)
-                      : QString();
+    return status < 0 ? refusal(handle, name, status) : QString();
 }
 
 QString applyAudioOutput(const MpvHandle &handle)
 {
     const QByteArray audioOutput = chooseAudioOutput();
     return audioOutput.isEmpty() ? QString() : setStartOption(handle, "ao", audioOutput.constData());
+}
+
+QString setKnownStartOptions(const MpvHandle &handle, std::span<const std::pair<const char *, const char *>> options)
+{
+    for (const auto &[name, value] : options) {
+        const int status = handle.api().setOptionString(handle.get(), name, value);
+        if (status == MPV_ERROR_OPTION_NOT_FOUND)
+            continue;
+        if (status < 0)
+            return refusal(handle, name, status);
+    }
+    return {};
+}
+
+QString applyNoEngineScripts(const MpvHandle &handle)
+{
+    static constexpr std::pair<const char *, const char *> options[] = {
+        {"osc", "no"},
+        {"load-scripts", "no"},
+        {"ytdl", "no"},
+        {"load-stats-overlay", "no"},
+        {"load-osd-console", "no"},
+        {"load-auto-profiles", "no"},
+    };
+    return setKnownStartOptions(handle, options);
 }
 
 QString applyStartOptions(const MpvHandle &handle)
@@ -63,6 +92,8 @@ QString applyStartOptions(const MpvHandle &handle)
         if (QString error = setStartOption(handle, name, value); !error.isEmpty())
             return error;
     }
+    if (QString error = applyNoEngineScripts(handle); !error.isEmpty())
+        return error;
     return applyAudioOutput(handle);
 }
 

@@ -3,6 +3,9 @@
 #include <QByteArray>
 #include <QString>
 
+#include <span>
+#include <utility>
+
 namespace tessaro::platform {
 
 class MpvHandle;
@@ -20,6 +23,15 @@ inline constexpr const char *kAudioOutputVariable = "TESSARO_MPV_AO";
 
 // Sets the audio output choice below, if any; the engine's text when it refuses, else empty.
 [[nodiscard]] QString applyAudioOutput(const MpvHandle &handle);
+
+// Sets each option in turn on a handle not yet initialised, passing over one this engine does not know
+// (older engines lack some). Answers the engine's text of the first it refused, else empty.
+[[nodiscard]] QString setKnownStartOptions(const MpvHandle &handle, std::span<const std::pair<const char *, const char *>> options);
+
+// Turns the engine's own scripts off (overlays, stream resolvers, console, statistics, auto profiles):
+// each starts a thread and runs hooks on every load, and no view uses them. An option this engine does
+// not know is passed over. Answers the engine's text when it refuses one, else empty.
+[[nodiscard]] QString applyNoEngineScripts(const MpvHandle &handle);
 
 // The options of a new player, before it is initialised. Answers the engine's text of the first
 // option it refused, or empty.

@@ -28,14 +28,6 @@ const std::vector<std::pair<const char *, const char *>> &playerStartOptions()
         {"hdr-compute-peak", "no"},
         {"subs-fallback", "yes"},
         {"subs-with-matching-audio", "yes"},
-        {"osc", "no"},
-        // The engine's own scripts (stream resolvers, overlays, console) start threads and run hooks
-        // on every load; the player uses none of them.
-        {"load-scripts", "no"},
-        {"ytdl", "no"},
-        {"load-stats-overlay", "no"},
-        {"load-osd-console", "no"},
-        {"load-auto-profiles", "no"},
         {"osd-level", "0"},
         // Frames go nowhere until the video item has made its render context.
         {"vo", "null"},
@@ -58,13 +50,11 @@ QString applyPlayerOptions(const MpvHandle &handle)
 {
     if (QString error = setStartOption(handle, "vid", "no"); !error.isEmpty())
         return error;
-    for (const auto &[name, value] : playerStartOptions()) {
-        // Older engines lack some of the subtitle choices; they change nothing the player relies on.
-        if (handle.api().setOptionString(handle.get(), name, value) == MPV_ERROR_OPTION_NOT_FOUND)
-            continue;
-        if (QString error = setStartOption(handle, name, value); !error.isEmpty())
-            return error;
-    }
+    // Older engines lack some of the subtitle choices; they change nothing the player relies on.
+    if (QString error = setKnownStartOptions(handle, playerStartOptions()); !error.isEmpty())
+        return error;
+    if (QString error = applyNoEngineScripts(handle); !error.isEmpty())
+        return error;
     return applyAudioOutput(handle);
 }
 
