@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QSemaphore>
 
 #include <gtest/gtest.h>
@@ -102,8 +103,11 @@ TEST_F(NetworkImageCacheTest, RequestsInFlightForOneUrlShareOneTransfer)
 TEST_F(NetworkImageCacheTest, AFreshPictureIsAnsweredBeforeItIsWrittenAndSharedUntilItIs)
 {
     QSemaphore release;
-    for (int worker = 0; worker < pictureWorkers().maxThreadCount(); ++worker)
+    const int workers = pictureWorkers().maxThreadCount();
+    for (int worker = 0; worker < workers; ++worker)
         pictureWorkers().start([&release] { release.acquire(); });
+    // Let go on every way out, or the workers would hold the semaphore past its end and every later test.
+    auto letGo = qScopeGuard([&] { release.release(workers); pictureWorkers().waitForDone(); });
 
     const auto first = finish(cache->fetch(service.urlOf(kPoster)), 3000);
     const auto second = finish(cache->fetch(service.urlOf(kPoster)), 3000);
@@ -113,7 +117,8 @@ TEST_F(NetworkImageCacheTest, AFreshPictureIsAnsweredBeforeItIsWrittenAndSharedU
     EXPECT_FALSE(second->fromDisk);
     EXPECT_EQ(service.requestsFor(kPoster), 1);
 
-    release.release(pictureWorkers().maxThreadCount());
+    letGo.dismiss();
+    release.release(workers);
     finishPictureWork();
     EXPECT_TRUE(fetchPoster().fromDisk);
     EXPECT_EQ(service.requestsFor(kPoster), 1);

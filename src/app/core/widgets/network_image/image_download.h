@@ -32,8 +32,7 @@ public:
     [[nodiscard]] const ImageBytes &result() const { return m_result; }
     // Ends the transfer now, as a failure.
     void abort();
-    // Finished, and its owner lets its waiters have the result (the cache, having looked at it, settles a
-    // whole picture before it writes it).
+    // Finished, and its owner has let its waiters have the result.
     [[nodiscard]] bool isSettled() const { return m_settled; }
     void settle();
     // Settles as a failure, whatever came: for an owner that goes before it could use the result.

@@ -147,10 +147,9 @@ std::shared_ptr<ImageDownload> NetworkImageCache::download(const QString &url)
     auto transfer = std::make_shared<ImageDownload>(m_network, QUrl(url), m_limits.download);
     m_downloads.insert(url, transfer);
     // Its waiters resume as it arrives, before it is written: the write would hold a picture on the screen
-    // back behind the files of every picture that came before it. It stays listed until it is recorded, so
-    // a picture asked for again meanwhile shares these bytes. Stored from the queue and written by a
-    // worker: many pictures arriving together would otherwise keep the UI thread until the last of them
-    // was written.
+    // behind the files of every picture that came before it. It stays listed until it is recorded, so a
+    // picture asked for again meanwhile shares these bytes. Written by a worker, from the queue, so that
+    // many pictures arriving together do not keep the UI thread.
     connect(transfer.get(), &ImageDownload::finished, this, [this, url, raw = transfer.get()] {
         QMetaObject::invokeMethod(this, [this, url, raw] {
             const auto running = m_downloads.constFind(url);
@@ -176,13 +175,14 @@ void NetworkImageCache::store(const QString &url, const std::shared_ptr<ImageDow
     auto writing = [path = pathOf(name), data = transfer->result().data] { return writeWhole(path, data); };
     // Behind the pictures waiting to be read or decoded: nobody waits for a write.
     QCoro::connect(onWorker(std::move(writing), -1), this, [this, url, name, transfer](const QByteArray &digest) {
-        const bool dropped = m_downloads.value(url) != transfer;
-        if (!dropped)
+        const bool current = m_downloads.value(url) == transfer;
+        if (current)
             m_downloads.remove(url);
         if (digest.isEmpty())
             return;
-        if (!dropped)
+        if (current)
             record({url, name, transfer->result().data.size(), digest});
+        // Dropped while written (not a picture): the file goes, unless a newer copy has come since.
         else if (!m_downloads.contains(url) && !m_index.find(url))
             QFile::remove(pathOf(name));
     });
