@@ -59,6 +59,15 @@ QString setKnownStartOptions(const MpvHandle &handle, std::span<const std::pair<
     return {};
 }
 
+QString applyPeerVerification(const MpvHandle &handle)
+{
+    // The engine checks no certificate unless told to.
+    if (QString error = setStartOption(handle, "tls-verify", "yes"); !error.isEmpty())
+        return error;
+    const QByteArray authority = TESSARO_DEV_OVERRIDES ? qgetenv(kTrustedAuthorityVariable) : QByteArray();
+    return authority.isEmpty() ? QString() : setStartOption(handle, "tls-ca-file", authority.constData());
+}
+
 QString applyNoEngineScripts(const MpvHandle &handle)
 {
     static constexpr std::pair<const char *, const char *> options[] = {
@@ -70,6 +79,15 @@ QString applyNoEngineScripts(const MpvHandle &handle)
         {"load-auto-profiles", "no"},
     };
     return setKnownStartOptions(handle, options);
+}
+
+QString applyEveryEngineOptions(const MpvHandle &handle)
+{
+    if (QString error = applyPeerVerification(handle); !error.isEmpty())
+        return error;
+    if (QString error = applyNoEngineScripts(handle); !error.isEmpty())
+        return error;
+    return applyAudioOutput(handle);
 }
 
 QString applyStartOptions(const MpvHandle &handle)
@@ -92,9 +110,7 @@ QString applyStartOptions(const MpvHandle &handle)
         if (QString error = setStartOption(handle, name, value); !error.isEmpty())
             return error;
     }
-    if (QString error = applyNoEngineScripts(handle); !error.isEmpty())
-        return error;
-    return applyAudioOutput(handle);
+    return applyEveryEngineOptions(handle);
 }
 
 } // namespace tessaro::platform

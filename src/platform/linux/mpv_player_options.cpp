@@ -53,9 +53,7 @@ QString applyPlayerOptions(const MpvHandle &handle)
     // Older engines lack some of the subtitle choices; they change nothing the player relies on.
     if (QString error = setKnownStartOptions(handle, playerStartOptions()); !error.isEmpty())
         return error;
-    if (QString error = applyNoEngineScripts(handle); !error.isEmpty())
-        return error;
-    return applyAudioOutput(handle);
+    return applyEveryEngineOptions(handle);
 }
 
 bool isPlayerErrorReport(const QByteArray &prefix, const QByteArray &level, const QString &trimmedText)

@@ -18,7 +18,7 @@ inline constexpr const char *kPlayerDemuxerOptions =
 // The options of a new engine player, in the order they are set, before the audio output choice.
 [[nodiscard]] const std::vector<std::pair<const char *, const char *>> &playerStartOptions();
 
-// Sets "vid" "no", the options above, the engine's scripts off and the audio output choice on a handle
+// Sets "vid" "no", the options above and those of every engine (mpv_options.h) on a handle
 // not yet initialised.
 // Answers the engine's text of the first option it refused, or empty.
 [[nodiscard]] QString applyPlayerOptions(const MpvHandle &handle);
