@@ -38,7 +38,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <functional>
 #include <memory>
 #include <tuple>
 
@@ -173,16 +172,15 @@ protected:
     }
 
 public:
-    // The attempts, one per client, each from nothing to its outcome.
+    // The attempts, one per client, each from nothing to its outcome. A request's failure is told by
+    // its kind, which is what its callers show.
     template <class T>
-    static Outcome awaitHttp(QCoro::Task<T> task, const std::function<void(T &)> &onValue = {})
+    static Outcome awaitHttp(QCoro::Task<T> task)
     {
         Outcome outcome;
         try {
-            T value = awaitTask(std::move(task));
+            awaitTask(std::move(task));
             outcome.worked = true;
-            if (onValue)
-                onValue(value);
         } catch (const HttpFailure &failure) {
             outcome.failure = failureKindName(failure.kind());
         }
