@@ -1,13 +1,10 @@
 #include "core/widgets/network_image/network_image_cache.h"
 #include "core/widgets/network_image/network_image_loader.h"
-#include "core/widgets/network_image/worker_task.h"
 #include "image_service.h"
 #include "platform/linux/sqlite_database.h"
 
 #include <QDir>
 #include <QRandomGenerator>
-#include <QScopeGuard>
-#include <QSemaphore>
 
 #include <gtest/gtest.h>
 
@@ -21,35 +18,8 @@ namespace {
 using namespace tessaro;
 using tessaro::testing::finish;
 using tessaro::testing::finishPictureWork;
+using tessaro::testing::HeldWorkers;
 using tessaro::testing::ImageService;
-
-// Holds every picture worker until let go, and lets go on every way out of the test: a worker still
-// waiting would hold the semaphore past its end.
-class HeldWorkers {
-public:
-    HeldWorkers()
-        : m_workers(pictureWorkers().maxThreadCount())
-    {
-        for (int worker = 0; worker < m_workers; ++worker)
-            pictureWorkers().start([this] { m_gate.acquire(); });
-    }
-    ~HeldWorkers() { letGo(); }
-    HeldWorkers(const HeldWorkers &) = delete;
-    HeldWorkers &operator=(const HeldWorkers &) = delete;
-
-    void letGo()
-    {
-        if (std::exchange(m_held, false)) {
-            m_gate.release(m_workers);
-            pictureWorkers().waitForDone();
-        }
-    }
-
-private:
-    QSemaphore m_gate;
-    const int m_workers;
-    bool m_held = true;
-};
 
 class PictureLifetimesTest : public ::testing::Test {
 protected:
