@@ -25,35 +25,50 @@ struct EngineTrack {
 };
 
 // A stream of values from the engine. Listeners run on the GUI thread in the order they subscribed;
-// a listener may cancel any subscription, its own included, while it runs.
+// a listener may cancel any subscription, its own included, while it runs, and may destroy the player.
 template <class T>
 class EngineStream {
 public:
     using Listener = std::function<void(const T &)>;
 
+    EngineStream() = default;
+    ~EngineStream() { m_state->listeners.clear(); }
+    EngineStream(const EngineStream &) = delete;
+    EngineStream &operator=(const EngineStream &) = delete;
+
     // The subscription's id, never 0.
     std::uint64_t listen(Listener listener)
     {
-        const std::uint64_t id = m_nextId++;
-        m_listeners.emplace(id, std::make_shared<Listener>(std::move(listener)));
+        const std::uint64_t id = m_state->nextId++;
+        m_state->listeners.emplace(id, std::make_shared<Listener>(std::move(listener)));
         return id;
     }
-    void cancel(std::uint64_t id) { m_listeners.erase(id); }
-    [[nodiscard]] std::size_t listenerCount() const { return m_listeners.size(); }
+    void cancel(std::uint64_t id) { m_state->listeners.erase(id); }
+    [[nodiscard]] std::size_t listenerCount() const { return m_state->listeners.size(); }
 
-    // For implementations: hands the value to every listener subscribed now.
-    void publish(const T &value)
+    // For implementations: hands the value to every listener subscribed now. False when a listener
+    // destroyed the stream, and with it the player: the caller must then touch nothing of its own.
+    bool publish(const T &value)
     {
-        std::map<std::uint64_t, std::shared_ptr<Listener>> now = m_listeners;
+        const std::weak_ptr<State> alive = m_state;
+        const std::map<std::uint64_t, std::shared_ptr<Listener>> now = m_state->listeners;
         for (const auto &[id, listener] : now) {
-            if (m_listeners.contains(id))
+            const std::shared_ptr<State> state = alive.lock();
+            if (!state)
+                return false;
+            if (state->listeners.contains(id))
                 (*listener)(value);
         }
+        return !alive.expired();
     }
 
 private:
-    std::uint64_t m_nextId = 1;
-    std::map<std::uint64_t, std::shared_ptr<Listener>> m_listeners;
+    struct State {
+        std::uint64_t nextId = 1;
+        std::map<std::uint64_t, std::shared_ptr<Listener>> listeners;
+    };
+    // Shared so that a publication in progress can tell when the stream has gone.
+    std::shared_ptr<State> m_state = std::make_shared<State>();
 };
 
 // The player of films and episodes: one engine instance with its video output. Every request is
@@ -77,7 +92,8 @@ public:
     virtual QCoro::Task<void> selectSubtitle(QString id) = 0;
     // Adds a subtitle file and selects it; an empty title or language lets the engine choose.
     virtual QCoro::Task<void> addSubtitle(QString url, QString title, QString language) = 0;
-    // Stops and lets the engine go. Safe more than once: only the first call acts.
+    // Stops and lets the engine go. Safe more than once: only the first call acts. The task may end
+    // after release() has returned, and the player must live until it has.
     virtual QCoro::Task<void> release() = 0;
 
     // The latest values of the streams.

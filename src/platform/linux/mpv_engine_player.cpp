@@ -244,8 +244,8 @@ void MpvEnginePlayer::applyPaused(const mpv_event_property &property)
 {
     if (const bool value = flagValue(property); value != m_paused) {
         m_paused = value;
-        playingStream.publish(!value);
-        updateBuffering();
+        if (playingStream.publish(!value))
+            updateBuffering();
     }
 }
 

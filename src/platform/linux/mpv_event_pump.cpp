@@ -24,12 +24,15 @@ void MpvEventPump::onWakeup(void *self)
 void MpvEventPump::drain()
 {
     m_queued = false;
+    const std::weak_ptr<bool> alive = m_alive;
     // The local copy keeps the current event's memory alive when a handler releases the engine.
     while (const SharedMpvHandle handle = m_handle) {
         const mpv_event *event = handle->api().waitEvent(handle->get(), 0);
         if (event->event_id == MPV_EVENT_NONE)
             return;
         m_handler(*event);
+        if (alive.expired())
+            return;
     }
 }
 

@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QImage>
 
+#include <utility>
+
 #include <gtest/gtest.h>
 
 namespace tessaro::testing {
@@ -17,6 +19,26 @@ void finishPictureWork()
     for (int round = 0; round < 3; ++round) {
         pictureWorkers().waitForDone();
         QCoreApplication::processEvents();
+    }
+}
+
+HeldWorkers::HeldWorkers()
+    : m_workers(pictureWorkers().maxThreadCount())
+{
+    for (int worker = 0; worker < m_workers; ++worker)
+        pictureWorkers().start([this] { m_gate.acquire(); });
+}
+
+HeldWorkers::~HeldWorkers()
+{
+    letGo();
+}
+
+void HeldWorkers::letGo()
+{
+    if (std::exchange(m_held, false)) {
+        m_gate.release(m_workers);
+        pictureWorkers().waitForDone();
     }
 }
 

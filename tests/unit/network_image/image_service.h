@@ -8,6 +8,7 @@
 #include <QColor>
 #include <QCoroTask>
 #include <QObject>
+#include <QSemaphore>
 #include <QSize>
 #include <QTemporaryDir>
 #include <QTest>
@@ -34,6 +35,24 @@ std::optional<T> finish(QCoro::Task<T> task, int limitMs = 20000)
 // Lets the pictures' workers end what they were given and their answers reach this thread: a fresh
 // picture is written and recorded after its waiters have it.
 void finishPictureWork();
+
+// Holds every picture worker until let go, and lets go on every way out of the test: a worker still
+// waiting would hold the semaphore past its end and every later test.
+class HeldWorkers {
+public:
+    HeldWorkers();
+    ~HeldWorkers();
+    HeldWorkers(const HeldWorkers &) = delete;
+    HeldWorkers &operator=(const HeldWorkers &) = delete;
+
+    // Lets the workers go and waits until they have ended what they were given.
+    void letGo();
+
+private:
+    QSemaphore m_gate;
+    const int m_workers;
+    bool m_held = true;
+};
 
 // A PNG of one colour.
 QByteArray pngOf(QSize size, QColor colour = Qt::darkCyan);

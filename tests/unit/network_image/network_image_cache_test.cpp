@@ -8,8 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QScopeGuard>
-#include <QSemaphore>
 
 #include <gtest/gtest.h>
 
@@ -18,6 +16,7 @@ namespace {
 using namespace tessaro;
 using tessaro::testing::finish;
 using tessaro::testing::finishPictureWork;
+using tessaro::testing::HeldWorkers;
 using tessaro::testing::ImageService;
 using tessaro::testing::pngOf;
 
@@ -102,12 +101,7 @@ TEST_F(NetworkImageCacheTest, RequestsInFlightForOneUrlShareOneTransfer)
 // The workers held busy: a fresh picture then cannot be written, and its waiters must not wait for that.
 TEST_F(NetworkImageCacheTest, AFreshPictureIsAnsweredBeforeItIsWrittenAndSharedUntilItIs)
 {
-    QSemaphore release;
-    const int workers = pictureWorkers().maxThreadCount();
-    for (int worker = 0; worker < workers; ++worker)
-        pictureWorkers().start([&release] { release.acquire(); });
-    // Let go on every way out, or the workers would hold the semaphore past its end and every later test.
-    auto letGo = qScopeGuard([&] { release.release(workers); pictureWorkers().waitForDone(); });
+    HeldWorkers workers;
 
     const auto first = finish(cache->fetch(service.urlOf(kPoster)), 3000);
     const auto second = finish(cache->fetch(service.urlOf(kPoster)), 3000);
@@ -117,8 +111,7 @@ TEST_F(NetworkImageCacheTest, AFreshPictureIsAnsweredBeforeItIsWrittenAndSharedU
     EXPECT_FALSE(second->fromDisk);
     EXPECT_EQ(service.requestsFor(kPoster), 1);
 
-    letGo.dismiss();
-    release.release(workers);
+    workers.letGo();
     finishPictureWork();
     EXPECT_TRUE(fetchPoster().fromDisk);
     EXPECT_EQ(service.requestsFor(kPoster), 1);

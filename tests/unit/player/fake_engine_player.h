@@ -12,6 +12,8 @@
 #include <QStringList>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace tessaro::testing {
 
@@ -32,6 +34,10 @@ struct FakeEngineLog {
     class FakeEnginePlayer *latest = nullptr;
     // When set, creating a player fails.
     bool refuseCreation = false;
+    // When set, a release ends only at endHeldReleases(), and counts itself on its player then: an
+    // engine's release may still use its player after release() returned.
+    bool holdRelease = false;
+    std::vector<std::shared_ptr<QPromise<void>>> heldReleases;
     // Requests of this name are refused (after being recorded).
     QString fail;
     // When above 0, an opened file has loaded with this duration by the time the open answers.
@@ -42,6 +48,11 @@ struct FakeEngineLog {
         auto waiting = std::move(held);
         held.clear();
         for (auto &promise : waiting)
+            promise->finish();
+    }
+    void endHeldReleases()
+    {
+        for (auto &promise : std::exchange(heldReleases, {}))
             promise->finish();
     }
 };
@@ -95,13 +106,19 @@ public:
     }
     QCoro::Task<void> release() override
     {
-        if (!*m_released) {
-            *m_released = true;
-            ++m_log->released;
-            m_log->requests << QStringLiteral("release");
-            m_log->releaseHeld();
+        if (*m_released)
+            co_return;
+        *m_released = true;
+        m_log->requests << QStringLiteral("release");
+        m_log->releaseHeld();
+        if (m_log->holdRelease) {
+            auto promise = std::make_shared<QPromise<void>>();
+            promise->start();
+            m_log->heldReleases.push_back(promise);
+            QFuture<void> ended = promise->future();
+            co_await ended;
         }
-        co_return;
+        ++m_log->released;
     }
 
     double position() const override { return m_position; }

@@ -7,6 +7,7 @@
 #include "core/repositories/lumora_repository.h"
 #include "features/player/player_choices.h"
 #include "features/player/player_limits.h"
+#include "features/player/player_release.h"
 #include "features/player/player_texts.h"
 #include "features/player/player_wake.h"
 #include "platform/platform_registry.h"
@@ -71,8 +72,7 @@ TvPlayerScreenState::~TvPlayerScreenState()
         if (!m_exited)
             saveProgress();
         cancelSubscriptions();
-        std::unique_ptr<platform::EnginePlayer> player = std::move(m_controller);
-        ignoreFailure(player->release());
+        player::releaseDetached(std::move(m_controller));
     }
     m_exited = true;
     setWakeLock(false);
@@ -207,8 +207,7 @@ QCoro::Task<void> TvPlayerScreenState::runStartup(quint64 generation)
     if (m_controller) {
         // Never drop a player without releasing it.
         cancelSubscriptions();
-        std::unique_ptr<platform::EnginePlayer> old = std::move(m_controller);
-        ignoreFailure(old->release());
+        player::releaseDetached(std::move(m_controller));
     }
     m_controller = players()->createPlayer();
     platform::EnginePlayer *engine = m_controller.get();

@@ -6,28 +6,14 @@
 #include "core/debug/failure_trace.h"
 #include "core/widgets/message_bar/message_bars.h"
 #include "features/player/player_choices.h"
+#include "features/player/player_release.h"
 #include "features/player/player_texts.h"
 
 #include <QPointer>
 
 namespace tessaro {
 
-namespace {
-
-void releaseDetached(std::unique_ptr<platform::EnginePlayer> player)
-{
-    if (!player)
-        return;
-    [](std::unique_ptr<platform::EnginePlayer> going) -> QCoro::Task<void> {
-        try {
-            co_await going->release();
-        } catch (const std::exception &caught) {
-            traceFailure(u"player", u"release detached", caught);
-        }
-    }(std::move(player));
-}
-
-} // namespace
+using player::releaseDetached;
 
 // The players one source change holds: the new one until it is swapped in, then the old one until it
 // is released. Whoever ends the change early (a retry, the page closing) releases what is left.

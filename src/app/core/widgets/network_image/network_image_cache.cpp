@@ -171,10 +171,19 @@ std::shared_ptr<ImageDownload> NetworkImageCache::download(const QString &url)
 
 void NetworkImageCache::store(const QString &url, const std::shared_ptr<ImageDownload> &transfer)
 {
+    const qint64 size = transfer->result().data.size();
+    // Reads keep the workers before writes, so under steady reads writes pile up: beyond the budget the
+    // picture is not stored. Its waiters have it; asked for again, it comes from its host.
+    if (m_pendingWriteBytes + size > m_limits.pendingWriteBytes) {
+        m_downloads.remove(url);
+        return;
+    }
+    m_pendingWriteBytes += size;
     const QString name = fileNameFor(url);
     auto writing = [path = pathOf(name), data = transfer->result().data] { return writeWhole(path, data); };
     // Behind the pictures waiting to be read or decoded: nobody waits for a write.
-    QCoro::connect(onWorker(std::move(writing), -1), this, [this, url, name, transfer](const QByteArray &digest) {
+    QCoro::connect(onWorker(std::move(writing), -1), this, [this, url, name, transfer, size](const QByteArray &digest) {
+        m_pendingWriteBytes -= size;
         const bool current = m_downloads.value(url) == transfer;
         if (current)
             m_downloads.remove(url);

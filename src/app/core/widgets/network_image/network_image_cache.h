@@ -28,6 +28,9 @@ struct NetworkImageCacheLocation {
 struct NetworkImageCacheLimits {
     // Least recently used pictures are removed from the disk beyond this total.
     qint64 diskBudgetBytes = 256 * 1024 * 1024;
+    // Fresh pictures waiting to be written hold their bodies; one beyond this total is answered and not
+    // stored. As large as the largest picture, which is then stored when nothing else waits.
+    qint64 pendingWriteBytes = 32 * 1024 * 1024;
     ImageDownloadLimits download;
 };
 
@@ -74,6 +77,8 @@ private:
     QHash<QString, std::shared_ptr<ImageDownload>> m_downloads;
     // The bytes the index lists; counts an entry replaced in place twice until the next budget check.
     qint64 m_storedBytes = 0;
+    // The bodies of the fresh pictures waiting to be written.
+    qint64 m_pendingWriteBytes = 0;
 };
 
 } // namespace tessaro

@@ -4,11 +4,15 @@
 #include "core/widgets/network_image/network_image_cache.h"
 #include "core/widgets/network_image/worker_task.h"
 
+#include <QPointer>
+
 namespace tessaro {
 
 QCoro::Task<LoadedImage> loadNetworkImage(NetworkImageCache &cache, QString url, QSize requestedSize,
                                           std::function<QImage(const QImage &)> shape)
 {
+    // Its callers let the task run on by itself, so the cache may go while a picture decodes.
+    QPointer<NetworkImageCache> guard(&cache);
     ImageBytes bytes = co_await cache.fetch(url);
     for (;;) {
         if (!bytes.ok())
@@ -24,10 +28,12 @@ QCoro::Task<LoadedImage> loadNetworkImage(NetworkImageCache &cache, QString url,
         LoadedImage loaded = co_await std::move(decoding);
         if (!loaded.image.isNull())
             co_return loaded;
-        cache.drop(url);
+        if (!guard)
+            co_return LoadedImage{{}, QStringLiteral("the cache closed"), {}};
+        guard->drop(url);
         if (!bytes.fromDisk)
             co_return LoadedImage{{}, QStringLiteral("not a picture"), {}};
-        bytes = co_await cache.fetch(url);
+        bytes = co_await guard->fetch(url);
     }
 }
 

@@ -1,0 +1,107 @@
+#include "core/widgets/network_image/network_image_cache.h"
+#include "core/widgets/network_image/network_image_loader.h"
+#include "image_service.h"
+#include "platform/linux/sqlite_database.h"
+
+#include <QDir>
+#include <QRandomGenerator>
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+
+// The address sanitizer's count of the bytes allocated and not yet freed (GCC ships no header for it).
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+
+namespace {
+
+using namespace tessaro;
+using tessaro::testing::finish;
+using tessaro::testing::finishPictureWork;
+using tessaro::testing::HeldWorkers;
+using tessaro::testing::ImageService;
+
+class PictureLifetimesTest : public ::testing::Test {
+protected:
+    std::unique_ptr<NetworkImageCache> makeCache(NetworkImageCacheLimits limits = {})
+    {
+        return std::make_unique<NetworkImageCache>(
+            database, NetworkImageCacheLocation{folder.filePath(QStringLiteral("index.sqlite")), filesFolder()}, limits);
+    }
+    [[nodiscard]] QString filesFolder() const { return folder.filePath(QStringLiteral("images")); }
+    [[nodiscard]] qsizetype storedFiles() const { return QDir(filesFolder()).entryList(QDir::Files | QDir::Hidden).size(); }
+
+    ImageService service;
+    QTemporaryDir folder;
+    platform::SqliteDatabase database;
+};
+
+// The loader's task runs on by itself; the cache may go while its picture decodes on a worker.
+TEST_F(PictureLifetimesTest, ACacheClosedWhileItsPictureDecodesIsNotTouchedAfter)
+{
+    // Bytes that do not decode: the loader then asks the cache to forget them.
+    service.put(QStringLiteral("poster.png"), QByteArray("<html>maintenance</html>"));
+    const QString url = service.urlOf(QStringLiteral("poster.png"));
+    std::unique_ptr<NetworkImageCache> cache = makeCache();
+    HeldWorkers workers;
+
+    QCoro::Task<LoadedImage> loading = loadNetworkImage(*cache, url, {});
+    // A second waiter on the same transfer resumes after the loader, which has then queued its decode.
+    ASSERT_TRUE(finish(cache->fetch(url), 5000).value_or(ImageBytes::failed(QStringLiteral("hung"))).ok());
+    cache.reset();
+    workers.letGo();
+
+    const std::optional<LoadedImage> loaded = finish(std::move(loading), 5000);
+    ASSERT_TRUE(loaded.has_value());
+    EXPECT_TRUE(loaded->image.isNull());
+    EXPECT_FALSE(loaded->failure.isEmpty());
+}
+
+QByteArray noise(qsizetype size)
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+    QRandomGenerator generator(7);
+    generator.fillRange(reinterpret_cast<quint32 *>(bytes.data()), size / 4);
+    return bytes;
+}
+
+// Reads and decodes go before writes; while they keep the workers, fresh pictures wait to be written,
+// each with its whole body. Beyond the budget they are answered and not stored.
+TEST_F(PictureLifetimesTest, FreshPicturesWaitingToBeWrittenHoldNoMoreThanTheBudget)
+{
+    constexpr qsizetype kPicture = 1024 * 1024;
+    constexpr int kPictures = 12;
+    NetworkImageCacheLimits limits;
+    limits.pendingWriteBytes = 3 * kPicture + kPicture / 2;
+    std::unique_ptr<NetworkImageCache> cache = makeCache(limits);
+    const QByteArray body = noise(kPicture);
+    for (int index = 0; index < kPictures; ++index)
+        service.put(QStringLiteral("%1.bin").arg(index), body);
+
+    std::optional<HeldWorkers> workers(std::in_place);
+    const std::size_t before = __sanitizer_get_current_allocated_bytes();
+    for (int index = 0; index < kPictures; ++index) {
+        const auto answered = finish(cache->fetch(service.urlOf(QStringLiteral("%1.bin").arg(index))), 5000);
+        ASSERT_TRUE(answered && answered->ok()) << index;
+        EXPECT_EQ(answered->data.size(), kPicture) << index;
+    }
+    // A body may take up to twice its size, as the transfer grew it; unbounded, the twelve take some 25 MB.
+    const std::size_t held = __sanitizer_get_current_allocated_bytes() - before;
+    EXPECT_LT(held, static_cast<std::size_t>(2 * limits.pendingWriteBytes + kPicture)) << held;
+
+    workers.reset();
+    finishPictureWork();
+    EXPECT_EQ(storedFiles(), 3);
+    // What was not stored comes from its host again, whole.
+    const auto again = finish(cache->fetch(service.urlOf(QStringLiteral("%1.bin").arg(kPictures - 1))), 5000);
+    ASSERT_TRUE(again && again->ok());
+    EXPECT_FALSE(again->fromDisk);
+    EXPECT_EQ(again->data, body);
+    EXPECT_EQ(service.requestsFor(QStringLiteral("%1.bin").arg(kPictures - 1)), 2);
+    const auto stored = finish(cache->fetch(service.urlOf(QStringLiteral("0.bin"))), 5000);
+    ASSERT_TRUE(stored && stored->ok());
+    EXPECT_TRUE(stored->fromDisk);
+    finishPictureWork();
+}
+
+} // namespace
