@@ -1,6 +1,6 @@
 // Work that waits for the pictures on the screen: it runs once they have come, faded in and been drawn,
 // is not held by a picture outside the window, and a picture that never comes holds it only for the
-// patience.
+// patience. Every wait is for an event: a picture's status, frames on the screen, the wait's end.
 #include "core/tv/engine_services.h"
 #include "core/widgets/network_image/network_image_cache.h"
 #include "core/widgets/network_image/rounded_network_picture.h"
@@ -13,6 +13,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -25,7 +26,13 @@ using namespace tessaro;
 using tessaro::testing::ImageService;
 using tessaro::testing::pngOf;
 
-constexpr int kPatienceMs = 600;
+// The patience of the case that waits it out; the others have one that no run of the test reaches, so
+// work that runs within the test ran for its pictures.
+constexpr int kPatienceMs = 300;
+constexpr int kEndlessPatienceMs = 3'600'000;
+// Frames on the screen after which a wait that overlooked a fading picture would have run its work: its
+// look at the pictures, then the two frames it lets by.
+constexpr int kFramesOfAWait = 4;
 
 struct WaitCase {
     const char *name;
@@ -33,7 +40,7 @@ struct WaitCase {
     const char *rules;
     // The near picture's status when the work runs.
     RoundedNetworkPicture::Status nearAtRun;
-    // The work runs only after the patience.
+    // The work runs only after the patience, which this case alone has short.
     bool afterPatience;
     // The near picture is half faded in when it comes, and whole only when the test makes it so.
     bool fades = false;
@@ -76,6 +83,17 @@ Item {
         root->setParentItem(window.contentItem());
     }
 
+    // Lets the window show `count` more frames, and what they set off run.
+    void showFrames(int count)
+    {
+        for (int frame = 0; frame < count; ++frame) {
+            QSignalSpy shown(&window, &QQuickWindow::frameSwapped);
+            window.update();
+            ASSERT_TRUE(shown.wait(20000));
+            QCoreApplication::processEvents();
+        }
+    }
+
     ImageService service;
     QTemporaryDir folder;
     platform::SqliteDatabase database;
@@ -96,27 +114,36 @@ TEST_P(ShownPicturesTest, RunsOnceThePicturesInTheWindowHaveCome)
     qint64 ranAt = -1;
     int runs = 0;
     RoundedNetworkPicture::Status nearAtRun = RoundedNetworkPicture::Loading;
+    const QObjectList before = root->children();
     afterShownPictures(root.get(), [&] {
         ++runs;
         ranAt = clock.elapsed();
         nearAtRun = near->status();
-    }, kPatienceMs);
+    }, GetParam().afterPatience ? kPatienceMs : kEndlessPatienceMs);
+    // The wait lives under the root; the patience goes with it.
+    QObject *wait = nullptr;
+    for (QObject *child : root->children()) {
+        if (!before.contains(child))
+            wait = child;
+    }
+    ASSERT_NE(wait, nullptr);
+    QSignalSpy waitGone(wait, &QObject::destroyed);
 
     if (GetParam().fades) {
         near->setOpacity(0.5);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return near->status() == RoundedNetworkPicture::Ready; }));
-        QTest::qWait(150);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return near->status() == RoundedNetworkPicture::Ready; }, 20000));
+        ASSERT_NO_FATAL_FAILURE(showFrames(kFramesOfAWait));
         EXPECT_EQ(runs, 0) << "ran while the picture was fading in";
         near->setOpacity(1);
     }
-    ASSERT_TRUE(QTest::qWaitFor([&] { return runs > 0; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return runs > 0; }, 20000));
     EXPECT_EQ(nearAtRun, GetParam().nearAtRun);
+    // A busy machine only makes the span longer: this bound holds however slow it is.
     if (GetParam().afterPatience)
         EXPECT_GE(ranAt, kPatienceMs - 50);
-    else
-        EXPECT_LT(ranAt, kPatienceMs);
-    QTest::qWait(kPatienceMs);
-    EXPECT_EQ(runs, 1) << "the patience ran the work again";
+    ASSERT_TRUE(waitGone.count() > 0 || waitGone.wait(20000)) << "the wait outlived its work";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(runs, 1) << "the work ran again";
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -49,7 +49,9 @@ bool takesPresses(const QQuickItem *item)
 {
     if (!item->isEnabled())
         return false;
-    if (item->acceptedMouseButtons() & Qt::LeftButton)
+    // A text accepts the left button for its links, and passes on a press that falls on no link.
+    const bool forLinks = item->inherits("QQuickText") && !SignalProbe::connected(item, "linkActivated(QString)");
+    if (!forLinks && (item->acceptedMouseButtons() & Qt::LeftButton))
         return true;
     const QObjectList &children = item->children();
     return std::any_of(children.cbegin(), children.cend(),
@@ -70,7 +72,7 @@ bool isControl(const QQuickItem *item)
 {
     if (!item->isEnabled())
         return false;
-    if (item->inherits("QQuickAbstractButton"))
+    if (ControlReach::isClickableFace(item) || item->inherits("QQuickAbstractButton"))
         return true;
     if (item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit"))
         return isTextInput(item);
@@ -163,6 +165,21 @@ QQuickItem *ControlReach::pressTarget(QQuickItem *item, QPointF scenePoint)
     return takesPresses(item) && item->contains(local) ? item : nullptr;
 }
 
+bool ControlReach::isClickableFace(const QQuickItem *item)
+{
+    return item->property("keyFace").toBool() && item->property("clickable").toBool();
+}
+
+QQuickItem *ControlReach::pickedBy(QQuickItem *target, QPointF scenePoint)
+{
+    if (!target || !QString::fromLatin1(target->metaObject()->className()).startsWith(QLatin1String("PointerFaces_QML")))
+        return nullptr;
+    QVariant face;
+    const bool called = QMetaObject::invokeMethod(target, "faceAt", Q_RETURN_ARG(QVariant, face),
+                                                  Q_ARG(QVariant, QVariant(target->mapFromScene(scenePoint))));
+    return called ? face.value<QQuickItem *>() : nullptr;
+}
+
 QString ControlReach::describe(const QQuickItem *item)
 {
     QString line = item->objectName().isEmpty() ? QStringLiteral("(unnamed)") : item->objectName();
@@ -212,7 +229,10 @@ QStringList ControlReach::problems(QQuickItem *view) const
         const bool backdrop = visible.width() * visible.height() >= 0.9 * window->width() * window->height();
         const QPointF centre = backdrop ? visible.topLeft() + QPointF(2, 2) : visible.center();
         QQuickItem *target = pressTarget(window->contentItem(), centre);
-        if (!target || !within(target, control)) {
+        // A face is clicked by its own handlers or by the PointerFaces over it, not by one inside it.
+        const bool reached = isClickableFace(control) ? target == control || pickedBy(target, centre) == control
+                                                      : target && within(target, control);
+        if (!reached) {
             found << QStringLiteral("%1: a press at (%2, %3) reaches %4")
                          .arg(describe(control))
                          .arg(centre.x())

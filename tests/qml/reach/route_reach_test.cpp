@@ -1,8 +1,10 @@
-// Every route of the table opened offscreen with the sample catalogue, as a user gets to it, in its
-// window and in the host's smallest one: each visible control has a size, lies inside the window and
-// takes a press at its centre; each text box takes clicks near its ends and on its icon, and one of
-// several lines hands Tab on.
+// Every route of the table opened offscreen with the sample catalogue, as a user gets to it, in the
+// host's main window and in its smallest one: each visible control has a size, lies inside the window
+// and takes a press at its centre; each clickable face hovers under the pointer and a click runs its
+// clicked(); each text box takes clicks near its ends and on its icon, and one of several lines hands
+// Tab on.
 #include "control_reach.h"
+#include "face_click_reach.h"
 #include "text_box_reach.h"
 
 #include "qml/player/fake_video_output.h"
@@ -42,7 +44,8 @@ namespace {
 
 class RouteReach;
 
-constexpr QSize kDefaultWindow{1280, 800};
+// The host's main window, as it opens.
+constexpr QSize kDefaultWindow{1440, 900};
 // The host's smallest main window.
 constexpr QSize kSmallestWindow{1000, 650};
 
@@ -224,7 +227,9 @@ TEST_P(RouteReach, EveryControlTakesAPressAtItsCentre)
     EXPECT_EQ(!ControlReach::controls(tree).isEmpty(), c->hasControls) << "controls to check";
     const QStringList problems = reach.problems(tree);
     EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
-    // Real clicks and keys last: they type into the boxes (and take it out again).
+    // Real clicks and keys last: they hover and click the faces, and type into the boxes (and take it out again).
+    const QStringList faceProblems = FaceClickReach{c->coveredOnPurpose}.problems(tree);
+    EXPECT_TRUE(faceProblems.isEmpty()) << faceProblems.join(QLatin1Char('\n')).toStdString();
     const QStringList boxProblems = TextBoxReach{c->coveredOnPurpose}.problems(tree);
     EXPECT_TRUE(boxProblems.isEmpty()) << boxProblems.join(QLatin1Char('\n')).toStdString();
 }

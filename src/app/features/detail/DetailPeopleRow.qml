@@ -1,7 +1,7 @@
 import QtQuick
 import Tessaro
 
-// A label and one clickable pill per name, scrolling sideways.
+// A label and one clickable pill per name, scrolling sideways. Each pill takes the pointer itself.
 Row {
     id: row
 
@@ -36,6 +36,8 @@ Row {
             text: modelData
             clickable: true
             onClicked: row.picked(index)
+            KeyFaceHover {}
+            KeyFaceTap {}
         }
     }
 }

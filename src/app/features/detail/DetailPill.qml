@@ -2,7 +2,8 @@ import QtQuick
 import Tessaro
 
 // A rounded pill of the wide title page: the text and an optional icon before it, in the accent colour
-// when highlighted; it takes clicks only when it is clickable, through a PointerFaces over it.
+// when highlighted; it takes clicks only when it is clickable, through a KeyFaceHover and KeyFaceTap
+// declared in it or a PointerFaces over it.
 KeyFace {
     id: pill
 

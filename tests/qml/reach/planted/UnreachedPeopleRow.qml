@@ -1,0 +1,42 @@
+// Planted: the title page's people row as it was when its pills took no pointer, for the reach check to fail on.
+import QtQuick
+import Tessaro
+
+// A label and one clickable pill per name, scrolling sideways.
+Row {
+    id: row
+
+    property string label
+    property var names: []
+    signal picked(int index)
+
+    spacing: Theme.spaceS
+    height: 32
+
+    Text {
+        id: caption
+        anchors.verticalCenter: parent.verticalCenter
+        text: row.label
+        textFormat: Text.PlainText
+        color: Theme.textSecondary
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.fontBody
+    }
+
+    ListView {
+        objectName: "peoplePills"
+        width: row.width - caption.implicitWidth - row.spacing
+        height: 32
+        orientation: ListView.Horizontal
+        spacing: Theme.spaceXs
+        clip: true
+        model: row.names
+        delegate: DetailPill {
+            required property int index
+            required property string modelData
+            text: modelData
+            clickable: true
+            onClicked: row.picked(index)
+        }
+    }
+}
