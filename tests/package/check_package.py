@@ -204,6 +204,7 @@ def check_covered(tree, named):
         if not any(installed.resolve(n) for n in group):
             fault(f"Depends names {' | '.join(group)}, which is not installed here, so it cannot be checked")
     brought = installed.closure(depends)
+    print(f"checking {len(named)} run-time files against the {len(brought)} packages the Depends bring")
     for path, packages in owners(list(named)).items():
         if not packages:
             fault(f"{named[path]}: {path} belongs to no installed package")
