@@ -6,10 +6,10 @@
 
 namespace tessaro::host {
 
-// The application library beside the executable, loaded at run time.
+// The application library, loaded at run time from the program's library folder.
 class AppLibrary {
 public:
-    // Loads libApp.so from the executable's folder and finds its entry; false with error() otherwise.
+    // Loads libApp.so from folder and finds its entry; false with error() otherwise.
     bool load(const QString &folder);
     [[nodiscard]] TessaroAppEntry entry() const { return m_entry; }
     [[nodiscard]] QString error() const { return m_error; }

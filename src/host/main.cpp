@@ -2,6 +2,8 @@
 #include "host/main_window.h"
 #include "platform/linux/linux_platform.h"
 #include "platform/linux/media_engine_warm_up.h"
+#include "platform/linux/package_version.h"
+#include "platform/linux/program_layout.h"
 #include "platform/startup_trace.h"
 
 #include <QGuiApplication>
@@ -16,8 +18,10 @@ int main(int argc, char *argv[])
     const tessaro::platform::MediaEngineWarmUp mediaEngineWarmUp;
     // The media engine's video item renders with OpenGL.
     QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
+    // Names the data and config folders, and is the window's X11 class (StartupWMClass): never renamed.
     QGuiApplication::setApplicationName(QStringLiteral("Tessaro"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("tessaro"));
+    // The desktop file's name: the window's Wayland app id, and what docks match the window with.
+    QGuiApplication::setDesktopFileName(QStringLiteral(TESSARO_APP_ID));
     QGuiApplication application(argc, argv);
     QGuiApplication::setQuitOnLastWindowClosed(true);
     StartupTrace::mark("application object");
@@ -29,7 +33,7 @@ int main(int argc, char *argv[])
     StartupTrace::mark("window and platform services");
 
     tessaro::host::AppLibrary app;
-    if (!app.load(QCoreApplication::applicationDirPath())) {
+    if (!app.load(tessaro::platform::ProgramLayout::ofThisProgram().libraryFolder())) {
         std::fprintf(stderr, "Tessaro: cannot load the application library: %s\n", qPrintable(app.error()));
         return 1;
     }

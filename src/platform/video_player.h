@@ -21,7 +21,7 @@ public:
     // A controller for a video file on this machine, not yet initialised. Never fails here: a missing
     // or unplayable file is reported by initialize().
     [[nodiscard]] virtual std::unique_ptr<VideoController> createController(const QString &filePath) = 0;
-    // A controller for a file shipped with the application, named relative to the application's
+    // A controller for a file shipped with the application, named relative to the program's data
     // folder ("assets/branding/tessaro_3d_loop.mp4").
     [[nodiscard]] virtual std::unique_ptr<VideoController> createForAsset(const QString &asset) = 0;
 };

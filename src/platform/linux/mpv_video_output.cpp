@@ -1,9 +1,7 @@
 #include "platform/linux/mpv_video_output.h"
 
 #include "platform/linux/mpv_controller.h"
-
-#include <QCoreApplication>
-#include <QDir>
+#include "platform/linux/program_layout.h"
 
 namespace tessaro::platform {
 
@@ -15,7 +13,7 @@ std::unique_ptr<VideoController> MediaEngineVideoPlayer::createController(const 
 
 std::unique_ptr<VideoController> MediaEngineVideoPlayer::createForAsset(const QString &asset)
 {
-    return createController(QDir(QCoreApplication::applicationDirPath()).filePath(asset));
+    return createController(ProgramLayout::ofThisProgram().dataFile(asset));
 }
 
 } // namespace tessaro::platform

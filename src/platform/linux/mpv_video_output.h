@@ -17,7 +17,7 @@ public:
     [[nodiscard]] QString backendName() const override { return QStringLiteral("libmpv"); }
     [[nodiscard]] bool canPlay() const override { return true; }
     [[nodiscard]] std::unique_ptr<VideoController> createController(const QString &filePath) override;
-    // Assets lie in the application's folder, where the build copies them.
+    // Assets lie in the program's data folder (ProgramLayout).
     [[nodiscard]] std::unique_ptr<VideoController> createForAsset(const QString &asset) override;
 
 private:
