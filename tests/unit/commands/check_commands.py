@@ -189,20 +189,11 @@ class Scan:
                 self.looked_up[name].add(literal(args[i + 2]))
                 return
             if text in SHELL_STRINGS and i + SHELL_STRINGS[text] < len(args):
-                snippet = args[i + SHELL_STRINGS[text]]
-                source = literal(snippet)
-                if source:
-                    tree = self.parse(source, where)
-                    if tree:
-                        self.calls(tree, name, snippet["Pos"]["Line"] - 1 + line_offset)
+                self.shell_string(args[i + SHELL_STRINGS[text]], name, line_offset)
                 return
             if text in ("bash", "sh") and i + 2 < len(args) and literal(args[i + 1]) == "-c":
                 self.use(text, where)
-                source = literal(args[i + 2])
-                if source:
-                    tree = self.parse(source, where)
-                    if tree:
-                        self.calls(tree, name, args[i + 2]["Pos"]["Line"] - 1 + line_offset)
+                self.shell_string(args[i + 2], name, line_offset)
                 return
             self.use(text, where)
             if text in RUNNERS:
@@ -221,6 +212,13 @@ class Scan:
                     i += 1
                 continue
             return
+
+    def shell_string(self, word, name, line_offset):
+        """The commands of a string that is run as shell, as trap's."""
+        source = literal(word)
+        tree = self.parse(source, f"{name}:{word['Pos']['Line'] + line_offset}") if source else None
+        if tree:
+            self.calls(tree, name, word["Pos"]["Line"] - 1 + line_offset)
 
     def follow(self, path):
         path = os.path.realpath(path)
@@ -345,8 +343,15 @@ def main():
     named = [p for p in listed if p not in options.drop]
 
     ignored = bash_words() | scan.functions
-    looked_up = {c for commands in scan.looked_up.values() for c in commands}
-    commands = {c: w for c, w in scan.uses.items() if c not in ignored}
+    commands, optional = {}, []
+    for command, where in scan.uses.items():
+        if command in ignored:
+            continue
+        needed = [w for w in where if command not in scan.looked_up[w.rpartition(":")[0]]]
+        if needed:
+            commands[command] = needed
+        else:
+            optional.append(command)
     installed = dpkg_packages()
     brought = {p for p, (base, _) in installed.items() if base}
     for package in named:
@@ -361,7 +366,7 @@ def main():
             candidates[command] = [path, other_form(path), real, other_form(real)]
     owner_of = owners({p for forms in candidates.values() for p in forms})
 
-    problems, optional = [], []
+    problems = []
     for command in sorted(commands):
         where = commands[command]
         first = {}
@@ -369,9 +374,6 @@ def main():
             file, _, line = place.rpartition(":")
             first.setdefault(file, line)
         runs = ", ".join(f"{file}:{line}" for file, line in sorted(first.items()))
-        if command in looked_up:
-            optional.append(command)
-            continue
         if not located[command]:
             problems.append(f"{command}: run by {runs}; it is not installed here (no {command} in "
                             f"{':'.join(SYSTEM_PATH)}): add the Debian package that has it to scripts/install-deps")
@@ -391,12 +393,12 @@ def main():
     for line in scan.errors + problems:
         print(line)
     if optional:
-        print(f"looked up before use, so not required: {' '.join(optional)}")
+        print(f"looked up before use, so not required: {' '.join(sorted(optional))}")
     count = len(scan.errors) + len(problems)
     if count:
         print(f"{count} command{'s' if count != 1 else ''} without a package of scripts/install-deps")
         return 1
-    print(f"all {len(commands) - len(optional)} commands of {len(scan.trees)} scripts come from packages "
+    print(f"all {len(commands)} commands of {len(scan.trees)} scripts come from packages "
           "scripts/install-deps installs or essential ones")
     return 0
 
