@@ -14,6 +14,7 @@ with `command -v` first is its own choice to go without.
   check_commands.py ROOT                  the checkout at ROOT
   check_commands.py ROOT --drop PACKAGE   as if install-deps did not name PACKAGE
   check_commands.py ROOT --only FILE      only the shell script FILE
+  check_commands.py ROOT --show           also each command's file and package
 """
 import argparse
 import json
@@ -125,7 +126,11 @@ class Scan:
         return full if candidate and os.path.isfile(full) else None
 
     def parse(self, source, name):
-        out = subprocess.run(["shfmt", "-ln", "bash", "--to-json"], input=source, capture_output=True, text=True)
+        try:
+            out = subprocess.run(["shfmt", "-ln", "bash", "--to-json"], input=source, capture_output=True,
+                                 text=True)
+        except FileNotFoundError:
+            sys.exit("shfmt, which reads the scripts, is missing: run scripts/install-deps")
         if out.returncode != 0:
             self.errors.append(f"{name}: shfmt cannot read it: {out.stderr.strip()}")
             return None
@@ -229,20 +234,17 @@ class Scan:
     def cmake(self, path):
         name = self.rel(path)
         with open(path, encoding="utf-8") as f:
-            for number, line in enumerate(f, 1):
-                line = re.sub(r"(^|\s)#.*", "", line)
-                for match in re.finditer(r"\b(?:add_test\(NAME\s+\S+\s+COMMAND|WRAPPER)\s+(\S+?)\)?(?:\s|$)", line):
-                    word = match.group(1)
-                    if word.startswith("$"):
-                        # ${PROJECT_SOURCE_DIR}/tests/support/with-xvfb: a script of the checkout.
-                        source = re.match(r"^\$\{(PROJECT_SOURCE_DIR|CMAKE_CURRENT_SOURCE_DIR)\}/([^$]+)$", word)
-                        if source:
-                            base = self.root if source.group(1) == "PROJECT_SOURCE_DIR" else \
-                                os.path.dirname(path)
-                            if os.path.isfile(os.path.join(base, source.group(2))):
-                                self.follow(os.path.join(base, source.group(2)))
-                    else:
-                        self.use(word, f"{name}:{number}")
+            text = re.sub(r"(^|\s)#[^\n]*", r"\1", f.read())
+        for match in re.finditer(r"\b(?:add_test\s*\(\s*NAME\s+\S+\s+COMMAND|WRAPPER)\s+([^\s)]+)", text):
+            word, where = match.group(1), f"{name}:{text.count(chr(10), 0, match.start(1)) + 1}"
+            # ${PROJECT_SOURCE_DIR}/tests/support/with-xvfb: a script of the checkout.
+            source = re.match(r"^\$\{(PROJECT_SOURCE_DIR|CMAKE_CURRENT_SOURCE_DIR)\}/([^$]+)$", word)
+            if source:
+                base = self.root if source.group(1) == "PROJECT_SOURCE_DIR" else os.path.dirname(path)
+                if os.path.isfile(os.path.join(base, source.group(2))):
+                    self.follow(os.path.join(base, source.group(2)))
+            elif not word.startswith("$"):
+                self.use(word, where)
 
     def cpp(self, path):
         name = self.rel(path)
