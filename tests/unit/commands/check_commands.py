@@ -369,6 +369,10 @@ def main():
     owner_of = owners({p for forms in candidates.values() for p in forms})
 
     problems = []
+    # A list newer than the machine: each missing command would be blamed on the list.
+    absent = [p for p in named if p not in installed]
+    if absent:
+        print(f"scripts/install-deps names {' '.join(absent)}, not installed here: run scripts/install-deps")
     for command in sorted(commands):
         where = commands[command]
         first = {}
@@ -386,9 +390,6 @@ def main():
         if package is None:
             problems.append(f"{command}: run by {runs}; {located[command]} is in no Debian package "
                             "(installed by hand?): add the Debian package that has it to scripts/install-deps")
-        elif package in named and package not in installed:
-            problems.append(f"{command}: run by {runs}; scripts/install-deps names its package {package}, "
-                            "which is not installed: run scripts/install-deps")
         elif package not in brought:
             problems.append(f"{command}: run by {runs}; {located[command]} is in the package {package}, which "
                             "scripts/install-deps does not install and which is not essential: add it to the list")
@@ -397,7 +398,7 @@ def main():
     if optional:
         print(f"looked up before use, so not required: {' '.join(sorted(optional))}")
     count = len(scan.errors) + len(problems)
-    if count:
+    if count or absent:
         print(f"{count} command{'s' if count != 1 else ''} without a package of scripts/install-deps")
         return 1
     print(f"all {len(commands)} commands of {len(scan.trees)} scripts come from packages "
