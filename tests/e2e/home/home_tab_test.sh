@@ -66,9 +66,10 @@ e2e_until 30 has_count '/media/images/poster-*' 8
 [ "$(count /wp-json/site/v1/route/homePage)" -ge 1 ] || e2e_fail "the home page was never asked for"
 [ "$(count '/media/images/backdrop-*')" -ge 1 ] || e2e_fail "no hero backdrop was fetched"
 [ "$(count '/media/images/poster-*')" -ge 8 ] || e2e_fail "the rows' posters were not fetched"
-settle "$E2E_DIR/home.png"
-# The promo banner: a gold strip across the page under the hero.
-[ "$(gold "$E2E_DIR/home.png" 1920x1080+0+0)" -gt 20000 ] || e2e_fail "no promo banner on the screen"
+# The promo banner: a gold strip across the page under the hero. A busy machine can hold the screen still
+# before the banner is drawn, which settles too.
+banner_shown() { settle "$E2E_DIR/home.png" && [ "$(gold "$E2E_DIR/home.png" 1920x1080+0+0)" -gt 20000 ]; }
+e2e_until 30 banner_shown || e2e_fail "no promo banner on the screen"
 
 # The hero's first card has the focus. Down goes into the first row, left along it, down into the next.
 e2e_step "the focus by arrows"

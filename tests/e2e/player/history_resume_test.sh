@@ -52,6 +52,11 @@ pid=$!
 E2E_PIDS+=($pid)
 window=$("$probe" find "$pid" 30000) || fail "no window appeared; output: $(cat "$E2E_DIR/out.log")"
 wait_for /wp-json/site/v1/route/appUpdate 1
+# The home tab's hero asks for its titles' details meanwhile, and on a busy machine late: the request
+# after them is the title page's.
+e2e_step "the hero's details"
+e2e_await_hero_details 104 201 103 203
+asked=$(count /wp-json/site/v1/route/single)
 e2e_step "the history tab"
 
 # The rail's history entry, then the first card of the tab.
@@ -62,8 +67,8 @@ click 969 250
 settle_from "$E2E_DIR/history.png" "$E2E_DIR/choice.png"
 # The dialog's first choice has the focus: go on watching, on the title page.
 xdotool key --window "$window" Return
-wait_for /wp-json/site/v1/route/single 1
-sent /wp-json/site/v1/route/single | tail -n1 | grep -q "post_id=101" || fail "the card opened $(sent /wp-json/site/v1/route/single)"
+wait_for /wp-json/site/v1/route/single $((asked + 1))
+[ "$(e2e_title_request_id $((asked + 1)))" = 101 ] || fail "the card opened $(sent /wp-json/site/v1/route/single)"
 settle "$E2E_DIR/title.png"
 
 e2e_step "the player"
