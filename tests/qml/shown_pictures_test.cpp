@@ -139,8 +139,9 @@ TEST_P(ShownPicturesTest, RunsOnceThePicturesInTheWindowHaveCome)
     ASSERT_TRUE(QTest::qWaitFor([&] { return runs > 0; }, 20000));
     EXPECT_EQ(nearAtRun, GetParam().nearAtRun);
     // A busy machine only makes the span longer: this bound holds however slow it is.
-    if (GetParam().afterPatience)
+    if (GetParam().afterPatience) {
         EXPECT_GE(ranAt, kPatienceMs - 50);
+    }
     ASSERT_TRUE(waitGone.count() > 0 || waitGone.wait(20000)) << "the wait outlived its work";
     QCoreApplication::processEvents();
     EXPECT_EQ(runs, 1) << "the work ran again";
