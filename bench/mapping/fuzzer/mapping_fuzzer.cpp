@@ -54,7 +54,8 @@ void mapDocument(const Json &document)
     rejectOnlyByType([&] {
         const tessaro::MediaDetail detail = LumoraMappers::fromSingleDetail(document);
         (void)detail.trailerNeedsBrowser();
-        (void)detail.moreInfoRows();
+        (void)detail.extra().releaseYear();
+        (void)detail.extra().seasonDisplay();
         for (const tessaro::DownloadLink &link : detail.downloadRows())
             (void)link.isDubbed();
     });

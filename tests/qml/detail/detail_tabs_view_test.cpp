@@ -97,6 +97,11 @@ TEST_F(DetailViewTest, TheTvLayoutStartsOnPlayMovesIntoTheStripsAndARelatedTitle
         QQuickItem *button = find(page, QString::fromLatin1(name));
         EXPECT_TRUE(button && button->isVisible()) << name;
     }
+    QStringList infoLines;
+    for (int row = 0; QQuickItem *line = find(page, QStringLiteral("tvInfoRow") + QString::number(row)); ++row)
+        infoLines.append(line->property("text").toString());
+    EXPECT_EQ(infoLines, (QStringList{QStringLiteral("کارگردان: Dariush Kaveh"), QStringLiteral("نویسنده: Lena Ortiz"),
+                                      QStringLiteral("زبان: فارسی"), QStringLiteral("محصول: 2022")}));
 
     bool inStrip = false;
     for (int press = 0; press < 6 && !inStrip; ++press) {

@@ -1,5 +1,7 @@
 #include "detail_view_fixture.h"
 
+#include "desktop_detail_view_state.h"
+
 #include "core/models/catalog/media_item.h"
 
 #include <QQmlProperty>
@@ -128,8 +130,9 @@ TEST_F(DetailViewTest, HeaderPillsOpenTheArchiveAndTheArtist)
     QQuickItem *page = openTitle(QStringLiteral("201"));
     ASSERT_NE(page, nullptr);
     QObject *wideState = page->property("wideState").value<QObject *>();
-    QMetaObject::invokeMethod(wideState, "openArchive", Q_ARG(QString, QStringLiteral("country")),
-                              Q_ARG(QString, QStringLiteral(" ایران ")));
+    auto *wide = qobject_cast<DesktopDetailViewState *>(wideState);
+    ASSERT_NE(wide, nullptr);
+    wide->openArchive(title_info::Kind::Country, QStringLiteral(" ایران "));
     Navigator *content = services->root().contentNavigator();
     ASSERT_EQ(content->depth(), 2);
     EXPECT_EQ(content->currentPage()->objectName(), QStringLiteral("desktopArchiveScreen"));

@@ -84,15 +84,15 @@ TEST(DetailHeader, PeopleSplitAtBothCommas)
     EXPECT_EQ(peopleNames(QStringLiteral(" , ")), QStringList{});
 }
 
-TEST(DetailHeader, ArchiveTitlesByKey)
+TEST(DetailHeader, ArchiveTitlesByKind)
 {
-    EXPECT_EQ(archiveTitle("director", "Ana"), QStringLiteral("آرشیو کارگردان: Ana"));
-    EXPECT_EQ(archiveTitle("writer", "Bo"), QStringLiteral("آرشیو نویسنده: Bo"));
-    EXPECT_EQ(archiveTitle("country", " Iran "), QStringLiteral("آرشیو کشور:  Iran ")) << "the value unchanged";
-    EXPECT_EQ(archiveTitle("release", "2020"), QStringLiteral("آرشیو سال انتشار: 2020"));
-    EXPECT_EQ(archiveTitle("language", "fa"), QStringLiteral("آرشیو زبان: fa"));
-    EXPECT_EQ(archiveTitle("genre", "Drama"), QStringLiteral("آرشیو ژانر: Drama"));
-    EXPECT_EQ(archiveTitle("actor", "X"), QStringLiteral("آرشیو عنوان: X"));
+    using title_info::Kind;
+    EXPECT_EQ(archiveTitle(Kind::Director, "Ana"), QStringLiteral("آرشیو کارگردان: Ana"));
+    EXPECT_EQ(archiveTitle(Kind::Writer, "Bo"), QStringLiteral("آرشیو نویسنده: Bo"));
+    EXPECT_EQ(archiveTitle(Kind::Country, " Iran "), QStringLiteral("آرشیو کشور:  Iran ")) << "the value unchanged";
+    EXPECT_EQ(archiveTitle(Kind::ReleaseYear, "2020"), QStringLiteral("آرشیو سال انتشار: 2020"));
+    EXPECT_EQ(archiveTitle(Kind::Language, "fa"), QStringLiteral("آرشیو زبان: fa"));
+    EXPECT_EQ(archiveTitle(Kind::Genre, "Drama"), QStringLiteral("آرشیو ژانر: Drama"));
 }
 
 TEST(DetailHeader, VoteFiguresWithoutAndWithAResult)

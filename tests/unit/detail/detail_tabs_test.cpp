@@ -4,7 +4,6 @@
 #include "desktop_detail_view_state.h"
 #include "detail_texts.h"
 #include "download_box.h"
-#include "more_info_rows.h"
 #include "tv_top_block_state.h"
 
 #include "support/log_folder.h"
@@ -291,40 +290,6 @@ TEST_F(DetailTabsTest, TheTitlesOfAListOfManyIdsAreLookedUpSixAtATime)
     ASSERT_NE(secondGroup, std::numeric_limits<qint64>::max());
     // The seventh lookup waits for the answers of the first six, which take 150 ms.
     EXPECT_GE(secondGroup - firstGroup, 140);
-}
-
-TEST(MoreInformationRows, ComeInTheirFixedOrder)
-{
-    MediaItem::Fields item;
-    item.id = QStringLiteral("1");
-    item.title = QStringLiteral("T");
-    item.country = QStringLiteral(" Iran ");
-    item.year = 2020;
-    item.genres = {QStringLiteral("Drama"), QStringLiteral("Crime")};
-    item.imdbRating = 7.25;
-    item.imdbVotes = QStringLiteral("1200");
-    DetailExtraMeta::Fields extra;
-    extra.language = QStringLiteral("فارسی، English");
-    extra.network = QStringLiteral("HBO");
-    MediaDetail::Fields fields;
-    fields.item = MediaItem(std::move(item));
-    fields.extra = DetailExtraMeta(std::move(extra));
-    fields.cast = {CastMember(QStringLiteral("A"), {}, {}, {}), CastMember(QStringLiteral("B"), {}, {}, {}),
-                   CastMember(QStringLiteral("C"), {}, {}, {}), CastMember(QStringLiteral("D"), {}, {}, {})};
-    QStringList labels;
-    QStringList values;
-    for (const DetailInfoRow &row : title_page::moreInfoTableRows(MediaDetail(std::move(fields)))) {
-        labels.append(row.label());
-        values.append(row.value());
-    }
-    EXPECT_EQ(labels, (QStringList{QStringLiteral("شبکه"), QStringLiteral("کشور"), QStringLiteral("سال انتشار"),
-                                   QStringLiteral("ژانر"), QStringLiteral("زبان"), QStringLiteral("امتیاز IMDb"),
-                                   QStringLiteral("تعداد رای"), QStringLiteral("ستارگان")}));
-    EXPECT_EQ(values[1], QStringLiteral("Iran"));
-    EXPECT_EQ(values[2], QStringLiteral("2020"));
-    EXPECT_EQ(values[3], QStringLiteral("Drama، Crime"));
-    EXPECT_EQ(values[5], QStringLiteral("7.3"));
-    EXPECT_EQ(values[7], QStringLiteral("A، B، C"));
 }
 
 TEST_F(DetailTabsTest, CommentsLoadOnceThenAppendTheNextPage)

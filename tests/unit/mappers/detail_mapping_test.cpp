@@ -35,7 +35,6 @@ TEST(DetailMapping, AnAlmostEmptyTitleGivesEveryDefault)
     EXPECT_EQ(detail.trailerFileUrl(), QString());
     EXPECT_EQ(detail.logoUrl(), QString());
     EXPECT_FALSE(detail.hasTrailer());
-    EXPECT_TRUE(detail.moreInfoRows().isEmpty());
 }
 
 TEST(DetailMapping, TheWholeTitleFromFixture)
@@ -56,16 +55,16 @@ TEST(DetailMapping, TheWholeTitleFromFixture)
     EXPECT_EQ(detail.related()[1].type(), MediaItem::series());
     EXPECT_EQ(detail.relatedLists().size(), 1);
 
-    const DetailExtraMeta &extra = detail.extra();
-    EXPECT_EQ(extra.director(), QStringLiteral("A\u060C B"));
-    EXPECT_EQ(extra.language(), QStringLiteral("Persian\u060C English"));
-    EXPECT_EQ(extra.release(), QStringLiteral("2021")); // the blank release falls through to release_year
-    EXPECT_EQ(extra.status(), QStringLiteral(R"({"state":"airing","since":2020})")); // keys in reply order
-    EXPECT_EQ(extra.network(), QStringLiteral("HBO"));
-    EXPECT_EQ(extra.airDays(), QStringLiteral("Mon"));
-    EXPECT_EQ(extra.episode(), std::nullopt); // part 0 ends the search
-    EXPECT_EQ(extra.season(), 3);
-    EXPECT_EQ(extra.awardsSummary(), QStringLiteral("Two wins"));
+    const DetailExtraMeta::Fields &extra = detail.extra().fields();
+    EXPECT_EQ(extra.director, QStringLiteral("A\u060C B"));
+    EXPECT_EQ(extra.language, QStringLiteral("Persian\u060C English"));
+    EXPECT_EQ(extra.release, QStringLiteral("2021")); // the blank release falls through to release_year
+    EXPECT_EQ(extra.status, QStringLiteral(R"({"state":"airing","since":2020})")); // keys in reply order
+    EXPECT_EQ(extra.network, QStringLiteral("HBO"));
+    EXPECT_EQ(extra.airDays, QStringLiteral("Mon"));
+    EXPECT_EQ(extra.episode, std::nullopt); // part 0 ends the search
+    EXPECT_EQ(extra.season, 3);
+    EXPECT_EQ(extra.awardsSummary, QStringLiteral("Two wins"));
 }
 
 TEST(DetailMapping, FlagsHoldOnlyForTrue)
@@ -107,14 +106,14 @@ struct MetaCase {
 
 TEST(ExtraMeta, ListTextsPickedTextsAndFallbacks)
 {
-    const auto director = [](const DetailExtraMeta &m) { return m.director(); };
-    const auto language = [](const DetailExtraMeta &m) { return m.language(); };
-    const auto network = [](const DetailExtraMeta &m) { return m.network(); };
-    const auto airDays = [](const DetailExtraMeta &m) { return m.airDays(); };
-    const auto dubbing = [](const DetailExtraMeta &m) { return m.dubbingAgents(); };
-    const auto release = [](const DetailExtraMeta &m) { return m.release(); };
-    const auto status = [](const DetailExtraMeta &m) { return m.status(); };
-    const auto seasonName = [](const DetailExtraMeta &m) { return m.seasonName(); };
+    const auto director = [](const DetailExtraMeta &m) { return m.fields().director; };
+    const auto language = [](const DetailExtraMeta &m) { return m.fields().language; };
+    const auto network = [](const DetailExtraMeta &m) { return m.fields().network; };
+    const auto airDays = [](const DetailExtraMeta &m) { return m.fields().airDays; };
+    const auto dubbing = [](const DetailExtraMeta &m) { return m.fields().dubbingAgents; };
+    const auto release = [](const DetailExtraMeta &m) { return m.fields().release; };
+    const auto status = [](const DetailExtraMeta &m) { return m.fields().status; };
+    const auto seasonName = [](const DetailExtraMeta &m) { return m.fields().seasonName; };
     const std::vector<MetaCase> cases = {
         {R"({"director": ["A", " ", "B "]})", director, "A\u060C B"},
         {R"({"director": []})", director, none},
@@ -158,8 +157,8 @@ TEST(ExtraMeta, PickedIntegersAreCountsAbove0)
     };
     for (const Case &c : cases) {
         const DetailExtraMeta meta = LumoraMappers::extraMetaFromJson(json(c.title));
-        EXPECT_EQ(meta.episode(), c.episode) << c.title;
-        EXPECT_EQ(meta.season(), c.season) << c.title;
+        EXPECT_EQ(meta.fields().episode, c.episode) << c.title;
+        EXPECT_EQ(meta.fields().season, c.season) << c.title;
     }
 }
 
@@ -233,7 +232,6 @@ TEST(DetailMapping, AroundAnItemHoldsTheCardAlone)
     EXPECT_EQ(detail.extra().fields(), DetailExtraMeta().fields());
     EXPECT_EQ(detail.voteCount(), 0);
     EXPECT_FALSE(detail.hasTrailer());
-    ASSERT_EQ(detail.moreInfoRows().size(), 1); // the card's year
 }
 
 } // namespace

@@ -35,10 +35,9 @@ TEST_F(RecordsInQml, ListsAndNestedRecordsAreReadable)
         "page.heroItems.length === 3 && page.heroItems[0].backdropUrl.endsWith('/wp-content/w1.jpg')",
         "page.sections[0].items[0].id === '10' && page.sections[0].layout === 1",
         "page.sections[2].archiveLink === null && page.promo.hasContent",
-        "detail.item.id === '77' && detail.extra.season === 3 && detail.extra.episode === null",
+        "detail.item.id === '77' && detail.item.imdbRating !== null",
         "detail.cast[0].character === 'Director' && detail.related.length === 2",
         "detail.downloadSeasons[0].groups[0].episodes[2].url.endsWith('s1e2b.mkv')",
-        "detail.moreInfoRows.length > 0 && detail.moreInfoRows[0].archiveKey === null",
         "detail.trailerNeedsBrowser && detail.hasTrailer",
         "seasons.length === 3 && seasons[0].episodes[1].title === 'قسمت 3'",
     });

@@ -12,8 +12,9 @@ Column {
     property var detail: null
     property bool limited: false
 
-    readonly property string director: detail && detail.extra.director ? detail.extra.director : ""
-    readonly property string writer: detail && detail.extra.writer ? detail.extra.writer : ""
+    // Read anew with each detail.
+    readonly property string director: detail ? viewState.infoValue(TitleInfo.Director) : ""
+    readonly property string writer: detail ? viewState.infoValue(TitleInfo.Writer) : ""
     readonly property string country: item && item.country ? item.country : ""
     readonly property bool hasYear: item !== null && item.year !== null && item.year !== undefined
 
@@ -120,20 +121,20 @@ Column {
 
     DetailPeopleRow {
         objectName: "detailDirectorRow"
-        visible: info.director.trim() !== ""
+        visible: info.director !== ""
         width: info.width
         label: DetailTexts.director
         names: info.viewState.peopleNames(info.director)
-        onPicked: index => info.viewState.openArchive("director", names[index])
+        onPicked: index => info.viewState.openArchive(TitleInfo.Director, names[index])
     }
 
     DetailPeopleRow {
         objectName: "detailWriterRow"
-        visible: info.writer.trim() !== ""
+        visible: info.writer !== ""
         width: info.width
         label: DetailTexts.writer
         names: info.viewState.peopleNames(info.writer)
-        onPicked: index => info.viewState.openArchive("writer", names[index])
+        onPicked: index => info.viewState.openArchive(TitleInfo.Writer, names[index])
     }
 
     DetailPeopleRow {
@@ -143,7 +144,7 @@ Column {
         label: DetailTexts.country
         // The text as sent, untrimmed.
         names: [info.country]
-        onPicked: info.viewState.openArchive("country", info.country)
+        onPicked: info.viewState.openArchive(TitleInfo.Country, info.country)
     }
 
     Rectangle { visible: !info.limited; width: info.width; height: 1; color: Theme.divider }

@@ -8,7 +8,7 @@ Column {
     objectName: "detailMoreInfoTab"
 
     required property DesktopDetailViewState viewState
-    readonly property var rows: { viewState.detail; return viewState.moreInfoRows() }
+    readonly property var rows: viewState.moreInfoRows
     readonly property var cast: viewState.detail ? viewState.detail.cast : []
     readonly property var genres: viewState.detail ? viewState.detail.item.genres : []
 
@@ -32,8 +32,7 @@ Column {
                 objectName: "moreInfoRow" + index
                 required property int index
                 required property var modelData
-                readonly property bool linked: modelData.clickable && modelData.archiveKey !== null
-                readonly property string label: modelData.label
+                readonly property bool genreLinks: modelData.kind === TitleInfo.Genre
                 width: tab.width
                 height: 48
 
@@ -43,7 +42,7 @@ Column {
                     anchors.left: parent.left
                     anchors.verticalCenter: parent.verticalCenter
                     width: 160
-                    text: row.modelData.label
+                    text: row.modelData.caption
                     textFormat: Text.PlainText
                     horizontalAlignment: Text.AlignLeft
                     color: Theme.textSecondary
@@ -53,13 +52,13 @@ Column {
 
                 // The genres, each a link of its own.
                 Row {
-                    visible: row.label === tab.viewState.genreRowLabel
+                    visible: row.genreLinks
                     // At the left edge, read from the right.
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
 
                     Repeater {
-                        model: row.label === tab.viewState.genreRowLabel ? tab.genres : []
+                        model: row.genreLinks ? tab.genres : []
 
                         Text {
                             id: genre
@@ -72,7 +71,7 @@ Column {
                             font.family: Theme.fontFamily
                             font.pixelSize: Theme.fontBody
                             TapHandler {
-                                onTapped: tab.viewState.openArchive("genre", genre.modelData)
+                                onTapped: tab.viewState.openArchive(TitleInfo.Genre, genre.modelData)
                             }
                             HoverHandler {
                                 cursorShape: Qt.PointingHandCursor
@@ -83,7 +82,7 @@ Column {
 
                 Text {
                     objectName: "moreInfoValue"
-                    visible: row.label !== tab.viewState.genreRowLabel
+                    visible: !row.genreLinks
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
                     width: parent.width - 180
@@ -92,12 +91,12 @@ Column {
                     elide: Text.ElideRight
                     // Mirrored: flush with the left edge.
                     horizontalAlignment: Text.AlignRight
-                    color: row.linked ? Theme.gold : Theme.white70
+                    color: row.modelData.linked ? Theme.gold : Theme.white70
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.fontBody
                     TapHandler {
-                        enabled: row.linked
-                        onTapped: tab.viewState.openArchive(row.modelData.archiveKey, row.modelData.value)
+                        enabled: row.modelData.linked
+                        onTapped: tab.viewState.openArchive(row.modelData.kind, row.modelData.value)
                     }
                 }
 

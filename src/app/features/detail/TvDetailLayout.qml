@@ -15,18 +15,6 @@ FocusScope {
     readonly property var dims: TvHomeDimens.from(Qt.size(Window.width > 0 ? Window.width : width,
                                                           Window.height > 0 ? Window.height : height),
                                                   Screen.devicePixelRatio)
-    readonly property var extra: detail ? detail.extra : null
-    readonly property var people: {
-        const rows = []
-        if (!extra)
-            return rows
-        const add = (label, value) => { if (value !== null && value !== undefined && value !== "") rows.push({label, value}) }
-        add(DetailTexts.director, extra.director)
-        add(DetailTexts.writer, extra.writer)
-        add(DetailTexts.language, extra.language)
-        add(DetailTexts.release, extra.release)
-        return rows
-    }
 
     TvFocusTraversal.route: true
 
@@ -63,15 +51,17 @@ FocusScope {
             }
 
             Column {
-                objectName: "tvPeopleRows"
-                visible: layout.people.length > 0
+                objectName: "tvInfoRows"
+                visible: layout.viewState.tvInfoRows.length > 0
                 x: 32
                 width: parent.width - 64
                 spacing: Theme.space2xs
                 Repeater {
-                    model: layout.people
+                    model: layout.viewState.tvInfoRows
                     Text {
+                        required property int index
                         required property var modelData
+                        objectName: "tvInfoRow" + index
                         width: parent.width
                         text: modelData.label + " " + modelData.value
                         textFormat: Text.PlainText

@@ -3,7 +3,6 @@
 
 #include "core/debug/failure_trace.h"
 #include "detail_texts.h"
-#include "more_info_rows.h"
 #include "title_lookups.h"
 
 #include "app/app_services.h"
@@ -24,11 +23,12 @@ RelatedListPreview relatedPreviewOf(const QVariant &value)
                                                                          : RelatedListPreview();
 }
 
-QVariantList listItemValues(const QList<MediaItem> &items)
+template <typename Record>
+QVariantList variantsOf(const QList<Record> &records)
 {
     QVariantList values;
-    for (const MediaItem &item : items)
-        values.append(QVariant::fromValue(item));
+    for (const Record &record : records)
+        values.append(QVariant::fromValue(record));
     return values;
 }
 
@@ -42,10 +42,12 @@ void DesktopDetailViewState::openRelated(const QString &id)
 
 QVariantList DesktopDetailViewState::moreInfoRows() const
 {
-    QVariantList rows;
-    for (const DetailInfoRow &row : title_page::moreInfoTableRows(m_detail))
-        rows.append(QVariant::fromValue(row));
-    return rows;
+    return variantsOf(title_info::rowsOf(m_detail, title_info::Place::WideTable));
+}
+
+QVariantList DesktopDetailViewState::tvInfoRows() const
+{
+    return variantsOf(title_info::rowsOf(m_detail, title_info::Place::TvList));
 }
 
 QStringList DesktopDetailViewState::listPosters(const QVariant &value)
@@ -111,7 +113,7 @@ QCoro::Task<void> DesktopDetailViewState::openList(RelatedListPreview preview)
             co_return;
         if (Navigator *target = navigator()) {
             target->push(QString::fromLatin1(routes::kListItems),
-                         {{QStringLiteral("title"), preview.title()}, {QStringLiteral("items"), listItemValues(items)}});
+                         {{QStringLiteral("title"), preview.title()}, {QStringLiteral("items"), variantsOf(items)}});
         }
     } catch (const std::exception &caught) {
         traceFailure(u"detail", u"open related list", caught);

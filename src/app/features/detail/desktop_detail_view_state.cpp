@@ -4,7 +4,6 @@
 #include "core/debug/failure_trace.h"
 #include "detail_header.h"
 #include "detail_texts.h"
-#include "more_info_rows.h"
 #include "title_play.h"
 
 #include "app/app_services.h"
@@ -36,11 +35,6 @@ DesktopDetailViewState::DesktopDetailViewState(QObject *parent)
     : ScreenState(parent)
     , m_commentList(new CommentListModel(this))
 {
-}
-
-QString DesktopDetailViewState::genreRowLabel() const
-{
-    return title_page::kGenreLabel;
 }
 
 bool DesktopDetailViewState::claimPlay()
@@ -126,6 +120,11 @@ QStringList DesktopDetailViewState::peopleNames(const QString &names) const
 QString DesktopDetailViewState::formatRating(double rating) const
 {
     return tessaro::formatRating(rating);
+}
+
+QString DesktopDetailViewState::infoValue(title_info::Kind kind) const
+{
+    return title_info::valueOf(m_detail, kind);
 }
 
 void DesktopDetailViewState::setPlaying(bool playing)
@@ -357,14 +356,15 @@ void DesktopDetailViewState::showDownloads()
     emit scrollToDownloads(kDownloadsScroll);
 }
 
-void DesktopDetailViewState::openArchive(const QString &key, const QString &value)
+void DesktopDetailViewState::openArchive(title_info::Kind kind, const QString &value)
 {
     Navigator *target = navigator();
-    if (!target)
+    const std::optional<QString> chip = title_info::archiveChipOf(kind);
+    if (!target || !chip)
         return;
     target->push(QString::fromLatin1(routes::kArchive),
-                 {{QStringLiteral("initialFilters"), QVariant::fromValue(SearchFilters::fromArchiveChip(key, value))},
-                  {QStringLiteral("title"), title_page::archiveTitle(key, value)},
+                 {{QStringLiteral("initialFilters"), QVariant::fromValue(SearchFilters::fromArchiveChip(*chip, value))},
+                  {QStringLiteral("title"), title_page::archiveTitle(kind, value)},
                   {QStringLiteral("showBack"), true}});
 }
 

@@ -6,6 +6,7 @@
 #include "core/models/playback/comment_records.h"
 #include "core/models/playback/post_vote_result.h"
 #include "core/services/downloads/download_job_item.h"
+#include "title_info_rows.h"
 #include "title_vote.h"
 
 #include <QCoroTask>
@@ -61,8 +62,9 @@ class DesktopDetailViewState : public ScreenState {
     Q_PROPERTY(QString commentText READ commentText WRITE setCommentText NOTIFY commentTextChanged)
     Q_PROPERTY(qint64 replyToId READ replyToId NOTIFY commentNoticeChanged)
     Q_PROPERTY(bool canLoadMoreComments READ canLoadMoreComments NOTIFY commentsChanged)
-    // The more-information row whose value is drawn as one link per genre.
-    Q_PROPERTY(QString genreRowLabel READ genreRowLabel CONSTANT)
+    // The title's information rows (title_info::Row): the wide page's table and the TV layout's list.
+    Q_PROPERTY(QVariantList moreInfoRows READ moreInfoRows NOTIFY detailChanged)
+    Q_PROPERTY(QVariantList tvInfoRows READ tvInfoRows NOTIFY detailChanged)
 
 public:
     static constexpr int kTrailerLockMs = 2000;
@@ -101,7 +103,8 @@ public:
     [[nodiscard]] qint64 replyToId() const { return m_replyToId; }
     [[nodiscard]] bool canLoadMoreComments() const;
     [[nodiscard]] int listPostersRevision() const { return m_listPostersRevision; }
-    [[nodiscard]] QString genreRowLabel() const;
+    [[nodiscard]] QVariantList moreInfoRows() const;
+    [[nodiscard]] QVariantList tvInfoRows() const;
     [[nodiscard]] QVariantList openSeasonList() const;
     [[nodiscard]] QStringList openGroupList() const;
 
@@ -115,6 +118,8 @@ public:
     Q_INVOKABLE double headerHeight(double pageWidth) const;
     Q_INVOKABLE QStringList peopleNames(const QString &names) const;
     Q_INVOKABLE QString formatRating(double rating) const;
+    // The fact's text as its information row shows it; empty when absent.
+    Q_INVOKABLE QString infoValue(tessaro::title_info::Kind kind) const;
 
     Q_INVOKABLE void selectTab(int tab);
     Q_INVOKABLE void vote(tessaro::title_vote::Vote vote);
@@ -125,7 +130,8 @@ public:
     Q_INVOKABLE void playLatestEpisode();
     Q_INVOKABLE void showEpisodes();
     Q_INVOKABLE void showDownloads();
-    Q_INVOKABLE void openArchive(const QString &key, const QString &value);
+    // The archive filtered by the fact's value; nothing for a fact that filters nothing.
+    Q_INVOKABLE void openArchive(tessaro::title_info::Kind kind, const QString &value);
     Q_INVOKABLE void openActor(const QString &termId, const QString &name);
 
     // Download box.
@@ -148,7 +154,6 @@ public:
 
     // Related titles, more information, users' lists.
     Q_INVOKABLE void openRelated(const QString &id);
-    Q_INVOKABLE QVariantList moreInfoRows() const;
     // The posters of a users' list card: the fetched six once they came, else the preview's own. The
     // first call for a list starts its one fetch.
     Q_INVOKABLE QStringList listPosters(const QVariant &preview);

@@ -2,7 +2,6 @@
 
 #include "detail_texts.h"
 
-#include "core/models/catalog/detail_info_row.h"
 #include "core/models/catalog/season.h"
 
 #include <QRegularExpression>
@@ -46,7 +45,8 @@ double headerHeight(double pageWidth, const MediaDetail &detail, bool series)
     if (!series)
         return 670;
     const MediaItem &item = detail.item();
-    const int people = int(filled(detail.extra().director())) + int(filled(detail.extra().writer()))
+    const DetailExtraMeta::Fields &extra = detail.extra().fields();
+    const int people = int(filled(extra.director)) + int(filled(extra.writer))
         + int(filled(item.country()));
     double height = people >= 2 ? 624 + 35 * (people - 1) : 624;
     if (!filled(item.plot()))
@@ -68,22 +68,9 @@ QStringList peopleNames(const QString &names)
     return found;
 }
 
-QString archiveTitle(const QString &key, const QString &value)
+QString archiveTitle(title_info::Kind kind, const QString &value)
 {
-    static const QList<std::pair<QString, QString>> labels = {
-        {QStringLiteral("director"), kDirectorLabel},
-        {QStringLiteral("writer"), kWriterLabel},
-        {QStringLiteral("country"), kCountryLabel},
-        {QStringLiteral("release"), more_info_label::kReleaseYear.toString()},
-        {QStringLiteral("language"), more_info_label::kLanguage.toString()},
-        {QStringLiteral("genre"), kGenreLabel},
-    };
-    QString label = kTitleLabel;
-    for (const auto &[known, text] : labels) {
-        if (known == key)
-            label = text;
-    }
-    return kArchivePrefix + label + QStringLiteral(": ") + value;
+    return kArchivePrefix + title_info::captionOf(kind) + QStringLiteral(": ") + value;
 }
 
 VoteFigures voteFigures(const MediaDetail &detail, const std::optional<PostVoteResult> &result)
@@ -135,8 +122,8 @@ title_vote::Vote voteAfter(title_vote::Vote myVote, title_vote::Vote pressed, qi
 
 std::optional<EpisodeChoice> latestEpisode(const MediaDetail &detail, const QList<Season> &seasons)
 {
-    const auto season = detail.extra().season();
-    const auto episode = detail.extra().episode();
+    const auto season = detail.extra().fields().season;
+    const auto episode = detail.extra().fields().episode;
     if (season && episode && *season >= 1 && *episode >= 1)
         return EpisodeChoice{*season, *episode};
     const Season *highest = nullptr;

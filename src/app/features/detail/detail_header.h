@@ -3,6 +3,7 @@
 #include "core/models/catalog/media_detail.h"
 #include "core/models/catalog/season.h"
 #include "core/models/playback/post_vote_result.h"
+#include "title_info_rows.h"
 #include "title_vote.h"
 
 #include <QString>
@@ -20,8 +21,8 @@ namespace tessaro::title_page {
 // The names of a director or writer text, split at Latin and Arabic commas, trimmed, the first four.
 [[nodiscard]] QStringList peopleNames(const QString &names);
 
-// The archive page's title for a header chip or an information row.
-[[nodiscard]] QString archiveTitle(const QString &key, const QString &value);
+// The archive page's title for a header chip or an information row: named after the row's caption.
+[[nodiscard]] QString archiveTitle(title_info::Kind kind, const QString &value);
 
 // The vote row's figures: the last vote's result when there is one, else the title's own counts.
 struct VoteFigures {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "title_info_rows.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -24,16 +26,31 @@ inline const QString kTrailer = QStringLiteral("تریلر");
 inline const QString kTrailerTitleSuffix = QStringLiteral(" — تریلر");
 
 inline const QString kArchivePrefix = QStringLiteral("آرشیو ");
-// The archive titles' labels; country and genre also label their information rows.
+// The captions of the title's information rows (title_info_rows.cpp); the archive a row opens is named
+// after its caption.
 inline const QString kDirectorLabel = QStringLiteral("کارگردان");
 inline const QString kWriterLabel = QStringLiteral("نویسنده");
+inline const QString kEpisodeLabel = QStringLiteral("قسمت");
+inline const QString kSeasonLabel = QStringLiteral("فصل");
+inline const QString kAirDaysLabel = QStringLiteral("روزهای پخش");
+inline const QString kStatusLabel = QStringLiteral("وضعیت");
+inline const QString kNetworkLabel = QStringLiteral("شبکه");
+inline const QString kParentalGuideLabel = QStringLiteral("رده سنی");
+inline const QString kProducerLabel = QStringLiteral("تهیه\u200Cکننده");
+inline const QString kComposerLabel = QStringLiteral("آهنگساز");
+inline const QString kEditorLabel = QStringLiteral("تدوین");
+inline const QString kAwardsLabel = QStringLiteral("جوایز");
 inline const QString kCountryLabel = QStringLiteral("کشور");
+inline const QString kReleaseYearLabel = QStringLiteral("سال انتشار");
 inline const QString kGenreLabel = QStringLiteral("ژانر");
-inline const QString kTitleLabel = QStringLiteral("عنوان");
-// The other labels of the more-information table.
+inline const QString kLanguageLabel = QStringLiteral("زبان");
 inline const QString kImdbRatingLabel = QStringLiteral("امتیاز IMDb");
 inline const QString kVoteCountLabel = QStringLiteral("تعداد رای");
 inline const QString kStarsLabel = QStringLiteral("ستارگان");
+inline const QString kCriticsRateLabel = QStringLiteral("امتیاز منتقدین");
+inline const QString kRottenTomatoesLabel = QStringLiteral("امتیاز راتن تومیتوز");
+inline const QString kDubbingAgentsLabel = QStringLiteral("اطلاعات دوبله");
+inline const QString kReleaseLabel = QStringLiteral("محصول");
 
 // The satisfaction line: the percent, this, the total and the suffix.
 inline const QString kSatisfactionInfix = QStringLiteral("% رضایت براساس (");
@@ -89,12 +106,6 @@ inline const QString kEpisodeCount = QStringLiteral("تعداد قسمت:");
 inline const QString kDownloadAllLinks = QStringLiteral("دانلود تمامی لینک‌ها");
 inline const QString kCopyAllLinks = QStringLiteral("کپی تمامی لینک‌ها");
 inline const QString kNoPanelDetails = QStringLiteral("جزئیات کامل این عنوان در پنل موجود نیست.");
-inline const QString kStars = QStringLiteral("ستارگان:");
-inline const QString kDirector = QStringLiteral("کارگردان:");
-inline const QString kWriter = QStringLiteral("نویسنده:");
-inline const QString kCountry = QStringLiteral("کشور:");
-inline const QString kLanguage = QStringLiteral("زبان:");
-inline const QString kRelease = QStringLiteral("محصول:");
 inline const QString kPlayLastEpisode = QStringLiteral("پخش آخرین قسمت");
 inline const QString kPlayFilm = QStringLiteral("پخش فیلم");
 inline const QString kDownload = QStringLiteral("دانلود");
@@ -164,8 +175,6 @@ class DetailTexts : public QObject {
     Q_PROPERTY(QString director MEMBER m_director CONSTANT)
     Q_PROPERTY(QString writer MEMBER m_writer CONSTANT)
     Q_PROPERTY(QString country MEMBER m_country CONSTANT)
-    Q_PROPERTY(QString language MEMBER m_language CONSTANT)
-    Q_PROPERTY(QString release MEMBER m_release CONSTANT)
     Q_PROPERTY(QString playLastEpisode MEMBER m_playLastEpisode CONSTANT)
     Q_PROPERTY(QString playFilm MEMBER m_playFilm CONSTANT)
     Q_PROPERTY(QString download MEMBER m_download CONSTANT)
@@ -223,12 +232,11 @@ private:
     QString m_downloadAllLinks = title_page::kDownloadAllLinks;
     QString m_copyAllLinks = title_page::kCopyAllLinks;
     QString m_noPanelDetails = title_page::kNoPanelDetails;
-    QString m_stars = title_page::kStars;
-    QString m_director = title_page::kDirector;
-    QString m_writer = title_page::kWriter;
-    QString m_country = title_page::kCountry;
-    QString m_language = title_page::kLanguage;
-    QString m_release = title_page::kRelease;
+    // The header's people rows, led by their rows' captions.
+    QString m_stars = title_info::labelOf(title_info::Kind::Stars);
+    QString m_director = title_info::labelOf(title_info::Kind::Director);
+    QString m_writer = title_info::labelOf(title_info::Kind::Writer);
+    QString m_country = title_info::labelOf(title_info::Kind::Country);
     QString m_playLastEpisode = title_page::kPlayLastEpisode;
     QString m_playFilm = title_page::kPlayFilm;
     QString m_download = title_page::kDownload;

@@ -46,9 +46,4 @@ bool MediaDetail::trailerNeedsBrowser() const
     return true;
 }
 
-QList<DetailInfoRow> MediaDetail::moreInfoRows() const
-{
-    return DetailInfoRow::buildMoreInfoRows(m_fields.item, m_fields.extra);
-}
-
 } // namespace tessaro

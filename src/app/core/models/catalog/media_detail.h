@@ -2,7 +2,6 @@
 
 #include "core/models/catalog/cast_member.h"
 #include "core/models/catalog/detail_extra_meta.h"
-#include "core/models/catalog/detail_info_row.h"
 #include "core/models/catalog/download_links.h"
 #include "core/models/catalog/media_item.h"
 #include "core/models/catalog/related_list_preview.h"
@@ -16,7 +15,6 @@ namespace tessaro {
 class MediaDetail {
     Q_GADGET
     Q_PROPERTY(MediaItem item READ item CONSTANT)
-    Q_PROPERTY(DetailExtraMeta extra READ extra CONSTANT)
     Q_PROPERTY(bool canDownload READ canDownload CONSTANT)
     Q_PROPERTY(QList<DownloadLink> downloadRows READ downloadRows CONSTANT)
     Q_PROPERTY(QList<DownloadSeasonGroup> downloadSeasons READ downloadSeasons CONSTANT)
@@ -31,7 +29,6 @@ class MediaDetail {
     Q_PROPERTY(QString trailerPlayUrl READ trailerPlayUrl CONSTANT)
     Q_PROPERTY(bool hasTrailer READ hasTrailer CONSTANT)
     Q_PROPERTY(bool trailerNeedsBrowser READ trailerNeedsBrowser CONSTANT)
-    Q_PROPERTY(QList<DetailInfoRow> moreInfoRows READ moreInfoRows CONSTANT)
 
 public:
     struct Fields {
@@ -79,9 +76,6 @@ public:
     // True when the trailer is a page for the browser (a video-sharing site, or no media file's
     // extension), false when the player plays it.
     [[nodiscard]] bool trailerNeedsBrowser() const;
-
-    // The more-info table of the title, made anew on every call.
-    [[nodiscard]] QList<DetailInfoRow> moreInfoRows() const;
 
 private:
     Fields m_fields;
