@@ -108,18 +108,20 @@ TEST_F(MessageBarTest, StaysAboveADialogOpenedBeforeOrAfterIt)
     QObject *dialog = root->findChild<QObject *>(QStringLiteral("dialog"));
     for (const bool dialogFirst : {true, false}) {
         SCOPED_TRACE(dialogFirst ? "dialog first" : "message first");
-        if (dialogFirst)
-            QMetaObject::invokeMethod(dialog, "open");
+        if (dialogFirst) {
+            ASSERT_TRUE(QMetaObject::invokeMethod(dialog, "open"));
+        }
         bars.show(QStringLiteral("کپی شد"));
-        if (!dialogFirst)
-            QMetaObject::invokeMethod(dialog, "open");
+        if (!dialogFirst) {
+            ASSERT_TRUE(QMetaObject::invokeMethod(dialog, "open"));
+        }
         ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->property("opened").toBool(); }));
         ASSERT_TRUE(waitForBar());
 
         EXPECT_EQ(colourAt(4, 296), kBar);
         EXPECT_EQ(colourAt(200, 100), kDialog);
 
-        QMetaObject::invokeMethod(dialog, "close");
+        ASSERT_TRUE(QMetaObject::invokeMethod(dialog, "close"));
         bars.hideCurrent();
         ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog->property("visible").toBool() && !bar->property("visible").toBool(); }));
     }
@@ -127,7 +129,7 @@ TEST_F(MessageBarTest, StaysAboveADialogOpenedBeforeOrAfterIt)
 
 TEST_F(MessageBarTest, OutlivesTheSheetThatShowedIt)
 {
-    QMetaObject::invokeMethod(root.get(), "openSheet");
+    ASSERT_TRUE(QMetaObject::invokeMethod(root.get(), "openSheet"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return root->property("sheets").toInt() == 0; }));
 
     ASSERT_TRUE(waitForBar());

@@ -259,7 +259,7 @@ TEST_F(PageList, RowsChangeInPlaceAndTheRowsOnScreenStayPut)
     const QString name = shown->objectName();
     const double before = shown->mapToItem(page(), QPointF(0, 0)).y();
 
-    QMetaObject::invokeMethod(page(), "change");
+    ASSERT_TRUE(QMetaObject::invokeMethod(page(), "change"));
     for (int settle = 0; settle < 3; ++settle)
         ASSERT_NO_FATAL_FAILURE(renderFrame());
     EXPECT_EQ(rowsView()->property("count").toInt(), 2000);
@@ -284,7 +284,7 @@ TEST_F(PageList, RowsAppendedAtTheEndLeaveTheRowsOnScreenWhereTheyWere)
     ASSERT_NE(last, nullptr);
     const double before = last->mapToItem(page(), QPointF(0, 0)).y();
 
-    QMetaObject::invokeMethod(page(), "appendLastPage");
+    ASSERT_TRUE(QMetaObject::invokeMethod(page(), "appendLastPage"));
     for (int settle = 0; settle < 3; ++settle)
         ASSERT_NO_FATAL_FAILURE(renderFrame());
     EXPECT_NEAR(last->mapToItem(page(), QPointF(0, 0)).y(), before, 0.5)

@@ -223,7 +223,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(load(kQuestion));
         dialog = root->property("dialog").value<QObject *>();
         ASSERT_NE(dialog, nullptr);
-        QMetaObject::invokeMethod(dialog, "open");
+        ASSERT_TRUE(QMetaObject::invokeMethod(dialog, "open"));
         ASSERT_TRUE(QTest::qWaitFor([&] { return inOverlay("answers") != nullptr; }));
     }
 

@@ -287,8 +287,9 @@ protected:
     [[nodiscard]] QVariant token(const char *name) const
     {
         QVariant value;
-        QMetaObject::invokeMethod(reader.get(), "token", Q_RETURN_ARG(QVariant, value),
-                                  Q_ARG(QVariant, QString::fromLatin1(name)));
+        EXPECT_TRUE(QMetaObject::invokeMethod(reader.get(), "token", Q_RETURN_ARG(QVariant, value),
+                                              Q_ARG(QVariant, QString::fromLatin1(name))))
+            << name;
         return value;
     }
 

@@ -301,9 +301,9 @@ TEST_F(AccountDataView, TheProfileFormsOneLineBoxesDropPastedLineBreaks)
         QQuickItem *input = find(named(QString::fromLatin1(c.field)), QStringLiteral("input"));
         ASSERT_NE(input, nullptr);
         input->forceActiveFocus();
-        QMetaObject::invokeMethod(input, "selectAll");
+        ASSERT_TRUE(QMetaObject::invokeMethod(input, "selectAll"));
         QGuiApplication::clipboard()->setText(QStringLiteral("Sara\n Karimi\r\n"));
-        QMetaObject::invokeMethod(input, "paste");
+        ASSERT_TRUE(QMetaObject::invokeMethod(input, "paste"));
         EXPECT_EQ(c.source->text(), QStringLiteral("Sara Karimi"));
         EXPECT_EQ(input->property("text").toString(), QStringLiteral("Sara Karimi"));
     }

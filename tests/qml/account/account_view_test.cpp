@@ -110,7 +110,8 @@ TEST_F(AccountView, EscapeClosesTheResetDialogBeforeAnythingElse)
 
 TEST_F(AccountView, EachBoxTakesAClickAndShowsWhatIsTypedInIt)
 {
-    auto *state = page->property("accountState").value<QObject *>();
+    auto *state = qobject_cast<TvAccountScreenState *>(page->property("accountState").value<QObject *>());
+    ASSERT_NE(state, nullptr);
     struct Case {
         bool registerMode;
         const char *field;
@@ -125,7 +126,7 @@ TEST_F(AccountView, EachBoxTakesAClickAndShowsWhatIsTypedInIt)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.field) + (c.registerMode ? " (registration)" : " (login)"));
-        QMetaObject::invokeMethod(state, "chooseRegister", Q_ARG(bool, c.registerMode));
+        state->chooseRegister(c.registerMode);
         renderFrame();
         // Both forms share the inputs: each box starts empty.
         state->setProperty(c.property, QString());
@@ -145,8 +146,9 @@ TEST_F(AccountView, EachBoxTakesAClickAndShowsWhatIsTypedInIt)
 
 TEST_F(AccountView, AOneLineBoxDropsThePastedLineBreaks)
 {
-    auto *state = page->property("accountState").value<QObject *>();
-    QMetaObject::invokeMethod(state, "chooseRegister", Q_ARG(bool, true));
+    auto *state = qobject_cast<TvAccountScreenState *>(page->property("accountState").value<QObject *>());
+    ASSERT_NE(state, nullptr);
+    state->chooseRegister(true);
     renderFrame();
     struct Case {
         const char *field;
@@ -164,7 +166,7 @@ TEST_F(AccountView, AOneLineBoxDropsThePastedLineBreaks)
         auto *input = named(QString::fromLatin1(c.field))->property("input").value<QQuickItem *>();
         input->forceActiveFocus();
         QGuiApplication::clipboard()->setText(c.pasted);
-        QMetaObject::invokeMethod(input, "paste");
+        ASSERT_TRUE(QMetaObject::invokeMethod(input, "paste"));
         EXPECT_EQ(input->property("text").toString(), c.kept);
         EXPECT_EQ(state->property(c.property).toString(), c.kept);
         EXPECT_EQ(input->property("cursorPosition").toInt(), c.kept.size());

@@ -263,6 +263,19 @@ TEST_F(DashboardView, TheStripStartsAtItsRightEndAndEveryTabSwitchBuildsAFreshPa
     EXPECT_TRUE(QTest::qWaitFor([&] { return first.isNull(); }, 2000)) << "the page of the last tab is gone";
 }
 
+TEST_F(DashboardView, TheTicketsPanelsViewAllSelectsTheSupportTab)
+{
+    openDashboard();
+    named(QStringLiteral("dashboardViewAllTickets"))->forceActiveFocus();
+    QTest::keyClick(&window, Qt::Key_Return);
+    renderFrame();
+    QQuickItem *page = named(QStringLiteral("desktopAccountDataScreen"));
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->property("route").toString(), QStringLiteral("/account/support"));
+    EXPECT_TRUE(named(QStringLiteral("dashboardTab_support"))->property("selected").toBool());
+    EXPECT_FALSE(named(QStringLiteral("dashboardTab_overview"))->property("selected").toBool());
+}
+
 TEST_F(DashboardView, ThePaymentViewFocusesBackAndBackShowsThePlans)
 {
     QQuickItem *page = services->root().rootNavigator()->push(QStringLiteral("purchase"));

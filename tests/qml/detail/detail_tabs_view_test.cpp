@@ -16,11 +16,6 @@
 namespace tessaro::testing {
 namespace {
 
-DesktopDetailViewState *wideStateOf(QQuickItem *page)
-{
-    return qobject_cast<DesktopDetailViewState *>(page->property("wideState").value<QObject *>());
-}
-
 QQuickItem *focusedItem(QQuickWindow &window)
 {
     return window.activeFocusItem();

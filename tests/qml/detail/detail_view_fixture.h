@@ -2,6 +2,7 @@
 
 #include "qml/tv_qml_fixture.h"
 
+#include "desktop_detail_view_state.h"
 #include "fake_server.h"
 #include "support/test_services.h"
 
@@ -11,6 +12,12 @@
 #include <memory>
 
 namespace tessaro::testing {
+
+// The wide layout's state of a title page.
+inline DesktopDetailViewState *wideStateOf(QQuickItem *page)
+{
+    return qobject_cast<DesktopDetailViewState *>(page->property("wideState").value<QObject *>());
+}
 
 // The title page on the content navigator and the root navigator above it, on the real repository
 // against the in-process fake service with the sample catalogue, in a right-to-left window.

@@ -115,8 +115,9 @@ TEST_F(DetailViewTest, CrossingTheBreakpointSwapsTheLayoutWithoutARequest)
     QQuickItem *page = openTitle(QStringLiteral("201"));
     ASSERT_NE(page, nullptr);
     EXPECT_NE(find(page, QStringLiteral("tvDetailLayout")), nullptr);
-    QObject *wideState = page->property("wideState").value<QObject *>();
-    QMetaObject::invokeMethod(wideState, "selectTab", Q_ARG(int, 2));
+    DesktopDetailViewState *wideState = wideStateOf(page);
+    ASSERT_NE(wideState, nullptr);
+    wideState->selectTab(2);
     const std::size_t before = served("/site/v1/route/single").size();
     window.resize(920, 700);
     ASSERT_TRUE(QTest::qWaitFor([&] { return find(page, QStringLiteral("desktopDetailView")) != nullptr; }));
@@ -129,10 +130,9 @@ TEST_F(DetailViewTest, HeaderPillsOpenTheArchiveAndTheArtist)
     ASSERT_NO_FATAL_FAILURE(loadFrame({1300, 900}));
     QQuickItem *page = openTitle(QStringLiteral("201"));
     ASSERT_NE(page, nullptr);
-    QObject *wideState = page->property("wideState").value<QObject *>();
-    auto *wide = qobject_cast<DesktopDetailViewState *>(wideState);
-    ASSERT_NE(wide, nullptr);
-    wide->openArchive(title_info::Kind::Country, QStringLiteral(" ایران "));
+    DesktopDetailViewState *wideState = wideStateOf(page);
+    ASSERT_NE(wideState, nullptr);
+    wideState->openArchive(title_info::Kind::Country, QStringLiteral(" ایران "));
     Navigator *content = services->root().contentNavigator();
     ASSERT_EQ(content->depth(), 2);
     EXPECT_EQ(content->currentPage()->objectName(), QStringLiteral("desktopArchiveScreen"));
@@ -140,8 +140,7 @@ TEST_F(DetailViewTest, HeaderPillsOpenTheArchiveAndTheArtist)
     EXPECT_TRUE(content->currentPage()->property("showBack").toBool());
     content->pop();
     ASSERT_TRUE(QTest::qWaitFor([&] { return content->depth() == 1; }));
-    QMetaObject::invokeMethod(wideState, "openActor", Q_ARG(QString, QStringLiteral("901")),
-                              Q_ARG(QString, QStringLiteral("Dariush Kaveh")));
+    wideState->openActor(QStringLiteral("901"), QStringLiteral("Dariush Kaveh"));
     EXPECT_EQ(content->currentPage()->objectName(), QStringLiteral("desktopArtistDetailScreen"));
     EXPECT_EQ(content->currentPage()->property("termId").toString(), QStringLiteral("901"));
 }
@@ -151,11 +150,12 @@ TEST_F(DetailViewTest, TheLatestEpisodePlaysOnTheRootNavigatorAndHoldsTheLockWhi
     ASSERT_NO_FATAL_FAILURE(loadFrame({1300, 900}));
     QQuickItem *page = openTitle(QStringLiteral("201"));
     ASSERT_NE(page, nullptr);
-    QObject *wideState = page->property("wideState").value<QObject *>();
+    DesktopDetailViewState *wideState = wideStateOf(page);
+    ASSERT_NE(wideState, nullptr);
     Navigator *full = services->root().rootNavigator();
     // The root holds the frame below the player, as in the application.
     ASSERT_NE(full->push(QStringLiteral("placeholderTab"), {{QStringLiteral("title"), QStringLiteral("frame")}}), nullptr);
-    QMetaObject::invokeMethod(wideState, "playLatestEpisode");
+    wideState->playLatestEpisode();
     ASSERT_TRUE(QTest::qWaitFor([&] { return full->depth() == 2; }));
     const auto plays = served("/site/v1/route/play");
     ASSERT_EQ(plays.size(), 1u);
@@ -164,12 +164,12 @@ TEST_F(DetailViewTest, TheLatestEpisodePlaysOnTheRootNavigatorAndHoldsTheLockWhi
     EXPECT_TRUE(wideState->property("playing").toBool());
 
     // While the player shows, another press does nothing.
-    QMetaObject::invokeMethod(wideState, "playFilm");
-    QMetaObject::invokeMethod(wideState, "playTrailer");
+    wideState->playFilm();
+    wideState->playTrailer();
     EXPECT_EQ(served("/site/v1/route/play").size(), 1u);
     EXPECT_EQ(full->depth(), 2);
 
-    QMetaObject::invokeMethod(full, "pop");
+    full->pop();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !wideState->property("playing").toBool(); }));
 }
 
@@ -178,10 +178,11 @@ TEST_F(DetailViewTest, ThePickerDialogClosesBeforeTheChosenEpisodePlays)
     ASSERT_NO_FATAL_FAILURE(loadFrame({1300, 900}));
     QQuickItem *page = openTitle(QStringLiteral("201"));
     ASSERT_NE(page, nullptr);
-    QObject *wideState = page->property("wideState").value<QObject *>();
+    DesktopDetailViewState *wideState = wideStateOf(page);
+    ASSERT_NE(wideState, nullptr);
     Navigator *full = services->root().rootNavigator();
     ASSERT_NE(full->push(QStringLiteral("placeholderTab"), {{QStringLiteral("title"), QStringLiteral("frame")}}), nullptr);
-    QMetaObject::invokeMethod(wideState, "showEpisodes");
+    wideState->showEpisodes();
     ASSERT_TRUE(QTest::qWaitFor([&] { return full->openDialogs().size() == 1; }));
     QQuickItem *picker = nullptr;
     ASSERT_TRUE(QTest::qWaitFor([&] { return (picker = find(window.contentItem(), QStringLiteral("embeddedEpisodes"))); }));
@@ -197,7 +198,7 @@ TEST_F(DetailViewTest, ThePickerDialogClosesBeforeTheChosenEpisodePlays)
     const auto plays = served("/site/v1/route/play");
     ASSERT_EQ(plays.size(), 1u);
     EXPECT_EQ(plays[0]["raw_query"], "post_id=201&season=1&episode=3");
-    QMetaObject::invokeMethod(full, "pop");
+    full->pop();
 }
 
 // The picker alone in a window: the TV form below 900 px unless embedded.

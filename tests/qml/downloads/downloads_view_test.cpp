@@ -133,7 +133,7 @@ protected:
     {
         QQuickItem *found = anywhere(name);
         ASSERT_NE(found, nullptr) << name.toStdString();
-        QMetaObject::invokeMethod(found, "pressed");
+        ASSERT_TRUE(QMetaObject::invokeMethod(found, "pressed")) << name.toStdString();
     }
 
     QTemporaryDir dir;

@@ -3,6 +3,7 @@
 #include "app/navigation/navigator.h"
 #include "core/models/playback/player_stream.h"
 #include "core/tv/content_focus_tracker.h"
+#include "features/history/tv_history_screen_state.h"
 
 namespace {
 
@@ -105,11 +106,13 @@ TEST_F(HistoryView, ArrowKeysWalkTheRowsAndEnterResumesInThePlayer)
 TEST_F(HistoryView, AResumeOpensOnePlayerWithItsStreamAndEndsWhenItHasGone)
 {
     ASSERT_NO_FATAL_FAILURE(loadHistory({800, 600}));
-    QObject *state = item(QStringLiteral("tvHistoryScreen"))->property("historyState").value<QObject *>();
+    auto *state = qobject_cast<tessaro::TvHistoryScreenState *>(
+        item(QStringLiteral("tvHistoryScreen"))->property("historyState").value<QObject *>());
+    ASSERT_NE(state, nullptr);
     const size_t asked = requests("/site/v1/route/play");
-    QMetaObject::invokeMethod(state, "resume", Q_ARG(int, 0));
-    EXPECT_TRUE(state->property("busy").toBool());
-    QMetaObject::invokeMethod(state, "resume", Q_ARG(int, 1)); // a second row while the first one runs
+    state->resume(0);
+    EXPECT_TRUE(state->busy());
+    state->resume(1); // a second row while the first one runs
     ASSERT_TRUE(QTest::qWaitFor([&] { return currentPage() == QLatin1String("tvPlayerScreen"); }));
 
     tessaro::Navigator &root = *services->root().rootNavigator();

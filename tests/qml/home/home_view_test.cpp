@@ -1,6 +1,8 @@
 #include "qml/home/home_view_fixture.h"
 
 #include "content_focus_tracker.h"
+#include "features/home/section_row_state.h"
+#include "features/home/tv_home_screen_state.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -114,7 +116,7 @@ TEST_F(HomeViewTest, SeeAllHandsTheArchiveOfTheRowToTheShellWithoutAKey)
     QQuickItem *pill = find(row(kAnimation), QStringLiteral("seeAllPill"));
     ASSERT_NE(pill, nullptr);
     ASSERT_TRUE(pill->isVisible());
-    QMetaObject::invokeMethod(pill, "clicked");
+    ASSERT_TRUE(QMetaObject::invokeMethod(pill, "clicked"));
 
     QQuickItem *navigator = item(QStringLiteral("navigator"));
     auto *page = navigator->property("currentItem").value<QQuickItem *>();
@@ -132,7 +134,8 @@ TEST_F(HomeViewTest, PagingArrowsFollowTheWideListFromItsRightToLeftStart)
 {
     ASSERT_NO_FATAL_FAILURE(loadHome({1200, 800}));
     QQuickItem *latest = row(kLatest);
-    auto *rowState = latest->property("rowState").value<QObject *>();
+    auto *rowState = qobject_cast<tessaro::SectionRowState *>(latest->property("rowState").value<QObject *>());
+    ASSERT_NE(rowState, nullptr);
     QQuickItem *back = find(latest, QStringLiteral("backArrow"));
     QQuickItem *forward = find(latest, QStringLiteral("forwardArrow"));
     EXPECT_FALSE(back->property("enabledState").toBool());
@@ -143,12 +146,12 @@ TEST_F(HomeViewTest, PagingArrowsFollowTheWideListFromItsRightToLeftStart)
     EXPECT_GT(cardOf(kLatest, 0)->mapToScene({0, 0}).x(), cardOf(kLatest, 1)->mapToScene({0, 0}).x());
 
     for (int page = 0; page < 3; ++page)
-        QMetaObject::invokeMethod(rowState, "page", Q_ARG(int, 1));
+        rowState->page(1);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !forward->property("enabledState").toBool(); }));
     EXPECT_TRUE(back->property("enabledState").toBool());
 
     for (int page = 0; page < 3; ++page)
-        QMetaObject::invokeMethod(rowState, "page", Q_ARG(int, -1));
+        rowState->page(-1);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !back->property("enabledState").toBool(); }));
     EXPECT_TRUE(forward->property("enabledState").toBool());
 
@@ -251,8 +254,9 @@ TEST_F(HomeViewTest, AReloadWithTheSamePageKeepsTheRowsAndTheFocusedCard)
     card->forceActiveFocus();
     ASSERT_EQ(focused(), card.data());
 
-    auto *homeState = screen()->property("homeState").value<QObject *>();
-    QMetaObject::invokeMethod(homeState, "load");
+    auto *homeState = qobject_cast<tessaro::TvHomeScreenState *>(screen()->property("homeState").value<QObject *>());
+    ASSERT_NE(homeState, nullptr);
+    homeState->load();
     ASSERT_TRUE(QTest::qWaitFor([&] { return homeState->property("showing").toBool(); }));
     renderFrame();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -164,10 +164,11 @@ TEST_F(NavigatorTest, ADialogEndsWithItsFirstAnswer)
         QObject *dialog = navigator().openDialogs().value(0);
         ASSERT_NE(dialog, nullptr);
         auto *attached = qobject_cast<NavigatorAttached *>(qmlAttachedPropertiesObject<Navigator>(dialog));
-        if (dismissed)
-            QMetaObject::invokeMethod(dialog, "close");
-        else
+        if (dismissed) {
+            ASSERT_TRUE(QMetaObject::invokeMethod(dialog, "close"));
+        } else {
             attached->done(QStringLiteral("first"));
+        }
         attached->done(QStringLiteral("second"));
         ASSERT_TRUE(QTest::qWaitFor([&] { return answer.has_value(); }));
         EXPECT_EQ(answer->toString(), dismissed ? QString() : QStringLiteral("first"));

@@ -135,8 +135,9 @@ void OverlayTest::closeAll()
         if (open.isEmpty())
             return;
         for (QObject *popup : open) {
-            if (popup->objectName() != QLatin1String("messageBar"))
-                QMetaObject::invokeMethod(popup, "close");
+            if (popup->objectName() != QLatin1String("messageBar")) {
+                EXPECT_TRUE(QMetaObject::invokeMethod(popup, "close")) << popup->objectName().toStdString();
+            }
         }
         for (QObject *popup : open)
             waitClosed(popup);

@@ -224,7 +224,7 @@ TEST_F(OverlayInputTest, ClicksOnTheArchiveSheetAndMenusStayOnThem)
     QQuickItem *page = openArchive();
     ASSERT_NE(page, nullptr);
     clickEveryControl(QStringLiteral("advanced sheet"), [&]() -> QObject * {
-        QMetaObject::invokeMethod(page, "showAdvanced");
+        EXPECT_TRUE(QMetaObject::invokeMethod(page, "showAdvanced"));
         const QList<QObject *> open = openPopups();
         if (open.isEmpty() || !QTest::qWaitFor([&] { return open.last()->property("opened").toBool(); }, 5000))
             return nullptr;

@@ -120,9 +120,9 @@ TEST_F(PlayerViewTest, LoadingThenVideoThenTheErrorView)
         EXPECT_GT(lightest - darkest, 150) << name;
     }
 
-    QMetaObject::invokeMethod(item(QStringLiteral("playerOpenExternally")), "clicked");
+    ASSERT_TRUE(QMetaObject::invokeMethod(item(QStringLiteral("playerOpenExternally")), "clicked"));
     EXPECT_EQ(services->urlOpener.opened, QList<QUrl>{QUrl(QStringLiteral("https://cdn.test/film.m3u8"))});
-    QMetaObject::invokeMethod(item(QStringLiteral("playerRetry")), "clicked");
+    ASSERT_TRUE(QMetaObject::invokeMethod(item(QStringLiteral("playerRetry")), "clicked"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return log().created == 2 && item(QStringLiteral("playerVideoLayer"))->isVisible(); }, 5000));
     EXPECT_EQ(log().released, 1);
 }

@@ -72,12 +72,21 @@ TEST(DashboardLines, TicketAndExpiryLines)
 TEST(DashboardTables, JoinersComeBackWhereTheTilesKeepTheirBlanks)
 {
     QStringList labels;
-    for (const dashboard::DashboardTab &tab : dashboard::tabs())
+    QList<dashboard::Tab> order;
+    for (const dashboard::DashboardTab &tab : dashboard::tabs()) {
         labels << tab.key;
+        order << tab.tab;
+    }
     EXPECT_EQ(labels, (QStringList{"overview", "support", "transactions", "lists", "requests", "edit", "logout"}));
+    using Tab = dashboard::Tab;
+    EXPECT_EQ(order, (QList<Tab>{Tab::Overview, Tab::Support, Tab::Transactions, Tab::Lists, Tab::Requests, Tab::Edit,
+                                 Tab::Logout}));
     EXPECT_EQ(dashboard::tabs().at(1).label, QStringLiteral("تیکت‌ها"));
-    EXPECT_EQ(dashboard::pageTitleOf(QStringLiteral("support")), QStringLiteral("تیکت‌های شما"));
-    EXPECT_EQ(dashboard::pageTitleOf(QStringLiteral("other")), QString());
+    EXPECT_EQ(dashboard::pageTitleOf(Tab::Support), QStringLiteral("تیکت‌های شما"));
+    EXPECT_EQ(dashboard::pageTitleOf(Tab::Logout), QString());
+    EXPECT_EQ(dashboard::dataRouteOf(Tab::Edit), QStringLiteral("/account/edit"));
+    EXPECT_EQ(dashboard::tabOfRoute(QStringLiteral("/account/lists")), Tab::Lists);
+    EXPECT_EQ(dashboard::tabOfRoute(QStringLiteral("/account/overview")), std::nullopt) << "no data route";
     EXPECT_EQ(dashboard::menu().at(2).title(), QStringLiteral("تیکت ها"));
     EXPECT_EQ(dashboard::menu().at(8).title(), QStringLiteral("نشان‌شده"));
     EXPECT_EQ(dashboard::iconForMenu(QStringLiteral("history")), QStringLiteral("assets/icons/ic_panel_notification.svg"));
@@ -124,12 +133,12 @@ TEST_P(DashboardRoutes, DataRoutesSelectTabsAndTheRestPushPages)
     ASSERT_NE(tile, menu.end());
     dashboardState.openDashboardRoute(*tile);
     if (*c.tab) {
-        EXPECT_EQ(tab->dashboardTab(), QLatin1String(c.tab));
+        EXPECT_EQ(dashboard::tabEntry(tab->dashboardTab())->key, QLatin1String(c.tab));
         EXPECT_EQ(dashboardState.pageRoute(), QStringLiteral("/account/") + QLatin1String(c.tab));
         EXPECT_EQ(dashboardState.body(), AccountDashboardState::Body::DataPage);
         EXPECT_EQ(m_shell->lastRoute, QString());
     } else {
-        EXPECT_EQ(tab->dashboardTab(), QStringLiteral("overview")) << "the account tab stays as it was";
+        EXPECT_EQ(tab->dashboardTab(), dashboard::Tab::Overview) << "the account tab stays as it was";
         EXPECT_EQ(dashboardState.body(), AccountDashboardState::Body::Overview);
         EXPECT_EQ(m_shell->lastRoute, QLatin1String(c.pushed));
     }
@@ -147,7 +156,7 @@ TEST_F(DashboardTest, ADataRouteWithoutAnAccountOpensItsPage)
 {
     tab->setLoggedIn(false);
     dashboardState.openDashboardRoute(dashboard::menu().at(1));
-    EXPECT_EQ(tab->dashboardTab(), QStringLiteral("overview"));
+    EXPECT_EQ(tab->dashboardTab(), dashboard::Tab::Overview);
     EXPECT_EQ(m_shell->lastRoute, QStringLiteral("accountData"));
 }
 
@@ -167,11 +176,13 @@ TEST_F(DashboardTest, OnlyWebLinksReachTheBrowser)
 TEST_F(DashboardTest, TheTabStripSelectsAndTheLogoutTabIsNeverSelected)
 {
     respond("POST", kLogout, 200, R"({"success": true})");
-    dashboardState.selectTab(QStringLiteral("lists"));
-    EXPECT_EQ(dashboardState.currentTab(), QStringLiteral("lists"));
+    dashboardState.selectTab(dashboard::Tab::Lists);
+    EXPECT_EQ(dashboardState.currentTab(), dashboard::Tab::Lists);
     EXPECT_EQ(dashboardState.pageTitle(), QStringLiteral("لیست‌ها"));
-    dashboardState.selectTab(QStringLiteral("logout"));
-    EXPECT_EQ(dashboardState.currentTab(), QStringLiteral("lists"));
+    dashboardState.selectTab(dashboard::Tab(99));
+    EXPECT_EQ(dashboardState.currentTab(), dashboard::Tab::Lists) << "a value outside the strip selects nothing";
+    dashboardState.selectTab(dashboard::Tab::Logout);
+    EXPECT_EQ(dashboardState.currentTab(), dashboard::Tab::Lists);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !tab->account(); }, 3000));
 }
 
@@ -191,7 +202,7 @@ TEST_P(DashboardLogout, AlwaysReachesTheShellAndEmptiesTheForm)
     respond("POST", kLogout, c.status, R"({"success": false})");
     tab->setUsername(QStringLiteral("ali"));
     tab->setPassword(QStringLiteral("secret"));
-    tab->setDashboardTab(QStringLiteral("edit"));
+    tab->setDashboardTab(dashboard::Tab::Edit);
     if (c.storeFails) {
         m_store.failure = QStringLiteral("locked");
         m_store.failureCode = 5;
@@ -202,7 +213,7 @@ TEST_P(DashboardLogout, AlwaysReachesTheShellAndEmptiesTheForm)
     EXPECT_EQ(tab->shownView(), View::Form);
     EXPECT_EQ(tab->username(), QString());
     EXPECT_EQ(tab->password(), QString());
-    EXPECT_EQ(tab->dashboardTab(), QStringLiteral("edit")) << "the next login shows the last tab";
+    EXPECT_EQ(tab->dashboardTab(), dashboard::Tab::Edit) << "the next login shows the last tab";
     if (!c.storeFails) {
         EXPECT_EQ(requests("POST", kLogout).size(), 1u);
         EXPECT_FALSE(stored(AuthStorage::kAppPasswordKey));

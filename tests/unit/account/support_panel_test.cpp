@@ -234,7 +234,7 @@ TEST_F(SupportPanelTest, TheNewTicketDialogStaysOpenUntilTheTicketIsFiled)
     EXPECT_TRUE(requests("POST", kPanelTickets).empty());
 
     dialog.subjectField()->setText(QStringLiteral(" s "));
-    dialog.setCategory(QStringLiteral("billing"));
+    dialog.setDepartment(SupportTicketDialogState::Department::BillingDepartment);
     respond("POST", kPanelTickets, 200, R"({"success": false, "message": ""})");
     awaitTask(dialog.sendTask());
     EXPECT_TRUE(shown(texts::kTicketFailed.toString()));

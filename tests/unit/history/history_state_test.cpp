@@ -74,9 +74,9 @@ StackView {
 
     [[nodiscard]] Navigator &root() const { return *services->rootNavigator(); }
 
-    // Waits for a dialog of the root navigator and answers it with `choice` as its buttons do; the
-    // dialog's own properties are what it shows.
-    QObject *answerDialog(const QString &choice)
+    // Waits for a dialog of the root navigator and answers it with `choice` as its buttons do (an
+    // empty one as a dismissal); the dialog's own properties are what it shows.
+    QObject *answerDialog(const QVariant &choice)
     {
         EXPECT_TRUE(QTest::qWaitFor([&] { return !root().openDialogs().isEmpty(); })) << "a dialog opens";
         if (root().openDialogs().isEmpty())
@@ -87,13 +87,15 @@ StackView {
             questions.append(dialog->property("question").toMap());
         else
             actionTitles.append(dialog->property("title").toString());
-        QMetaObject::invokeMethod(qmlAttachedPropertiesObject<Navigator>(dialog, false), "done",
-                                  Q_ARG(QVariant, QVariant(choice)));
+        auto *attached = qobject_cast<NavigatorAttached *>(qmlAttachedPropertiesObject<Navigator>(dialog, false));
+        EXPECT_NE(attached, nullptr) << "the dialog is the navigator's";
+        if (attached)
+            attached->done(choice);
         return dialog;
     }
 
     // Runs the removal of the entry, answering its question with `choice`.
-    void removeAnswering(const QString &identity, const QString &choice)
+    void removeAnswering(const QString &identity, const QVariant &choice)
     {
         QCoro::Task<void> removing = tab->deleteItem(*tab->items()->at(rowOf(identity)));
         answerDialog(choice);
@@ -175,7 +177,7 @@ TEST_F(HistoryTab, WithoutASessionOrWhenTheFeedsFailTheTabIsEmpty)
 struct RemovalCase {
     const char *name;
     const char *entry;
-    const char *choice;
+    QVariant choice;
     int status;
     const char *reply;
     const char *query; // of the removal request; nullptr for none
@@ -186,19 +188,25 @@ struct RemovalCase {
 TEST_F(HistoryTab, RemovalAsksThenRemovesTheMatchingEntriesAndReloads)
 {
     const QStringList all{"512:1:3", "600:0:0", "700:0:0", "512:1:4", "800:0:0"};
+    const QVariant one = int(TvHistoryScreenState::RemovalChoice::RemoveOne);
+    const QVariant series = int(TvHistoryScreenState::RemovalChoice::RemoveSeries);
     const std::vector<RemovalCase> cases = {
-        {"a film", "600:0:0", "one", 200, R"({"success": true})", "post_id=600&season=0&episode=0",
+        {"a film", "600:0:0", one, 200, R"({"success": true})", "post_id=600&season=0&episode=0",
          {"512:1:3", "700:0:0", "512:1:4", "800:0:0"}, history::kDeleted},
-        {"one episode", "512:1:3", "one", 200, R"({"success": true})", "post_id=512&season=1&episode=3",
+        {"one episode", "512:1:3", one, 200, R"({"success": true})", "post_id=512&season=1&episode=3",
          {"600:0:0", "700:0:0", "512:1:4", "800:0:0"}, history::kDeleted},
-        {"every episode of the series", "512:1:3", "all", 200, R"({"success": true})", "post_id=512&all=1",
+        {"every episode of the series", "512:1:3", series, 200, R"({"success": true})", "post_id=512&all=1",
          {"600:0:0", "700:0:0", "800:0:0"}, history::kDeleted},
-        {"refused", "600:0:0", "one", 200, R"({"success": false})", "post_id=600&season=0&episode=0", all,
+        {"an answer as a script's number", "600:0:0", QVariant(double(one.toInt())), 200, R"({"success": true})",
+         "post_id=600&season=0&episode=0", {"512:1:3", "700:0:0", "512:1:4", "800:0:0"}, history::kDeleted},
+        {"refused", "600:0:0", one, 200, R"({"success": false})", "post_id=600&season=0&episode=0", all,
          history::kDeleteFailed},
-        {"the request failed", "600:0:0", "one", 500, R"({})", "post_id=600&season=0&episode=0", all,
+        {"the request failed", "600:0:0", one, 500, R"({})", "post_id=600&season=0&episode=0", all,
          history::kDeleteFailed},
-        {"cancelled", "600:0:0", "", 200, R"({"success": true})", nullptr, all, QString()},
-        {"a film cannot remove a whole series", "600:0:0", "all", 200, R"({"success": true})", nullptr, all, QString()},
+        {"cancelled", "600:0:0", QVariant(), 200, R"({"success": true})", nullptr, all, QString()},
+        {"a film cannot remove a whole series", "600:0:0", series, 200, R"({"success": true})", nullptr, all, QString()},
+        {"an answer that is a text", "600:0:0", QStringLiteral("0"), 200, R"({"success": true})", nullptr, all, QString()},
+        {"a number that is no answer", "600:0:0", 7, 200, R"({"success": true})", nullptr, all, QString()},
     };
     for (const RemovalCase &c : cases) {
         SCOPED_TRACE(c.name);
@@ -212,7 +220,7 @@ TEST_F(HistoryTab, RemovalAsksThenRemovesTheMatchingEntriesAndReloads)
         const size_t loads = requests("GET", kContinue).size();
         QSignalSpy changes(tab.get(), &TvHistoryScreenState::itemsChanged);
 
-        removeAnswering(QString::fromLatin1(c.entry), QString::fromLatin1(c.choice));
+        removeAnswering(QString::fromLatin1(c.entry), c.choice);
 
         EXPECT_EQ(shown(), c.left) << "on screen at once, before the reload answers";
         EXPECT_EQ(message(), c.message);
@@ -234,7 +242,7 @@ TEST_F(HistoryTab, TheRemovalQuestionNamesTheEntry)
 {
     serveHistory();
     for (const char *entry : {"600:0:0", "512:1:3"})
-        removeAnswering(QString::fromLatin1(entry), QString());
+        removeAnswering(QString::fromLatin1(entry), QVariant());
     ASSERT_EQ(questions.size(), 2);
     EXPECT_EQ(questions[0]["text"].toString(), QStringLiteral("«Film» از ادامه تماشا حذف شود؟"));
     EXPECT_FALSE(questions[0]["episode"].toBool()) << "a film's dialog has no remove-all button";
@@ -275,23 +283,26 @@ TEST_F(HistoryTab, AWideCardOpensTheTitlePageOrAsksToRemove)
 {
     serveHistory();
     struct Case {
-        const char *choice;
+        const char *name;
+        QVariant choice;
         QString page;
         QStringList dialogs;
     };
     const QString base = QStringLiteral("placeholderTab");
+    using Choice = TvHistoryScreenState::CardChoice;
     const std::vector<Case> cases = {
-        {"continue", QStringLiteral("tvDetailScreen"), {QStringLiteral("historyActionDialog")}},
-        {"delete", base, {QStringLiteral("historyActionDialog"), QStringLiteral("historyDeleteDialog")}},
-        {"", base, {QStringLiteral("historyActionDialog")}},
+        {"continue", int(Choice::ContinueWatching), QStringLiteral("tvDetailScreen"), {QStringLiteral("historyActionDialog")}},
+        {"remove", int(Choice::RemoveEntry), base, {QStringLiteral("historyActionDialog"), QStringLiteral("historyDeleteDialog")}},
+        {"dismissed", QVariant(), base, {QStringLiteral("historyActionDialog")}},
+        {"a text", QStringLiteral("continue"), base, {QStringLiteral("historyActionDialog")}},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(c.choice);
+        SCOPED_TRACE(c.name);
         dialogs.clear();
         QCoro::Task<void> opening = tab->openItem(*tab->items()->at(rowOf(QStringLiteral("600:0:0"))));
-        answerDialog(QString::fromLatin1(c.choice));
+        answerDialog(c.choice);
         if (c.dialogs.size() > 1)
-            answerDialog(QString()); // the removal's question, cancelled
+            answerDialog(QVariant()); // the removal's question, dismissed
         await(std::move(opening));
         EXPECT_EQ(actionTitles.back(), QStringLiteral("Film"));
         EXPECT_EQ(dialogs, c.dialogs);
@@ -310,7 +321,7 @@ TEST_F(HistoryTab, AnAnswerAfterTheTabIsGoneDoesNothing)
     QCoro::Task<void> opening = tab->openItem(*tab->items()->at(0));
     ASSERT_EQ(root().openDialogs().size(), 1);
     tab.reset();
-    answerDialog(history::kChoiceContinue);
+    answerDialog(int(TvHistoryScreenState::CardChoice::ContinueWatching));
     await(std::move(opening));
     EXPECT_EQ(currentPage(), QStringLiteral("placeholderTab")) << "no title page";
 }

@@ -144,7 +144,7 @@ TEST_F(Directory, FiveAutomaticRefillsPerRestartThenTheNoticeAsksOnePageATap)
     EXPECT_EQ(requests(kDirectory).size(), 7u) << "one page per tap, no refill after it";
 
     // Picking the value already set restarts all the same, with five refills again.
-    directory->chooseFilter(QStringLiteral("career"), QStringLiteral("any"));
+    directory->chooseFilter(DesktopArtistsScreenState::Filter::CareerFilter, QStringLiteral("any"));
     EXPECT_EQ(directory->refillCount(), 0);
     ASSERT_TRUE(waitUntil([&] { return requests(kDirectory).size() == 13 && !directory->loading(); }));
     QCoreApplication::processEvents();
@@ -155,15 +155,15 @@ TEST_F(Directory, FiveAutomaticRefillsPerRestartThenTheNoticeAsksOnePageATap)
 TEST_F(Directory, FiltersReachTheRequestAndLabelTheButtons)
 {
     const auto directory = makeDirectory();
-    directory->chooseFilter(QStringLiteral("career"), QStringLiteral("director"));
+    directory->chooseFilter(DesktopArtistsScreenState::Filter::CareerFilter, QStringLiteral("director"));
     ASSERT_TRUE(settled(*directory));
-    directory->chooseFilter(QStringLiteral("gender"), QStringLiteral("female"));
+    directory->chooseFilter(DesktopArtistsScreenState::Filter::GenderFilter, QStringLiteral("female"));
     ASSERT_TRUE(settled(*directory));
     EXPECT_EQ(sent(kDirectory, "career"), (std::vector<std::string>{"director", "director"}));
     EXPECT_EQ(sent(kDirectory, "gender"), (std::vector<std::string>{"-", "female"}));
     EXPECT_EQ(directory->careerLabel(), QStringLiteral("کارگردان"));
     EXPECT_EQ(directory->genderLabel(), QStringLiteral("زن"));
-    const QVariantList choices = directory->filterChoices(QStringLiteral("gender"));
+    const QVariantList choices = directory->filterChoices(DesktopArtistsScreenState::Filter::GenderFilter);
     ASSERT_EQ(choices.size(), 3);
     EXPECT_TRUE(choices.at(2).toMap().value(QStringLiteral("selected")).toBool());
     EXPECT_EQ(directory->entries()->count(), 10) << "the sample directory";

@@ -6,16 +6,19 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <qqmlregistration.h>
 
 namespace tessaro {
 
 class AppServices;
 
 namespace download_method {
-inline constexpr auto kClient = "client";
-inline constexpr auto kExternalManager = "externalManager";
-inline constexpr auto kBrowser = "browser";
-inline constexpr auto kCopy = "copy";
+Q_NAMESPACE
+QML_NAMED_ELEMENT(DownloadMethod)
+
+// A way the sheet offers.
+enum class Method { Client, ExternalManager, Browser, Copy };
+Q_ENUM_NS(Method)
 } // namespace download_method
 
 // Offers the ways to get the items' links: the client's own downloads, an external download manager,
@@ -26,7 +29,7 @@ inline constexpr auto kCopy = "copy";
 QCoro::Task<void> showDownloadMethodSheet(QObject *pageContext, QList<DownloadJobItem> items, QString subtitle);
 
 // What a choice of the sheet does; `usableUrls` are the items' normalised links, repeats kept.
-QCoro::Task<void> runDownloadMethod(AppServices *services, QString method, QList<DownloadJobItem> items,
+QCoro::Task<void> runDownloadMethod(AppServices *services, download_method::Method method, QList<DownloadJobItem> items,
                                     QStringList usableUrls);
 
 } // namespace tessaro

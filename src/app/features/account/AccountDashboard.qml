@@ -10,7 +10,7 @@ FocusScope {
 
     required property TvAccountScreenState accountState
     readonly property alias dashboardState: dashState
-    readonly property string currentTab: dashState.currentTab
+    readonly property int currentTab: dashState.currentTab
 
     function focusFirst() {
         profileBar.focusCurrentTab()

@@ -13,7 +13,7 @@ FocusScope {
     property real maximumWidth: 960
     default property alias body: holder.data
     readonly property Item bodyItem: holder.children.length > 0 ? holder.children[0] : null
-    readonly property real margin: margins ? 24 : 0
+    readonly property real margin: margins ? Theme.space4xl : 0
 
     implicitHeight: (bodyItem ? bodyItem.implicitHeight : 0) + 2 * margin
 

@@ -113,7 +113,7 @@ Column {
                 anchors.margins: Theme.spaceL
                 width: viewAllRow.implicitWidth + 28
                 height: 36
-                selectHandler: function() { overview.dashboardState.selectTab("support") }
+                selectHandler: function() { overview.dashboardState.selectTab(DashboardTab.Support) }
                 Rectangle {
                     anchors.fill: parent
                     radius: Theme.radiusMedium

@@ -99,8 +99,8 @@ FocusScope {
             y: 2
             label: modelData.label
             logout: modelData.logout
-            selected: bar.dashboardState.currentTab === modelData.key
-            onPressed: bar.dashboardState.selectTab(modelData.key)
+            selected: bar.dashboardState.currentTab === modelData.tab
+            onPressed: bar.dashboardState.selectTab(modelData.tab)
             onActiveFocusChanged: if (activeFocus) strip.positionViewAtIndex(index, ListView.Contain)
         }
     }

@@ -25,6 +25,7 @@ Item {
         objectName: "gaugePercent"
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
+        // theme: literal. Lifts the percent into the painted arc's opening.
         anchors.bottomMargin: 22
         text: String(gauge.percent) + "%"
         textFormat: Text.PlainText

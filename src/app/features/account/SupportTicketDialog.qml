@@ -47,17 +47,17 @@ ShellDialog {
             width: parent.width
             spacing: Theme.spaceXs
             Repeater {
-                model: [{"label": AccountDataTexts.t.technical, "key": "technical"},
-                        {"label": AccountDataTexts.t.financial, "key": "billing"},
-                        {"label": AccountDataTexts.t.other, "key": "other"}]
+                model: [{"label": AccountDataTexts.t.technical, "department": SupportTicketDialogState.TechnicalDepartment, "name": "technical"},
+                        {"label": AccountDataTexts.t.financial, "department": SupportTicketDialogState.BillingDepartment, "name": "billing"},
+                        {"label": AccountDataTexts.t.other, "department": SupportTicketDialogState.OtherDepartment, "name": "other"}]
                 TvFocusable {
                     id: choice
-                    objectName: "department-" + modelData.key
+                    objectName: "department-" + modelData.name
                     required property var modelData
-                    readonly property bool chosen: dialog.dialogState && dialog.dialogState.category === modelData.key
+                    readonly property bool chosen: dialog.dialogState && dialog.dialogState.department === modelData.department
                     width: (departments.width - 2 * departments.spacing) / 3
                     height: 44
-                    selectHandler: () => dialog.dialogState.category = modelData.key
+                    selectHandler: () => dialog.dialogState.department = modelData.department
                     Rectangle {
                         anchors.fill: parent
                         radius: Theme.radiusMedium

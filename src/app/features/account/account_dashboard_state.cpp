@@ -79,21 +79,22 @@ QVariantList AccountDashboardState::tabs()
 {
     QVariantList list;
     for (const dashboard::DashboardTab &tab : dashboard::tabs()) {
-        list.append(QVariantMap{{QStringLiteral("key"), tab.key},
+        list.append(QVariantMap{{QStringLiteral("tab"), int(tab.tab)},
+                                {QStringLiteral("key"), tab.key},
                                 {QStringLiteral("label"), tab.label},
-                                {QStringLiteral("logout"), tab.key == dashboard::kLogoutTab}});
+                                {QStringLiteral("logout"), tab.tab == dashboard::Tab::Logout}});
     }
     return list;
 }
 
-QString AccountDashboardState::currentTab() const
+dashboard_tab::Tab AccountDashboardState::currentTab() const
 {
-    return m_accountState ? m_accountState->dashboardTab() : dashboard::kOverviewTab;
+    return m_accountState ? m_accountState->dashboardTab() : dashboard::Tab::Overview;
 }
 
 AccountDashboardState::Body AccountDashboardState::body() const
 {
-    return currentTab() == dashboard::kOverviewTab ? Body::Overview : Body::DataPage;
+    return currentTab() == dashboard::Tab::Overview ? Body::Overview : Body::DataPage;
 }
 
 QString AccountDashboardState::pageRoute() const
@@ -163,14 +164,14 @@ QVariantList AccountDashboardState::menu()
     return list;
 }
 
-void AccountDashboardState::selectTab(const QString &key)
+void AccountDashboardState::selectTab(dashboard_tab::Tab tab)
 {
-    if (!m_accountState)
+    if (!m_accountState || !dashboard::tabEntry(tab))
         return;
-    if (key == dashboard::kLogoutTab)
+    if (tab == dashboard::Tab::Logout)
         m_accountState->logout();
     else
-        m_accountState->setDashboardTab(key);
+        m_accountState->setDashboardTab(tab);
 }
 
 void AccountDashboardState::openMenuTile(int index)
@@ -182,7 +183,7 @@ void AccountDashboardState::openMenuTile(int index)
 
 void AccountDashboardState::openDashboardRoute(const DashboardMenuItem &item)
 {
-    const std::optional<QString> tab = dashboard::tabOfRoute(item.route());
+    const std::optional<dashboard::Tab> tab = dashboard::tabOfRoute(item.route());
     if (tab && m_accountState && m_accountState->account()) {
         m_accountState->setDashboardTab(*tab);
         return;

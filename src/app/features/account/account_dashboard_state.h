@@ -2,6 +2,7 @@
 
 #include "app/screen_state.h"
 #include "core/models/dashboard_menu_item.h"
+#include "dashboard_tab.h"
 #include "tv_account_screen_state.h"
 
 #include <QObject>
@@ -26,9 +27,9 @@ class AccountDashboardState : public ScreenState {
     Q_PROPERTY(QString avatarLetter READ avatarLetter NOTIFY changed)
     // A web address or empty.
     Q_PROPERTY(QString avatarSource READ avatarSource NOTIFY changed)
-    // Maps {key, label, logout}, in the strip's order.
+    // Maps {tab, key, label, logout}, in the strip's order; `key` names the tab's button.
     Q_PROPERTY(QVariantList tabs READ tabs CONSTANT)
-    Q_PROPERTY(QString currentTab READ currentTab NOTIFY changed)
+    Q_PROPERTY(tessaro::dashboard_tab::Tab currentTab READ currentTab NOTIFY changed)
     Q_PROPERTY(tessaro::AccountDashboardState::Body body READ body NOTIFY changed)
     // The data page embedded for the current tab; empty route on the overview.
     Q_PROPERTY(QString pageRoute READ pageRoute NOTIFY changed)
@@ -60,7 +61,7 @@ public:
     [[nodiscard]] QString avatarLetter() const;
     [[nodiscard]] QString avatarSource() const;
     [[nodiscard]] static QVariantList tabs();
-    [[nodiscard]] QString currentTab() const;
+    [[nodiscard]] dashboard_tab::Tab currentTab() const;
     [[nodiscard]] Body body() const;
     [[nodiscard]] QString pageRoute() const;
     [[nodiscard]] QString pageTitle() const;
@@ -74,8 +75,9 @@ public:
     [[nodiscard]] QString instagram() const;
     [[nodiscard]] static QVariantList menu();
 
-    // A tab button: the logout button logs out, any other selects its tab.
-    Q_INVOKABLE void selectTab(const QString &key);
+    // A tab button: the logout button logs out, any other selects its tab; a value outside the strip
+    // does nothing.
+    Q_INVOKABLE void selectTab(tessaro::dashboard_tab::Tab tab);
     Q_INVOKABLE void openMenuTile(int index);
     // A data route selects its tab; the other tiles push their pages above the account tab.
     void openDashboardRoute(const DashboardMenuItem &item);

@@ -1,6 +1,7 @@
 #include "desktop_account_data_screen_state.h"
 
 #include "account_texts.h"
+#include "app/navigation/dialog_answer.h"
 #include "app/navigation/route_table.h"
 #include "core/debug/failure_trace.h"
 #include "core/repositories/account_data_texts.h"
@@ -22,11 +23,6 @@ std::optional<int> chosenKind(const QVariant &answer)
     if (!map.contains(QStringLiteral("kind")))
         return std::nullopt;
     return map.value(QStringLiteral("kind")).toInt();
-}
-
-bool isYes(const QVariant &answer)
-{
-    return answer.metaType() == QMetaType::fromType<bool>() && answer.toBool();
 }
 
 } // namespace
@@ -266,7 +262,7 @@ QCoro::Task<void> DesktopAccountDataScreenState::deleteListTask()
                           {QStringLiteral("confirmLabel"), kDeleteList}};
     QCoro::Task<QVariant> asking = askDialog(routes::kAccountConfirmDialog, arguments);
     const QVariant answer = co_await std::move(asking);
-    if (!self || !isYes(answer))
+    if (!self || !answeredYes(answer))
         co_return;
     QCoro::Task<void> deleting = deleteListAnswered(list);
     co_await std::move(deleting);
@@ -297,7 +293,7 @@ QCoro::Task<void> DesktopAccountDataScreenState::addItemTask()
     QVariantMap arguments{{QStringLiteral("pageState"), QVariant::fromValue(static_cast<QObject *>(this))}};
     QCoro::Task<QVariant> asking = askDialog(routes::kAccountAddTitleDialog, arguments);
     const QVariant answer = co_await std::move(asking);
-    if (!self || !isYes(answer))
+    if (!self || !answeredYes(answer))
         co_return;
     QCoro::Task<void> adding = addItemAnswered(list);
     co_await std::move(adding);
@@ -333,7 +329,7 @@ QCoro::Task<void> DesktopAccountDataScreenState::removeItemTask(QString titleId)
                           {QStringLiteral("confirmLabel"), kRemoveTitle}};
     QCoro::Task<QVariant> asking = askDialog(routes::kAccountConfirmDialog, arguments);
     const QVariant answer = co_await std::move(asking);
-    if (!self || !isYes(answer))
+    if (!self || !answeredYes(answer))
         co_return;
     QCoro::Task<void> removing = removeItemAnswered(list, titleId);
     co_await std::move(removing);

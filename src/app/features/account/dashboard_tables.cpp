@@ -10,29 +10,36 @@ namespace tessaro::dashboard {
 const QList<DashboardTab> &tabs()
 {
     static const QList<DashboardTab> table = {
-        {kOverviewTab, kOverview, {}},
-        {kSupportTab, kTickets, account_data::kYourTickets},
-        {QStringLiteral("transactions"), kPaymentRecords, kPaymentRecords},
-        {QStringLiteral("lists"), kLists, kLists},
-        {QStringLiteral("requests"), kRequests, kRequests},
-        {QStringLiteral("edit"), kEditProfile, kEditProfile},
-        {kLogoutTab, kLogOut, {}},
+        {Tab::Overview, QStringLiteral("overview"), kOverview, {}},
+        {Tab::Support, QStringLiteral("support"), kTickets, account_data::kYourTickets},
+        {Tab::Transactions, QStringLiteral("transactions"), kPaymentRecords, kPaymentRecords},
+        {Tab::Lists, QStringLiteral("lists"), kLists, kLists},
+        {Tab::Requests, QStringLiteral("requests"), kRequests, kRequests},
+        {Tab::Edit, QStringLiteral("edit"), kEditProfile, kEditProfile},
+        {Tab::Logout, QStringLiteral("logout"), kLogOut, {}},
     };
     return table;
 }
 
-QString pageTitleOf(const QString &key)
+const DashboardTab *tabEntry(Tab tab)
 {
-    for (const DashboardTab &tab : tabs()) {
-        if (tab.key == key)
-            return tab.pageTitle;
+    for (const DashboardTab &entry : tabs()) {
+        if (entry.tab == tab)
+            return &entry;
     }
-    return {};
+    return nullptr;
 }
 
-QString dataRouteOf(const QString &key)
+QString pageTitleOf(Tab tab)
 {
-    return QStringLiteral("/account/") + key;
+    const DashboardTab *entry = tabEntry(tab);
+    return entry ? entry->pageTitle : QString();
+}
+
+QString dataRouteOf(Tab tab)
+{
+    const DashboardTab *entry = tabEntry(tab);
+    return entry ? QStringLiteral("/account/") + entry->key : QString();
 }
 
 const QList<DashboardMenuItem> &menu()
@@ -66,15 +73,13 @@ QString iconForMenu(const QString &key)
     return icons.value(key, QStringLiteral("assets/icons/ic_panel_notification.svg"));
 }
 
-std::optional<QString> tabOfRoute(const QString &route)
+std::optional<Tab> tabOfRoute(const QString &route)
 {
-    static const QStringList dataRoutes = {
-        QStringLiteral("/account/support"), QStringLiteral("/account/transactions"), QStringLiteral("/account/lists"),
-        QStringLiteral("/account/requests"), QStringLiteral("/account/edit"),
-    };
-    if (!dataRoutes.contains(route))
-        return std::nullopt;
-    return route.mid(route.lastIndexOf(u'/') + 1);
+    for (const Tab tab : {Tab::Support, Tab::Transactions, Tab::Lists, Tab::Requests, Tab::Edit}) {
+        if (dataRouteOf(tab) == route)
+            return tab;
+    }
+    return std::nullopt;
 }
 
 } // namespace tessaro::dashboard

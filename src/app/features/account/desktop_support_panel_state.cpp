@@ -14,6 +14,21 @@
 
 namespace tessaro {
 
+namespace {
+
+// The service spells the departments so.
+QString serviceCategory(SupportTicketDialogState::Department department)
+{
+    switch (department) {
+    case SupportTicketDialogState::Department::BillingDepartment: return QStringLiteral("billing");
+    case SupportTicketDialogState::Department::OtherDepartment: return QStringLiteral("other");
+    case SupportTicketDialogState::Department::TechnicalDepartment: break;
+    }
+    return QStringLiteral("technical");
+}
+
+} // namespace
+
 using namespace account_data;
 
 DesktopSupportPanelState::DesktopSupportPanelState(QObject *parent)
@@ -263,11 +278,11 @@ SupportTicketDialogState::SupportTicketDialogState(DesktopSupportPanelState *pan
 {
 }
 
-void SupportTicketDialogState::setCategory(const QString &category)
+void SupportTicketDialogState::setDepartment(Department department)
 {
-    if (m_category == category)
+    if (m_department == department)
         return;
-    m_category = category;
+    m_department = department;
     emit changed();
 }
 
@@ -294,7 +309,7 @@ QCoro::Task<void> SupportTicketDialogState::sendTask()
     std::optional<QString> refusal;
     bool failed = false;
     try {
-        QCoro::Task<std::optional<QString>> filing = panel->repository()->createSupportTicket(subject, text, m_category);
+        QCoro::Task<std::optional<QString>> filing = panel->repository()->createSupportTicket(subject, text, serviceCategory(m_department));
         refusal = co_await std::move(filing);
     } catch (const std::exception &caught) {
         traceFailure(u"support", u"create ticket", caught);

@@ -104,17 +104,20 @@ class SupportTicketDialogState : public QObject {
     QML_UNCREATABLE("made by the support panel")
     Q_PROPERTY(tessaro::AccountTextField *subjectField READ subjectField CONSTANT)
     Q_PROPERTY(tessaro::AccountTextField *messageField READ messageField CONSTANT)
-    // "technical", "billing" or "other".
-    Q_PROPERTY(QString category READ category WRITE setCategory NOTIFY changed)
+    Q_PROPERTY(tessaro::SupportTicketDialogState::Department department READ department WRITE setDepartment NOTIFY changed)
     Q_PROPERTY(bool sending READ sending NOTIFY changed)
 
 public:
+    // The department a ticket goes to.
+    enum class Department { TechnicalDepartment, BillingDepartment, OtherDepartment };
+    Q_ENUM(Department)
+
     explicit SupportTicketDialogState(DesktopSupportPanelState *panel);
 
     [[nodiscard]] AccountTextField *subjectField() { return &m_subject; }
     [[nodiscard]] AccountTextField *messageField() { return &m_message; }
-    [[nodiscard]] const QString &category() const { return m_category; }
-    void setCategory(const QString &category);
+    [[nodiscard]] Department department() const { return m_department; }
+    void setDepartment(Department department);
     [[nodiscard]] bool sending() const { return m_sending; }
 
     Q_INVOKABLE void send();
@@ -129,7 +132,7 @@ private:
     QPointer<DesktopSupportPanelState> m_panel;
     AccountTextField m_subject;
     AccountTextField m_message;
-    QString m_category = QStringLiteral("technical");
+    Department m_department = Department::TechnicalDepartment;
     bool m_sending = false;
 };
 

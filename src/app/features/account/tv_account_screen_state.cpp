@@ -145,7 +145,7 @@ void TvAccountScreenState::startQrIfShown()
         startQrLogin();
 }
 
-void TvAccountScreenState::setDashboardTab(const QString &tab)
+void TvAccountScreenState::setDashboardTab(dashboard_tab::Tab tab)
 {
     if (tab == m_dashboardTab)
         return;

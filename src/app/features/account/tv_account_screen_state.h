@@ -4,6 +4,7 @@
 #include "core/models/account_info.h"
 #include "core/models/account/support_ticket.h"
 #include "core/models/qr_login_session.h"
+#include "dashboard_tab.h"
 
 #include <QCoroTask>
 #include <QObject>
@@ -51,7 +52,7 @@ class TvAccountScreenState : public ScreenState {
     Q_PROPERTY(bool loadingAccount READ loadingAccount NOTIFY changed)
     Q_PROPERTY(int ticketCount READ ticketCount NOTIFY changed)
     Q_PROPERTY(bool loadingTickets READ loadingTickets NOTIFY changed)
-    Q_PROPERTY(QString dashboardTab READ dashboardTab WRITE setDashboardTab NOTIFY changed)
+    Q_PROPERTY(tessaro::dashboard_tab::Tab dashboardTab READ dashboardTab WRITE setDashboardTab NOTIFY changed)
 
     // The form's inputs as typed; the view writes them, nothing here changes them.
     Q_PROPERTY(QString username READ username WRITE setUsername NOTIFY inputsChanged)
@@ -105,8 +106,8 @@ public:
     [[nodiscard]] int ticketCount() const { return int(m_tickets.size()); }
     [[nodiscard]] const QList<SupportTicket> &tickets() const { return m_tickets; }
     [[nodiscard]] bool loadingTickets() const { return m_loadingTickets; }
-    [[nodiscard]] QString dashboardTab() const { return m_dashboardTab; }
-    void setDashboardTab(const QString &tab);
+    [[nodiscard]] dashboard_tab::Tab dashboardTab() const { return m_dashboardTab; }
+    void setDashboardTab(dashboard_tab::Tab tab);
 
     [[nodiscard]] QString username() const { return m_username; }
     void setUsername(const QString &text);
@@ -203,7 +204,7 @@ private:
     bool m_loadingAccount = false;
     QList<SupportTicket> m_tickets;
     bool m_loadingTickets = true;
-    QString m_dashboardTab = QStringLiteral("overview");
+    dashboard_tab::Tab m_dashboardTab = dashboard_tab::Tab::Overview;
 };
 
 } // namespace tessaro

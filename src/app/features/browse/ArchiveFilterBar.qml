@@ -29,6 +29,7 @@ Column {
             id: categoryChips
             x: 10
             anchors.verticalCenter: parent.verticalCenter
+            // theme: literal. The chips of the bar stand 7 apart, between the scale's steps.
             spacing: 7
 
             ArchivePill {
@@ -73,6 +74,7 @@ Column {
             id: filterChips
             x: 10
             anchors.verticalCenter: parent.verticalCenter
+            // theme: literal. The chips of the bar stand 7 apart, between the scale's steps.
             spacing: 7
 
             ArchivePill {

@@ -43,8 +43,8 @@ TvFocusable {
             color: pill.accent || pill.selected ? Theme.onGoldRail : Theme.white
             font.family: Theme.fontFamily
             font.weight: Font.Bold
-            // 13 px scaled: point sizes take fractions (96 logical dpi).
-            font.pointSize: 13 * pill.chipScale * 72 / 96
+            // theme: literal. Points at 96 logical dpi: a scaled size keeps its fraction only as points.
+            font.pointSize: Theme.fontSmall * pill.chipScale * 72 / 96
         }
     }
 }

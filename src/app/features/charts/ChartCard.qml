@@ -27,7 +27,7 @@ TvFocusable {
     Rectangle {
         // The soft glow around a lit card.
         anchors.fill: face
-        anchors.margins: -6
+        anchors.margins: -Theme.space2xs
         radius: face.radius + 6
         color: Theme.gold
         opacity: card.lit ? 0.12 : 0

@@ -170,6 +170,7 @@ ShellDialog {
                                         // Not mirrored, as the chevron: its wider margin stays on the chevron's side.
                                         LayoutMirroring.enabled: false
                                         anchors.fill: parent
+                                        // theme: literal. The chevron's room beside the text.
                                         anchors.leftMargin: 26
                                         anchors.rightMargin: Theme.spaceS
                                         verticalAlignment: Text.AlignVCenter

@@ -132,6 +132,7 @@ Item {
                 Row {
                     id: bandRow
                     anchors.fill: parent
+                    // theme: literal. Below the bookmark button: its 24 from the top, its 44 and a gap of 20.
                     anchors.topMargin: 88
                     anchors.leftMargin: Theme.space7xl
                     anchors.rightMargin: Theme.space7xl

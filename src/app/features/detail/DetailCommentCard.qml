@@ -30,7 +30,7 @@ Rectangle {
         objectName: "commentAuthor"
         // Mirrored: the reading start, the right edge.
         anchors.left: parent.left
-        anchors.leftMargin: 16
+        anchors.leftMargin: Theme.spaceXl
         anchors.verticalCenter: parent.top
         anchors.verticalCenterOffset: 14 + 34 / 2
         width: Math.min(implicitWidth, card.width - 32 - replyButton.width - 12)
@@ -46,7 +46,7 @@ Rectangle {
         id: replyButton
         objectName: "replyButton"
         anchors.right: parent.right
-        anchors.rightMargin: 16
+        anchors.rightMargin: Theme.spaceXl
         anchors.verticalCenter: parent.top
         anchors.verticalCenterOffset: 14 + 34 / 2
         implicitHeight: 32
@@ -87,7 +87,7 @@ Rectangle {
         id: dislike
         objectName: "commentDislike"
         anchors.right: parent.right
-        anchors.rightMargin: 16
+        anchors.rightMargin: Theme.spaceXl
         anchors.verticalCenter: content.bottom
         anchors.verticalCenterOffset: Theme.spaceS + 28 / 2
         text: String(card.dislikes)
@@ -100,7 +100,7 @@ Rectangle {
     Text {
         objectName: "commentDate"
         anchors.left: parent.left
-        anchors.leftMargin: 16
+        anchors.leftMargin: Theme.spaceXl
         anchors.verticalCenter: dislike.verticalCenter
         text: card.dateLine
         textFormat: Text.PlainText

@@ -25,7 +25,7 @@ KeyFace {
         visible: pill.icon !== ""
         // Mirrored: the reading start, the right edge.
         anchors.left: parent.left
-        anchors.leftMargin: 12
+        anchors.leftMargin: Theme.spaceM
         anchors.verticalCenter: parent.verticalCenter
         width: 16
         height: 16
@@ -36,7 +36,7 @@ KeyFace {
     Text {
         id: label
         anchors.right: parent.right
-        anchors.rightMargin: 12
+        anchors.rightMargin: Theme.spaceM
         anchors.verticalCenter: parent.verticalCenter
         text: pill.text
         textFormat: Text.PlainText

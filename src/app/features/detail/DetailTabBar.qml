@@ -23,6 +23,7 @@ Item {
 
     Row {
         anchors.fill: parent
+        // theme: literal. The tab labels stand 28 apart, between the scale's steps.
         spacing: 28
 
         Repeater {
@@ -64,8 +65,8 @@ Item {
                     anchors.fill: parent
                     anchors.topMargin: Theme.spaceXs
                     anchors.bottomMargin: Theme.spaceXs
-                    anchors.leftMargin: -6
-                    anchors.rightMargin: -6
+                    anchors.leftMargin: -Theme.space2xs
+                    anchors.rightMargin: -Theme.space2xs
                     radius: Theme.radiusMedium
                     color: "transparent"
                     border.width: 2

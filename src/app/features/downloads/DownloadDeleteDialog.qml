@@ -1,7 +1,7 @@
 import QtQuick
 import Tessaro
 
-// The confirmation of a download's removal: answers "yes" for delete, nothing otherwise.
+// The confirmation of a download's removal: answers true for delete, nothing otherwise.
 QuestionDialog {
     id: dialog
     objectName: "downloadDeleteDialog"
@@ -19,12 +19,12 @@ QuestionDialog {
         objectName: "downloadDeleteCancel"
         label: DownloadsTexts.cancel
         autofocus: true
-        onPressed: dialog.answer("")
+        onPressed: dialog.close()
     }
     DownloadOutlinedButton {
         objectName: "downloadDeleteConfirm"
         label: DownloadsTexts.remove
         destructive: true
-        onPressed: dialog.answer("yes")
+        onPressed: dialog.answer(true)
     }
 }

@@ -72,15 +72,15 @@ ShellDialog {
                 }
                 Repeater {
                     model: [
-                        {method: "client", label: DownloadsTexts.byClient},
-                        {method: "externalManager", label: DownloadsTexts.byExternalManager},
-                        {method: "browser", label: DownloadsTexts.byBrowser},
-                        {method: "copy", label: DownloadsTexts.copyLink}
+                        {method: DownloadMethod.Client, name: "client", label: DownloadsTexts.byClient},
+                        {method: DownloadMethod.ExternalManager, name: "externalManager", label: DownloadsTexts.byExternalManager},
+                        {method: DownloadMethod.Browser, name: "browser", label: DownloadsTexts.byBrowser},
+                        {method: DownloadMethod.Copy, name: "copy", label: DownloadsTexts.copyLink}
                     ]
                     DownloadOutlinedButton {
                         required property var modelData
                         required property int index
-                        objectName: "downloadMethod_" + modelData.method
+                        objectName: "downloadMethod_" + modelData.name
                         width: column.width
                         height: 46
                         label: modelData.label

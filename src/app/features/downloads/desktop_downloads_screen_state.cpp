@@ -1,6 +1,7 @@
 #include "desktop_downloads_screen_state.h"
 
 #include "app/app_services.h"
+#include "app/navigation/dialog_answer.h"
 #include "app/navigation/route_table.h"
 #include "core/debug/failure_trace.h"
 #include "core/services/downloads/download_manager_service.h"
@@ -149,7 +150,7 @@ QCoro::Task<void> DesktopDownloadsScreenState::confirmRemove(QString id, QString
     const QString question = u'«' + title + downloads::kRemoveQuestionSuffix;
     QCoro::Task<QVariant> asking = askDialog(routes::kDownloadDeleteDialog, {{QStringLiteral("text"), question}});
     const QVariant choice = co_await std::move(asking);
-    if (!self || choice.toString() != u"yes")
+    if (!self || !answeredYes(choice))
         co_return;
     if (DownloadManagerService *downloads = manager())
         co_await downloads->remove(id);

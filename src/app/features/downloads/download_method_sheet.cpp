@@ -1,6 +1,7 @@
 #include "app/navigation/download_method_sheet.h"
 
 #include "app/app_services.h"
+#include "app/navigation/dialog_answer.h"
 #include "app/navigation/route_table.h"
 #include "core/debug/diagnostics_log.h"
 #include "core/services/downloads/download_manager_service.h"
@@ -34,20 +35,20 @@ QCoro::Task<void> showDownloadMethodSheet(QObject *pageContext, QList<DownloadJo
     arguments.insert(QStringLiteral("subtitle"), subtitle);
     const QVariant chosen
         = co_await services->rootNavigator()->showDialogAndWait(QString::fromLatin1(routes::kDownloadMethodSheet), arguments);
-    const QString method = chosen.toString();
-    if (!services || method.isEmpty())
+    const std::optional<download_method::Method> method = answeredEnum<download_method::Method>(chosen);
+    if (!services || !method)
         co_return;
     // Not awaited: the caller hears of the close now, and the hand-off runs on without the page.
-    runDownloadMethod(services.data(), method, std::move(items), std::move(usable));
+    runDownloadMethod(services.data(), *method, std::move(items), std::move(usable));
 }
 
-QCoro::Task<void> runDownloadMethod(AppServices *services, QString method, QList<DownloadJobItem> items,
+QCoro::Task<void> runDownloadMethod(AppServices *services, download_method::Method method, QList<DownloadJobItem> items,
                                     QStringList usableUrls)
 {
     QPointer<AppServices> root(services);
     MessageBars *bars = services->messageBars();
     ExternalDownloadService *external = services->externalDownloads();
-    if (method == QLatin1String(download_method::kClient)) {
+    if (method == download_method::Method::Client) {
         DownloadManagerService *downloads = services->downloads();
         int added = 0;
         for (const DownloadJobItem &item : std::as_const(items)) {
@@ -64,7 +65,7 @@ QCoro::Task<void> runDownloadMethod(AppServices *services, QString method, QList
             bars->show(downloads::kQueuedOne);
         else if (added > 1)
             bars->show(QString::number(added) + downloads::kQueuedManySuffix);
-    } else if (method == QLatin1String(download_method::kExternalManager)) {
+    } else if (method == download_method::Method::ExternalManager) {
         const bool reached = co_await external->openInExternalManager(usableUrls);
         if (!root || reached)
             co_return;
@@ -72,9 +73,9 @@ QCoro::Task<void> runDownloadMethod(AppServices *services, QString method, QList
         if (!root)
             co_return;
         bars->show(downloads::kExternalManagerMissing);
-    } else if (method == QLatin1String(download_method::kBrowser)) {
+    } else if (method == download_method::Method::Browser) {
         co_await external->openInBrowser(usableUrls);
-    } else if (method == QLatin1String(download_method::kCopy)) {
+    } else if (method == download_method::Method::Copy) {
         external->copyLinks(usableUrls);
         bars->show(downloads::kCopied);
     }

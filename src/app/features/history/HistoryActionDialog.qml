@@ -2,7 +2,7 @@ import QtQuick
 import Tessaro
 
 // What to do with a wide history card: go on watching (the title page) or remove the entry. Answers
-// "continue", "delete", or nothing when dismissed.
+// the state's card choice, or nothing when dismissed.
 ChoiceDialog {
     id: dialog
     objectName: "historyActionDialog"
@@ -23,13 +23,13 @@ ChoiceDialog {
         width: dialog.choiceWidth
         label: HistoryTexts.continueWatching
         autofocus: true
-        onPressed: dialog.choose("continue")
+        onPressed: dialog.choose(TvHistoryScreenState.ContinueWatching)
     }
     HistoryDialogButton {
         objectName: "historyActionDelete"
         width: dialog.choiceWidth
         destructive: true
         label: HistoryTexts.removeFromHistory
-        onPressed: dialog.choose("delete")
+        onPressed: dialog.choose(TvHistoryScreenState.RemoveEntry)
     }
 }

@@ -1,8 +1,8 @@
 import QtQuick
 import Tessaro
 
-// The removal confirmation of a history entry. Answers "one", "all" (an episode's whole series), or
-// nothing for cancel and dismissal.
+// The removal confirmation of a history entry. Answers the state's removal choice (the entry, or an
+// episode's whole series), or nothing for cancel and dismissal.
 QuestionDialog {
     id: dialog
     objectName: "historyDeleteDialog"
@@ -26,20 +26,20 @@ QuestionDialog {
     HistoryTextButton {
         objectName: "historyDeleteCancel"
         label: HistoryTexts.cancel
-        onPressed: dialog.answer("")
+        onPressed: dialog.close()
     }
     HistoryTextButton {
         objectName: "historyDeleteAll"
         visible: dialog.question.episode === true
         label: HistoryTexts.deleteAllEpisodes
         textColor: Theme.errorSoft
-        onPressed: dialog.answer("all")
+        onPressed: dialog.answer(TvHistoryScreenState.RemoveSeries)
     }
     HistoryTextButton {
         objectName: "historyDeleteConfirm"
         label: dialog.question.confirmLabel || ""
         fill: Theme.errorFill
         autofocus: true
-        onPressed: dialog.answer("one")
+        onPressed: dialog.answer(TvHistoryScreenState.RemoveOne)
     }
 }

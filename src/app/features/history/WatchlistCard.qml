@@ -56,8 +56,8 @@ TvFocusable {
             maximumLineCount: 1
             color: Theme.white
             font.family: Theme.fontFamily
-            // 12.5 px: pixel sizes are whole numbers, point sizes are not (96 logical dpi).
-            font.pointSize: 12.5 * 72 / 96
+            // theme: literal. Points at 96 logical dpi: pixel sizes are whole numbers, point sizes keep the half.
+            font.pointSize: Theme.fontPosterTitle * 72 / 96
             font.weight: Font.DemiBold
             lineHeight: 1.1
         }

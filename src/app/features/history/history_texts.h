@@ -23,12 +23,6 @@ inline const QString kPlayFailed = QStringLiteral("خطا در شروع پخش؛
 inline const QString kWatchlistHeading = QStringLiteral("نشان‌شده");
 inline const QString kWatchlistEmpty = QStringLiteral("لیست شما خالی است");
 
-// What the dialogs answer.
-inline const QString kChoiceContinue = QStringLiteral("continue");
-inline const QString kChoiceDelete = QStringLiteral("delete");
-inline const QString kChoiceAll = QStringLiteral("all");
-inline const QString kChoiceOne = QStringLiteral("one");
-
 // The watched fraction limited to 0 … 1 (a fraction that is no number counts as 0).
 [[nodiscard]] double watchedFraction(double progress);
 // The watched share in whole percent, halves away from zero.

@@ -1,6 +1,7 @@
 #include "tv_history_screen_state.h"
 
 #include "app/app_services.h"
+#include "app/navigation/dialog_answer.h"
 #include "app/navigation/navigator.h"
 #include "app/navigation/player_route.h"
 #include "core/debug/failure_trace.h"
@@ -108,13 +109,13 @@ QCoro::Task<void> TvHistoryScreenState::openItem(WatchHistoryItem item)
 {
     QPointer<TvHistoryScreenState> self(this);
     QCoro::Task<QVariant> asking = askDialog(routes::kHistoryActionDialog, {{QStringLiteral("title"), item.title()}});
-    const QString choice = (co_await std::move(asking)).toString();
+    const std::optional<CardChoice> choice = answeredEnum<CardChoice>(co_await std::move(asking));
     if (!self)
         co_return;
-    if (choice == history::kChoiceContinue) {
+    if (choice == CardChoice::ContinueWatching) {
         if (Navigator *root = rootNavigator())
             root->push(QString::fromLatin1(routes::kTitle), {{QStringLiteral("titleId"), item.postId()}});
-    } else if (choice == history::kChoiceDelete) {
+    } else if (choice == CardChoice::RemoveEntry) {
         QCoro::Task<void> removing = deleteItem(item);
         co_await std::move(removing);
     }
@@ -130,11 +131,11 @@ QCoro::Task<void> TvHistoryScreenState::deleteItem(WatchHistoryItem item)
     question.insert(QStringLiteral("confirmLabel"), episode ? history::kDeleteEpisode : history::kDelete);
 
     QCoro::Task<QVariant> asking = askDialog(routes::kHistoryDeleteDialog, {{QStringLiteral("question"), question}});
-    const QString choice = (co_await std::move(asking)).toString();
+    const std::optional<RemovalChoice> choice = answeredEnum<RemovalChoice>(co_await std::move(asking));
     if (!self)
         co_return;
-    const bool all = choice == history::kChoiceAll && episode;
-    if (!all && choice != history::kChoiceOne)
+    const bool all = choice == RemovalChoice::RemoveSeries && episode;
+    if (!all && choice != RemovalChoice::RemoveOne)
         co_return;
 
     bool removed = false;

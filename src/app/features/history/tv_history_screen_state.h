@@ -29,6 +29,13 @@ class TvHistoryScreenState : public ScreenState {
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
 
 public:
+    // What a wide card's dialog answers: go on watching on the title page, or remove the entry.
+    enum class CardChoice { ContinueWatching, RemoveEntry };
+    Q_ENUM(CardChoice)
+    // What the removal's question answers: the entry, or every episode of its series.
+    enum class RemovalChoice { RemoveOne, RemoveSeries };
+    Q_ENUM(RemovalChoice)
+
     explicit TvHistoryScreenState(QObject *parent = nullptr);
 
     [[nodiscard]] bool loaded() const { return m_loaded; }

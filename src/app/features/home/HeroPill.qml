@@ -22,7 +22,8 @@ Rectangle {
         textFormat: Text.PlainText
         color: Theme.white
         font.family: Theme.fontFamily
-        font.pixelSize: Math.min(Math.max(17 * pill.scaleFactor, 11.5), 17)
+        // theme: literal. The smallest hero keeps its pills readable at 11.5 px, between the scale's steps.
+        font.pixelSize: Math.min(Math.max(Theme.fontSubtitle * pill.scaleFactor, 11.5), Theme.fontSubtitle)
         font.weight: Font.DemiBold
     }
 }

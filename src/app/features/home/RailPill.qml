@@ -24,7 +24,7 @@ KeyButton {
         text: pill.label
         color: Theme.white
         font.family: Theme.fontFamily
-        font.pixelSize: Math.min(Math.max(17 * pill.scaleFactor, 12), 17)
+        font.pixelSize: Math.min(Math.max(Theme.fontSubtitle * pill.scaleFactor, Theme.fontCaption), Theme.fontSubtitle)
         font.weight: Font.Bold
     }
 }

@@ -177,7 +177,8 @@ Item {
                 textFormat: Text.PlainText
                 color: Theme.white
                 font.family: Theme.fontFamily
-                font.pixelSize: Math.min(Math.max(38 * hero.s, 24), 40)
+                // theme: literal. The hero's title outgrows the type scale: 38 px at the design width, at most 40.
+                font.pixelSize: Math.min(Math.max(38 * hero.s, Theme.fontHeadline), 40)
                 font.weight: Font.ExtraBold
                 lineHeightMode: Text.FixedHeight
                 lineHeight: font.pixelSize * 1.12
@@ -200,7 +201,7 @@ Item {
                 textFormat: Text.PlainText
                 color: Theme.heroTitleFa
                 font.family: Theme.fontFamily
-                font.pixelSize: Math.min(Math.max(24 * hero.s, 15), 24)
+                font.pixelSize: Math.min(Math.max(Theme.fontHeadline * hero.s, Theme.fontBodyLarge), Theme.fontHeadline)
                 font.weight: Font.Medium
                 lineHeightMode: Text.FixedHeight
                 lineHeight: font.pixelSize * 1.2
@@ -216,7 +217,7 @@ Item {
                 width: info.width
                 layoutDirection: Qt.RightToLeft
                 // 8 between lines; each pill carries 2 more beside it, so pills stand 10 apart.
-                spacing: 8 * hero.s
+                spacing: Theme.spaceXs * hero.s
                 Repeater {
                     model: heroState.pills
                     Item {
@@ -246,7 +247,7 @@ Item {
                 textFormat: Text.PlainText
                 color: Theme.heroPlot
                 font.family: Theme.fontFamily
-                font.pixelSize: Math.min(Math.max(19 * hero.s, 13), 19)
+                font.pixelSize: Math.min(Math.max(Theme.fontTitle * hero.s, Theme.fontSmall), Theme.fontTitle)
                 lineHeightMode: Text.FixedHeight
                 lineHeight: font.pixelSize * 1.65
                 horizontalAlignment: Text.AlignRight
@@ -298,7 +299,8 @@ Item {
                 scaled: true
                 scaleFactor: hero.cardScale
                 showTitle: true
-                titleSize: Math.min(Math.max(hero.designWidth * 17 / 1900, 12), 17)
+                // theme: literal. 1900 is the design width the hero's posters are drawn at.
+                titleSize: Math.min(Math.max(hero.designWidth * Theme.fontSubtitle / 1900, Theme.fontCaption), Theme.fontSubtitle)
                 compact: true
                 selected: index === heroState.index
                 useBackdrop: false

@@ -147,9 +147,9 @@ TvFocusable {
 
         Loader {
             anchors.left: parent.left
-            anchors.leftMargin: card.scaled ? 14 * card.scaleFactor : Theme.spaceS
+            anchors.leftMargin: card.scaled ? Theme.spaceL * card.scaleFactor : Theme.spaceS
             anchors.bottom: parent.bottom
-            anchors.bottomMargin: card.scaled ? 8 * card.scaleFactor : 0
+            anchors.bottomMargin: card.scaled ? Theme.spaceXs * card.scaleFactor : 0
             sourceComponent: cardState.rating === "" ? null : card.scaled ? scaledRating : plainRating
         }
 
@@ -199,7 +199,7 @@ TvFocusable {
                 text: cardState.rating
                 color: Theme.white
                 font.family: Theme.fontFamily
-                font.pixelSize: 26 * card.scaleFactor
+                font.pixelSize: Theme.fontHeadlineLarge * card.scaleFactor
                 font.weight: Font.ExtraBold
                 lineHeightMode: Text.FixedHeight
                 lineHeight: font.pixelSize * 1.2
@@ -213,7 +213,7 @@ TvFocusable {
                 text: "/10"
                 color: Theme.white
                 font.family: Theme.fontFamily
-                font.pixelSize: 17 * card.scaleFactor
+                font.pixelSize: Theme.fontSubtitle * card.scaleFactor
                 font.weight: Font.DemiBold
                 style: Text.Raised
                 styleColor: Theme.textShadow
@@ -225,7 +225,7 @@ TvFocusable {
     component PosterTitle: Text {
         objectName: "posterTitle"
         width: card.cardWidth
-        topPadding: card.scaled ? 14 * card.scaleFactor : 8
+        topPadding: card.scaled ? Theme.spaceL * card.scaleFactor : Theme.spaceXs
         text: cardState.title
         textFormat: Text.PlainText
         color: Theme.white
@@ -251,8 +251,8 @@ TvFocusable {
             Text {
                 objectName: "posterMeta"
                 width: card.cardWidth
-                height: topPadding + 12 * 1.1
-                topPadding: 4
+                height: topPadding + Theme.fontCaption * 1.1
+                topPadding: Theme.space3xs
                 text: cardState.metaLine
                 textFormat: Text.PlainText
                 color: Theme.textSecondary

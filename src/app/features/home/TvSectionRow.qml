@@ -166,7 +166,7 @@ Item {
                     textFormat: Text.PlainText
                     color: Theme.white
                     font.family: Theme.fontFamily
-                    font.pixelSize: Math.min(Math.max(26 * desk.s, 17), 26)
+                    font.pixelSize: Math.min(Math.max(Theme.fontHeadlineLarge * desk.s, Theme.fontSubtitle), Theme.fontHeadlineLarge)
                     font.weight: Font.ExtraBold
                     lineHeightMode: Text.FixedHeight
                     lineHeight: font.pixelSize * 1.2
@@ -213,7 +213,9 @@ Item {
                 width: row.width
                 height: desk.listHeight
                 orientation: ListView.Horizontal
+                // theme: literal. The row's inset, 17 at the design width and scaled with the row, between the scale's steps.
                 leftMargin: 17 * desk.s
+                // theme: literal. As the left one.
                 rightMargin: 17 * desk.s
                 spacing: desk.gap
                 keyNavigationEnabled: false
@@ -235,7 +237,7 @@ Item {
                     scaled: true
                     scaleFactor: desk.s
                     showTitle: row.landscape
-                    titleSize: Math.min(Math.max(22 * desk.s, 13), 20)
+                    titleSize: Math.min(Math.max(Theme.fontHeadlineSmall * desk.s, Theme.fontSmall), Theme.fontTitleLarge)
                     compact: false
                     selected: false
                     useBackdrop: row.landscape

@@ -1,8 +1,8 @@
 import QtQuick
 import Tessaro
 
-// The choices of one directory filter, a sheet from the bottom. Ends with the picked value, or with
-// nothing when dismissed.
+// The choices of one directory filter, a sheet from the bottom. Ends with the picked choice's place in
+// the list, or with nothing when dismissed.
 ShellDialog {
     id: sheet
     objectName: "artistFilterSheet"
@@ -67,7 +67,7 @@ ShellDialog {
                         width: column.width
                         height: 48
                         autofocus: index === 0
-                        selectHandler: function() { sheet.Navigator.done(row.modelData.value) }
+                        selectHandler: function() { sheet.Navigator.done(row.index) }
 
                         Rectangle {
                             anchors.fill: parent

@@ -46,13 +46,13 @@ FocusScope {
             ArtistFilterButton {
                 objectName: "genderFilter"
                 label: artists.genderLabel
-                onPressed: artists.showFilter("gender")
+                onPressed: artists.showFilter(DesktopArtistsScreenState.GenderFilter)
             }
             Rectangle { width: 1; height: parent.height - 20; y: 10; color: Theme.outline }
             ArtistFilterButton {
                 objectName: "careerFilter"
                 label: artists.careerLabel
-                onPressed: artists.showFilter("career")
+                onPressed: artists.showFilter(DesktopArtistsScreenState.CareerFilter)
             }
             Rectangle { width: 1; height: parent.height - 20; y: 10; color: Theme.outline }
             TextField {

@@ -5,6 +5,7 @@
 #include "people_texts.h"
 
 #include "app/app_services.h"
+#include "app/navigation/dialog_answer.h"
 #include "app/navigation/navigator.h"
 #include "app/navigation/route_table.h"
 #include "core/models/catalog/search_filters.h"
@@ -19,9 +20,10 @@ namespace tessaro {
 
 namespace {
 
-people::ArtistFilter directoryFilter(const QString &name)
+people::ArtistFilter directoryFilter(DesktopArtistsScreenState::Filter filter)
 {
-    return name == u"gender" ? people::ArtistFilter::Gender : people::ArtistFilter::Career;
+    return filter == DesktopArtistsScreenState::Filter::GenderFilter ? people::ArtistFilter::Gender
+                                                                      : people::ArtistFilter::Career;
 }
 
 } // namespace
@@ -215,7 +217,7 @@ void DesktopArtistsScreenState::noticeTapped()
     }
 }
 
-QVariantList DesktopArtistsScreenState::filterChoices(const QString &filter) const
+QVariantList DesktopArtistsScreenState::filterChoices(Filter filter) const
 {
     const people::ArtistFilter which = directoryFilter(filter);
     const QString &current = which == people::ArtistFilter::Gender ? m_gender : m_career;
@@ -227,12 +229,12 @@ QVariantList DesktopArtistsScreenState::filterChoices(const QString &filter) con
     return rows;
 }
 
-void DesktopArtistsScreenState::showFilter(const QString &filter)
+void DesktopArtistsScreenState::showFilter(Filter filter)
 {
     pickFilter(filter);
 }
 
-QCoro::Task<void> DesktopArtistsScreenState::pickFilter(QString filter)
+QCoro::Task<void> DesktopArtistsScreenState::pickFilter(Filter filter)
 {
     QPointer<DesktopArtistsScreenState> self(this);
     Navigator *root = services() ? services()->rootNavigator() : nullptr;
@@ -241,14 +243,15 @@ QCoro::Task<void> DesktopArtistsScreenState::pickFilter(QString filter)
     const QVariantMap arguments{{QStringLiteral("heading"), people::filterHeading(directoryFilter(filter))},
                                 {QStringLiteral("choices"), filterChoices(filter)}};
     QCoro::Task<QVariant> sheet = root->showDialogAndWait(QString::fromLatin1(routes::kArtistFilterSheet), arguments);
-    const QVariant picked = co_await std::move(sheet);
-    // Closed without a pick: nothing changes.
-    if (!self || picked.metaType() != QMetaType::fromType<QString>())
+    // The sheet answers the picked choice's place; closed without a pick, nothing changes.
+    const std::optional<int> picked = answeredNumber(co_await std::move(sheet));
+    const QList<people::FilterChoice> &choices = people::filterChoices(directoryFilter(filter));
+    if (!self || !picked || *picked < 0 || *picked >= choices.size())
         co_return;
-    chooseFilter(filter, picked.toString());
+    chooseFilter(filter, choices.at(*picked).value);
 }
 
-void DesktopArtistsScreenState::chooseFilter(const QString &filter, const QString &value)
+void DesktopArtistsScreenState::chooseFilter(Filter filter, const QString &value)
 {
     if (directoryFilter(filter) == people::ArtistFilter::Gender)
         m_gender = value;

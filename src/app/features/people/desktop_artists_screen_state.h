@@ -48,6 +48,9 @@ public:
     // The notice over the grid's bottom edge.
     enum class Notice { NoNotice, PageLoading, PageFailed, MorePages };
     Q_ENUM(Notice)
+    // The bar's two filters.
+    enum class Filter { CareerFilter, GenderFilter };
+    Q_ENUM(Filter)
 
     static constexpr int kDebounceMs = 350;
     static constexpr int kRefillLimit = 5;
@@ -93,14 +96,14 @@ public:
     Q_INVOKABLE void gridGeometryChanged() { emit listChanged(); }
     // The notice over the grid: a failed page clears its error, then it and the more notice ask the next page.
     Q_INVOKABLE void noticeTapped();
-    // "career" or "gender": the sheet of its choices; a pick restarts the list.
-    Q_INVOKABLE void showFilter(const QString &filter);
-    // Sets the filter and restarts, also when the value stays.
-    Q_INVOKABLE void chooseFilter(const QString &filter, const QString &value);
+    // The sheet of the filter's choices; a pick restarts the list.
+    Q_INVOKABLE void showFilter(tessaro::DesktopArtistsScreenState::Filter filter);
+    // Sets the filter to a value of its choices and restarts, also when the value stays.
+    void chooseFilter(Filter filter, const QString &value);
     // The archive of the titles whose cast holds the artist of row `row`.
     Q_INVOKABLE void openArtist(int row);
     // The choices of a filter, each {value, label, selected}.
-    Q_INVOKABLE QVariantList filterChoices(const QString &filter) const;
+    [[nodiscard]] QVariantList filterChoices(Filter filter) const;
     [[nodiscard]] Q_INVOKABLE static int tileColumns(double width);
 
 signals:
@@ -111,7 +114,7 @@ signals:
 
 private:
     QCoro::Task<void> fetch(bool reset);
-    QCoro::Task<void> pickFilter(QString filter);
+    QCoro::Task<void> pickFilter(Filter filter);
     void refillAfterFrame();
     [[nodiscard]] std::optional<double> extent() const { return m_scrollExtent ? m_scrollExtent() : std::nullopt; }
 

@@ -38,8 +38,8 @@ KeyButton {
         visible: button.badge.length > 0
         anchors.right: parent.right
         anchors.top: parent.top
-        anchors.rightMargin: -6
-        anchors.topMargin: -4
+        anchors.rightMargin: -Theme.space2xs
+        anchors.topMargin: -Theme.space3xs
         width: badgeText.implicitWidth + 8
         height: badgeText.implicitHeight + 2
         radius: 4

@@ -8,6 +8,7 @@ Item {
     id: root
     required property var playerState
     readonly property real scaleFactor: Math.min(1, Math.sqrt(width * height / (1920 * 1080)))
+    // theme: literal. The viewer's own size from the settings; 1 px keeps a tiny window's lines drawn.
     readonly property int pixelSize: Math.max(1, Math.round(playerState.subtitleFontSize * scaleFactor))
     readonly property var lines: playerState.subtitleText.length > 0 ? playerState.subtitleText.split("\n") : []
 

@@ -18,6 +18,7 @@ Page {
         anchors.fill: parent
         anchors.leftMargin: Theme.space7xl
         anchors.rightMargin: Theme.space7xl
+        // theme: literal. The wider top margin sets the centred column a little below the middle.
         anchors.topMargin: 72
         anchors.bottomMargin: Theme.space7xl
 
