@@ -278,8 +278,8 @@ TEST_F(PeopleViewTest, TheArtistPageShowsTheProfileAndItsWorks)
     QWheelEvent wheel(inside, window.mapToGlobal(inside.toPoint()), QPoint(), QPoint(0, -240), Qt::NoButton, Qt::NoModifier,
                       Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(&window, &wheel);
-    renderFrame();
-    EXPECT_GT(grid->property("contentY").toDouble(), 0.0);
+    // The wheel starts a flick, which moves the works from the next animation tick on.
+    EXPECT_TRUE(waitFor([&] { return grid->property("contentY").toDouble() > 0.0; }));
     EXPECT_EQ(pageView->property("contentY").toDouble(), before);
     // Right to left: the Latin name starts beside the photo, the headings at the right edge, the
     // archive button at the left.
