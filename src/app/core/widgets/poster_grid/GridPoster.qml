@@ -73,21 +73,23 @@ TvFocusable {
             width: tile.width
             height: tile.height
 
+            // Placed by bindings, not anchors, which would be an object each in every tile; the grids
+            // that hold tiles are not mirrored.
             Item {
                 id: area
                 width: parent.width
                 height: parent.height - caption.height - 6
 
                 NetworkImage {
-                    anchors.fill: parent
+                    width: area.width
+                    height: area.height
                     url: tile.posterUrl
                 }
                 Rectangle {
                     objectName: "ratingBand"
                     visible: tile.ratingText !== ""
-                    anchors.left: parent.left
-                    anchors.right: parent.right
-                    anchors.bottom: parent.bottom
+                    y: area.height - height
+                    width: area.width
                     height: 34
                     gradient: Gradient {
                         GradientStop { position: 0.0; color: "transparent" }
@@ -95,9 +97,8 @@ TvFocusable {
                     }
                     Text {
                         objectName: "ratingText"
-                        anchors.left: parent.left
-                        anchors.bottom: parent.bottom
-                        anchors.margins: Theme.space2xs
+                        x: Theme.space2xs
+                        y: parent.height - height - Theme.space2xs
                         text: tile.ratingText
                         textFormat: Text.PlainText
                         color: Theme.white
@@ -108,7 +109,8 @@ TvFocusable {
                 }
                 Rectangle {
                     objectName: "archiveBorder"
-                    anchors.fill: parent
+                    width: area.width
+                    height: area.height
                     color: "transparent"
                     border.width: 2
                     border.color: Theme.gold
@@ -118,7 +120,7 @@ TvFocusable {
             Text {
                 id: caption
                 objectName: "archiveCaption"
-                anchors.bottom: parent.bottom
+                y: parent.height - height
                 width: parent.width
                 height: 36
                 text: tile.titleWithYear
