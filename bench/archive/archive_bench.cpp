@@ -1,6 +1,7 @@
 // The archive page appending 40 pages of 24 titles and then scrolled through from top to bottom, or,
 // with --bare, a bare GridView over the same titles as plain boxes. Prints "<mean frame ms while
-// scrolling> <resident KiB>".
+// scrolling> <resident KiB> <GUI thread CPU ms a frame> <render thread CPU ms a frame> <process CPU ms
+// a frame> <QObjects made while scrolling, per title>".
 //   archive_bench [--bare]
 #include "bench_client.h"
 #include "bench_probes.h"
@@ -85,8 +86,15 @@ int main(int argc, char *argv[])
     if (bare) {
         QVariantList titles;
         for (int number = 1; number <= kPages; ++number) {
-            for (const fake::Json &item : page(number)["items"])
+            // Held by name: a range over a part of the temporary page would outlive the page.
+            const fake::Json titled = page(number);
+            for (const fake::Json &item : titled["items"])
                 titles.append(QString::fromStdString(item["title"].get<std::string>()));
+        }
+        // An empty bare grid would time an empty window.
+        if (titles.size() != kPages * kPerPage) {
+            std::fprintf(stderr, "the bare grid has %d titles, not %d\n", int(titles.size()), kPages * kPerPage);
+            return 1;
         }
         QQmlComponent component(&engine);
         component.setData(R"(
@@ -134,9 +142,11 @@ GridView {
             return 1;
     }
     QTest::qWait(500);
-    const double frameMs = bench::scrollThrough(window, view).frameMs;
+    const bench::ScrollCost scrolled = bench::scrollThrough(window, view);
     QTest::qWait(500);
-    std::printf("%.2f %lld\n", frameMs, static_cast<long long>(bench::residentKiB()));
+    std::printf("%.2f %lld %.2f %.2f %.2f %.1f\n", scrolled.frameMs, static_cast<long long>(bench::residentKiB()),
+                scrolled.guiCpuMs, scrolled.renderCpuMs, scrolled.processCpuMs,
+                double(scrolled.objectsMade) / (kPages * kPerPage));
     root.reset();
-    return frameMs < 0 ? 1 : 0;
+    return scrolled.frameMs < 0 ? 1 : 0;
 }

@@ -24,9 +24,11 @@ Item {
         Rectangle { color: Theme.cardFill }
     }
 
+    // Sized by bindings, not anchors: a grid makes thousands of these, and anchors are an object each.
     Loader {
         objectName: "networkImagePlaceholder"
-        anchors.fill: parent
+        width: view.width
+        height: view.height
         // Stays under the picture until the fade is over.
         active: !view.failed && (!view.ready || fadeIn.running)
         sourceComponent: view.placeholder
@@ -34,7 +36,8 @@ Item {
 
     Loader {
         objectName: "networkImageError"
-        anchors.fill: parent
+        width: view.width
+        height: view.height
         active: view.failed
         sourceComponent: view.errorView
     }
@@ -42,7 +45,8 @@ Item {
     Image {
         id: picture
         objectName: "networkImagePicture"
-        anchors.fill: parent
+        width: view.width
+        height: view.height
         asynchronous: true
         fillMode: view.fillMode
         sourceSize: view.decodeSize
