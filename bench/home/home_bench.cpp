@@ -180,22 +180,33 @@ struct FirstRow {
 // The milliseconds from `started` to the swap of the first frame whose scene was synchronised after
 // `ready` held. The test runs as the frame's animations have advanced, before its polish and sync,
 // so the frame it passes in is the frame that shows what it saw. -1 after `timeoutMs`.
+// The test's own time, wall and CPU, is taken out of both figures: it walks the view's items every
+// frame, so it would cost the side with more items more, which is not the work being compared.
 FirstRow firstFrameShowing(QQuickWindow &window, const QElapsedTimer &started, double startedCpuMs,
                            const std::function<bool()> &ready, int timeoutMs = 60000)
 {
     QEventLoop loop;
     bool seen = false;
     FirstRow at;
+    qint64 probeNs = 0;
+    double probeCpuMs = 0;
     QTimer timeout;
     timeout.setSingleShot(true);
     QObject::connect(&timeout, &QTimer::timeout, &loop, &QEventLoop::quit);
     const auto checked = QObject::connect(&window, &QQuickWindow::afterAnimating, &loop, [&] {
-        if (!seen)
-            seen = ready();
+        if (seen)
+            return;
+        const qint64 wall0 = started.nsecsElapsed();
+        const double cpu0 = threadCpuMs();
+        seen = ready();
+        probeCpuMs += threadCpuMs() - cpu0;
+        probeNs += started.nsecsElapsed() - wall0;
     }, Qt::DirectConnection);
     const auto swapped = QObject::connect(&window, &QQuickWindow::frameSwapped, &loop, [&] {
         if (seen) {
-            at = {started.elapsed(), threadCpuMs() - startedCpuMs};
+            at = {(started.nsecsElapsed() - probeNs) / 1000000, threadCpuMs() - startedCpuMs - probeCpuMs};
+            std::fprintf(stderr, "readiness test: %.1f ms CPU, %.1f ms wall taken out\n", probeCpuMs,
+                         double(probeNs) / 1e6);
             loop.quit();
         } else {
             // A scene with nothing new to draw swaps no frame; asking for one keeps the probe going.
