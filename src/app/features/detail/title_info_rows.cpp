@@ -19,7 +19,7 @@ using namespace title_page;
 
 enum Places { Wide = 1, Tv = 2 };
 
-struct Spec {
+struct RowLine {
     Kind kind;
     const QString &caption;
     const char *archiveChip; // null: the value opens nothing
@@ -86,7 +86,7 @@ QString starsText(const MediaDetail &detail)
 
 // Every row of the title page, in the order of each place that shows it. The genre row is drawn as one
 // link per genre.
-const Spec kRows[] = {
+const RowLine kRows[] = {
     {Kind::Director, kDirectorLabel, "director", Tv, extraText<&Fields::director>},
     {Kind::Writer, kWriterLabel, "writer", Tv, extraText<&Fields::writer>},
     {Kind::Episode, kEpisodeLabel, nullptr, Wide, episodeNumber},
@@ -112,9 +112,10 @@ const Spec kRows[] = {
     {Kind::Release, kReleaseLabel, nullptr, Tv, extraText<&Fields::release>},
 };
 
-const Spec &specOf(Kind kind)
+const RowLine &lineOf(Kind kind)
 {
-    const auto found = std::find_if(std::begin(kRows), std::end(kRows), [kind](const Spec &spec) { return spec.kind == kind; });
+    const auto found =
+        std::find_if(std::begin(kRows), std::end(kRows), [kind](const RowLine &line) { return line.kind == kind; });
     Q_ASSERT(found != std::end(kRows));
     return *found;
 }
@@ -135,24 +136,24 @@ QList<Row> rowsOf(const MediaDetail &detail, Place place)
 {
     const int wanted = place == Place::WideTable ? Wide : Tv;
     QList<Row> rows;
-    for (const Spec &spec : kRows) {
-        if (!(spec.places & wanted))
+    for (const RowLine &line : kRows) {
+        if (!(line.places & wanted))
             continue;
-        QString value = spec.value(detail);
+        QString value = line.value(detail);
         if (!value.isEmpty())
-            rows.append(Row{spec.kind, spec.caption, std::move(value)});
+            rows.append(Row{line.kind, line.caption, std::move(value)});
     }
     return rows;
 }
 
 QString valueOf(const MediaDetail &detail, Kind kind)
 {
-    return specOf(kind).value(detail);
+    return lineOf(kind).value(detail);
 }
 
 QString captionOf(Kind kind)
 {
-    return specOf(kind).caption;
+    return lineOf(kind).caption;
 }
 
 QString labelOf(Kind kind)
@@ -162,7 +163,7 @@ QString labelOf(Kind kind)
 
 std::optional<QString> archiveChipOf(Kind kind)
 {
-    const char *chip = specOf(kind).archiveChip;
+    const char *chip = lineOf(kind).archiveChip;
     return chip ? std::optional<QString>(QString::fromLatin1(chip)) : std::nullopt;
 }
 
