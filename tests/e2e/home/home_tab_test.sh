@@ -63,6 +63,8 @@ stop() {
 e2e_step "the home tab"
 start
 e2e_until 30 has_count '/media/images/poster-*' 8
+# The hero's backdrop and the rows' posters are asked for in no fixed order.
+e2e_until 30 has_count '/media/images/backdrop-*' 1
 [ "$(count /wp-json/site/v1/route/homePage)" -ge 1 ] || e2e_fail "the home page was never asked for"
 [ "$(count '/media/images/backdrop-*')" -ge 1 ] || e2e_fail "no hero backdrop was fetched"
 [ "$(count '/media/images/poster-*')" -ge 8 ] || e2e_fail "the rows' posters were not fetched"
