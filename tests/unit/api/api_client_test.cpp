@@ -204,6 +204,46 @@ TEST_F(ApiClientTest, RepliesAreDecodedByContentType)
     }
 }
 
+// Large replies are parsed on another thread; what they decode to, and how they fail, must not change.
+TEST_F(ApiClientTest, LargeRepliesDecodeAsSmallOnes)
+{
+    Json rows = Json::array();
+    for (int index = 0; index < 2000; ++index)
+        rows.push_back({{"post_id", index}, {"title", "فیلم " + std::to_string(index)}});
+    const Json page{{"home_widgets", rows}};
+    const std::string pageText = page.dump();
+    ASSERT_GT(pageText.size(), 64u * 1024);
+    const std::string broken = pageText.substr(0, pageText.size() - 1);
+    const Json routes = Json::array({
+        {{"path", "/wp-json/large"}, {"action", "respond"}, {"body_text", pageText}},
+        {{"path", "/wp-json/large-broken"}, {"action", "respond"}, {"body_text", broken}},
+        {{"path", "/wp-json/large-broken-error"}, {"action", "respond"}, {"status", 502}, {"body_text", broken}},
+    });
+    service.addRules(routes.dump().c_str());
+
+    const testing::Result whole = await(client.get(u"/large"_s));
+    ASSERT_TRUE(whole.response);
+    EXPECT_EQ(whole.response->body, page);
+
+    struct Case {
+        QString path;
+        HttpFailureKind kind;
+        bool keepsText;
+    };
+    for (const Case &c : {Case{u"/large-broken"_s, HttpFailureKind::unknown, false},
+                          Case{u"/large-broken-error"_s, HttpFailureKind::badResponse, true}}) {
+        RequestDescription post = request("POST", "");
+        post.path = c.path;
+        const testing::Result result = await(client.send(post));
+        ASSERT_TRUE(result.failure) << c.path.toStdString();
+        EXPECT_EQ(failureKindName(result.failure->kind()), failureKindName(c.kind)) << c.path.toStdString();
+        ASSERT_EQ(result.failure->response().has_value(), c.keepsText) << c.path.toStdString();
+        if (c.keepsText) {
+            EXPECT_EQ(result.failure->response()->body, Json(broken));
+        }
+    }
+}
+
 TEST_F(ApiClientTest, FailureKinds)
 {
     service.addRules(R"([{"path": "/wp-json/lumora/v1/missing", "action": "respond", "status": 404,

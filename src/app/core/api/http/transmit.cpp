@@ -4,6 +4,7 @@
 #include "core/api/http/network_exchange.h"
 #include "core/api/http/outgoing_request.h"
 #include "core/api/http/reply_body.h"
+#include "core/utils/pool_task.h"
 
 #include <QFileDevice>
 
@@ -14,6 +15,22 @@ namespace {
 bool startOver(QFileDevice &file)
 {
     return file.seek(0) && file.resize(0);
+}
+
+// Replies past this size are parsed off the UI thread: a home page of twenty rows takes it milliseconds.
+constexpr qsizetype kParseAsideBytes = 32 * 1024;
+
+QCoro::Task<std::optional<json::Json>> decode(const RawReply &raw)
+{
+    if (raw.body.size() < kParseAsideBytes)
+        co_return decodeReplyBody(raw.contentType, raw.body);
+    // Handed back whole: the future's answer is copied out, and a copy of a large document costs
+    // half its parse.
+    auto parsing = [type = raw.contentType, body = raw.body] {
+        return std::make_shared<std::optional<json::Json>>(decodeReplyBody(type, body));
+    };
+    const auto parsed = co_await onPool(*QThreadPool::globalInstance(), std::move(parsing));
+    co_return std::move(*parsed);
 }
 
 } // namespace
@@ -53,7 +70,7 @@ QCoro::Task<HttpResponse> transmit(ConnectionPool &pool, ApiClientTiming timing,
         HttpResponse downloaded{raw.status, json::Json(), request};
         co_return downloaded;
     }
-    std::optional<json::Json> decoded = decodeReplyBody(raw.contentType, raw.body);
+    std::optional<json::Json> decoded = co_await decode(raw);
     if (!decoded && success) {
         throw HttpFailure(HttpFailureKind::unknown, std::nullopt,
                           QStringLiteral("The reply's JSON content type holds no valid JSON"), request);

@@ -1,13 +1,6 @@
 #pragma once
 
-#include <QCoroFuture>
-#include <QCoroTask>
-#include <QFuture>
-#include <QPromise>
-#include <QThreadPool>
-
-#include <memory>
-#include <type_traits>
+#include "core/utils/pool_task.h"
 
 namespace tessaro {
 
@@ -24,16 +17,7 @@ void workerDone();
 template <typename Work>
 QCoro::Task<std::invoke_result_t<Work>> onWorker(Work work, int priority = 0)
 {
-    using Result = std::invoke_result_t<Work>;
-    auto promise = std::make_shared<QPromise<Result>>();
-    QFuture<Result> future = promise->future();
-    promise->start();
-    pictureWorkers().start([promise, work = std::move(work)]() mutable {
-        promise->addResult(work());
-        promise->finish();
-        workerDone();
-    }, priority);
-    co_return co_await future;
+    return onPool(pictureWorkers(), std::move(work), priority, &workerDone);
 }
 
 } // namespace tessaro
