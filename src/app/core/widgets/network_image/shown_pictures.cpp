@@ -19,6 +19,13 @@ bool stillComing(const RoundedNetworkPicture *picture)
         || (picture->status() == RoundedNetworkPicture::Ready && picture->opacity() < 1);
 }
 
+// Still coming, shown and in the window; isVisible() holds the ancestors' visibility too.
+bool stillOnScreen(const RoundedNetworkPicture *picture, const QQuickWindow *window, const QRectF &screen)
+{
+    return picture->window() == window && picture->isVisible() && stillComing(picture)
+        && picture->mapRectToScene(picture->boundingRect()).intersects(screen);
+}
+
 // The pictures under `from` that lie in the window and are still coming.
 void collectLoading(QQuickItem *from, const QRectF &screen, QList<RoundedNetworkPicture *> &found)
 {
@@ -56,10 +63,18 @@ private:
         disconnect(m_fade);
         disconnect(m_gone);
         QQuickWindow *window = m_root->window();
-        QList<RoundedNetworkPicture *> loading;
-        if (window)
-            collectLoading(m_root, QRectF(0, 0, window->width(), window->height()), loading);
-        if (loading.isEmpty()) {
+        const QRectF screen = window ? QRectF(0, 0, window->width(), window->height()) : QRectF();
+        // The pictures the last walk found are looked at first: walking the whole tree for each picture
+        // that comes would cost the UI thread a walk per picture. Only a walk decides that none is left.
+        while (!m_coming.isEmpty() && !(m_coming.first() && stillOnScreen(m_coming.first(), window, screen)))
+            m_coming.removeFirst();
+        if (m_coming.isEmpty() && window) {
+            QList<RoundedNetworkPicture *> loading;
+            collectLoading(m_root, screen, loading);
+            for (RoundedNetworkPicture *picture : loading)
+                m_coming.append(picture);
+        }
+        if (m_coming.isEmpty()) {
             // The first swap from now may still be of a frame made before the pictures came (the render
             // thread draws one frame behind); the second is of one made after.
             afterNextFrameShown(m_root, [self = QPointer(this)] {
@@ -73,11 +88,11 @@ private:
         }
         // One picture at a time: each check looks at the window afresh, as it may have scrolled. Queued,
         // so a picture on its way out is out of the tree by then.
-        m_status = connect(loading.first(), &RoundedNetworkPicture::statusChanged, this, &ShownPicturesWait::check,
+        RoundedNetworkPicture *next = m_coming.first();
+        m_status = connect(next, &RoundedNetworkPicture::statusChanged, this, &ShownPicturesWait::check,
                            Qt::QueuedConnection);
-        m_fade = connect(loading.first(), &QQuickItem::opacityChanged, this, &ShownPicturesWait::check,
-                         Qt::QueuedConnection);
-        m_gone = connect(loading.first(), &QObject::destroyed, this, &ShownPicturesWait::check, Qt::QueuedConnection);
+        m_fade = connect(next, &QQuickItem::opacityChanged, this, &ShownPicturesWait::check, Qt::QueuedConnection);
+        m_gone = connect(next, &QObject::destroyed, this, &ShownPicturesWait::check, Qt::QueuedConnection);
     }
 
     void finish()
@@ -96,6 +111,8 @@ private:
     QMetaObject::Connection m_status;
     QMetaObject::Connection m_fade;
     QMetaObject::Connection m_gone;
+    // Found still coming by the last walk, in its order.
+    QList<QPointer<RoundedNetworkPicture>> m_coming;
     bool m_done = false;
 };
 
