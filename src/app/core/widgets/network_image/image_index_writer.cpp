@@ -26,11 +26,16 @@ ImageIndexWriter::~ImageIndexWriter()
 
 void ImageIndexWriter::run(QString sql, QVariantList parameters)
 {
+    bool first = false;
     {
         const std::lock_guard lock(m_mutex);
+        first = m_queued.empty();
         m_queued.push_back({std::move(sql), std::move(parameters)});
     }
-    m_wake.notify_one();
+    // Behind a statement already queued the thread is awake or woken: waking it costs the UI thread a
+    // system call.
+    if (first)
+        m_wake.notify_one();
 }
 
 void ImageIndexWriter::work()
