@@ -57,6 +57,30 @@ TEST_F(PictureLifetimesTest, ACacheClosedWhileItsPictureDecodesIsNotTouchedAfter
     EXPECT_FALSE(loaded->failure.isEmpty());
 }
 
+// The index writes on a thread of its own; the cache may close with its records still queued there.
+TEST_F(PictureLifetimesTest, ACacheClosedWithItsRecordsQueuedKeepsThemAll)
+{
+    constexpr int kPictures = 20;
+    for (int index = 0; index < kPictures; ++index)
+        service.put(QStringLiteral("%1.png").arg(index), tessaro::testing::pngOf({8, 8}));
+    std::unique_ptr<NetworkImageCache> cache = makeCache();
+    for (int index = 0; index < kPictures; ++index)
+        ASSERT_TRUE(finish(cache->fetch(service.urlOf(QStringLiteral("%1.png").arg(index))), 5000)
+                        .value_or(ImageBytes::failed(QStringLiteral("hung")))
+                        .ok());
+    finishPictureWork();
+    cache.reset();
+
+    cache = makeCache();
+    EXPECT_EQ(storedFiles(), kPictures);
+    for (int index = 0; index < kPictures; ++index) {
+        const auto again = finish(cache->fetch(service.urlOf(QStringLiteral("%1.png").arg(index))), 5000);
+        ASSERT_TRUE(again && again->ok());
+        EXPECT_TRUE(again->fromDisk) << index;
+    }
+    finishPictureWork();
+}
+
 QByteArray noise(qsizetype size)
 {
     QByteArray bytes(size, Qt::Uninitialized);

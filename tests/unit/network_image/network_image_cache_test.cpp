@@ -3,6 +3,7 @@
 #include "image_service.h"
 #include "platform/linux/sqlite_database.h"
 #include "platform/platform_registry.h"
+#include "scripted_database.h"
 #include "support/fakes/fake_platform.h"
 
 #include <QDir>
@@ -19,6 +20,7 @@ using tessaro::testing::finishPictureWork;
 using tessaro::testing::HeldWorkers;
 using tessaro::testing::ImageService;
 using tessaro::testing::pngOf;
+using tessaro::testing::ScriptedDatabase;
 
 const QString kPoster = QStringLiteral("poster.png");
 
@@ -31,11 +33,18 @@ protected:
         cache = makeCache();
     }
 
-    std::unique_ptr<NetworkImageCache> makeCache(NetworkImageCacheLimits limits = {})
+    std::unique_ptr<NetworkImageCache> makeCache(NetworkImageCacheLimits limits = {}) { return makeCache(database, limits); }
+    std::unique_ptr<NetworkImageCache> makeCache(platform::Database &through, NetworkImageCacheLimits limits = {})
     {
         return std::make_unique<NetworkImageCache>(
-            database, NetworkImageCacheLocation{folder.filePath(QStringLiteral("support/index.sqlite")), filesFolder()},
+            through, NetworkImageCacheLocation{folder.filePath(QStringLiteral("support/index.sqlite")), filesFolder()},
             limits);
+    }
+    // As the next start: the cache before has closed, its index written.
+    void restart(NetworkImageCacheLimits limits = {})
+    {
+        cache.reset();
+        cache = makeCache(limits);
     }
 
     [[nodiscard]] QString filesFolder() const { return folder.filePath(QStringLiteral("cache/images")); }
@@ -131,7 +140,7 @@ TEST_P(BrokenEntryTest, IsDroppedAndFetchedAgainNeverServed)
     ASSERT_EQ(storedFiles().size(), 1);
     GetParam().apply(QDir(filesFolder()).filePath(storedFiles().front()));
     // Also when the damage is found by a new cache, as after a restart.
-    cache = makeCache();
+    restart();
 
     const ImageBytes again = fetchPoster();
     ASSERT_TRUE(again.ok()) << again.failure.toStdString();
@@ -280,7 +289,7 @@ TEST_F(NetworkImageCacheTest, PicturesOfAnEarlierRunCountAgainstTheBudget)
     ASSERT_TRUE(fetch(service.urlOf(QStringLiteral("b.png"))).ok());
     NetworkImageCacheLimits limits;
     limits.diskBudgetBytes = poster.size() * 2 + poster.size() / 2;
-    cache = makeCache(limits);
+    restart(limits);
 
     ASSERT_TRUE(fetch(service.urlOf(QStringLiteral("c.png"))).ok());
     EXPECT_EQ(storedFiles().size(), 2);
@@ -298,7 +307,7 @@ TEST_F(NetworkImageCacheTest, OwnFilesTheIndexDoesNotNameAreRemovedAtStart)
     for (const QString &name : {unrecorded, unrecorded + QStringLiteral(".Ab12Cd"), QStringLiteral("notes.txt")})
         QFile(files.filePath(name)).open(QIODevice::WriteOnly);
 
-    cache = makeCache();
+    restart();
     EXPECT_EQ(storedFiles(), QStringList({kept, QStringLiteral("notes.txt")}));
     EXPECT_TRUE(fetchPoster().fromDisk);
 }
@@ -323,7 +332,7 @@ TEST_F(NetworkImageCacheTest, AnIndexFileOfGarbageIsSetAsideForANewOne)
         cache = makeCache();
         ASSERT_TRUE(fetchPoster().ok());
         EXPECT_TRUE(fetchPoster().fromDisk) << garbage.left(20).toStdString();
-        cache = makeCache();
+        restart();
         EXPECT_TRUE(fetchPoster().fromDisk) << garbage.left(20).toStdString();
         EXPECT_EQ(service.requestsFor(kPoster), requestsBefore + 1);
         QFile aside(index + QStringLiteral(".unreadable"));
@@ -352,6 +361,26 @@ TEST_F(NetworkImageCacheTest, WithoutAnIndexPicturesAreFetchedEveryTime)
     }
     EXPECT_EQ(service.requestsFor(kPoster), 2);
     EXPECT_TRUE(storedFiles().isEmpty());
+}
+
+// The index file refuses the picture's record: this run still serves the stored file, the next start
+// removes the file it finds unlisted and fetches the picture again.
+TEST_F(NetworkImageCacheTest, APictureTheIndexFileRefusedIsFetchedAgainAfterARestart)
+{
+    ScriptedDatabase refusing(database);
+    refusing.refuse(service.urlOf(kPoster));
+    cache.reset();
+    cache = makeCache(refusing);
+    ASSERT_TRUE(fetchPoster().ok());
+    EXPECT_TRUE(fetchPoster().fromDisk);
+
+    restart();
+    EXPECT_TRUE(storedFiles().isEmpty());
+    const ImageBytes again = fetchPoster();
+    ASSERT_TRUE(again.ok()) << again.failure.toStdString();
+    EXPECT_FALSE(again.fromDisk);
+    EXPECT_TRUE(fetchPoster().fromDisk);
+    EXPECT_EQ(service.requestsFor(kPoster), 2);
 }
 
 TEST(NetworkImageCacheInstall, KeepsFilesInTheCacheFolderAndTheIndexInTheSupportFolder)
