@@ -1,3 +1,4 @@
+#include "core/widgets/network_image/image_download.h"
 #include "core/widgets/network_image/network_image_cache.h"
 #include "core/widgets/network_image/network_image_loader.h"
 #include "image_service.h"
@@ -20,6 +21,7 @@ using tessaro::testing::finish;
 using tessaro::testing::finishPictureWork;
 using tessaro::testing::HeldWorkers;
 using tessaro::testing::ImageService;
+using tessaro::testing::pngOf;
 
 class PictureLifetimesTest : public ::testing::Test {
 protected:
@@ -126,6 +128,88 @@ TEST_F(PictureLifetimesTest, FreshPicturesWaitingToBeWrittenHoldNoMoreThanTheBud
     ASSERT_TRUE(stored && stored->ok());
     EXPECT_TRUE(stored->fromDisk);
     finishPictureWork();
+}
+
+// A transfer runs on the transfers' thread while its waiters, its download and the cache live on this
+// one; each may go while the reply is on its way, which then touches nothing of what went.
+enum class Ending { Aborted, DownloadReleased, TransfersClosed };
+
+struct TransferEnding {
+    const char *name;
+    Ending ending;
+    friend void PrintTo(const TransferEnding &ending, std::ostream *out) { *out << ending.name; }
+};
+
+class TransferEndedEarlyTest : public PictureLifetimesTest, public ::testing::WithParamInterface<TransferEnding> {};
+
+TEST_P(TransferEndedEarlyTest, LeavesNothingForItsReplyToTouch)
+{
+    for (const char *name : {"poster.png", "later.png"})
+        service.put(QString::fromLatin1(name), pngOf({8, 8}));
+    // The later picture comes after the first one's reply, had that gone on.
+    service.addRules(R"([{"path": "/media/images/poster.png", "action": "delay", "delay_ms": 50},
+                         {"path": "/media/images/later.png", "action": "delay", "delay_ms": 150}])");
+    auto transfers = std::make_unique<ImageTransfers>();
+    auto download = std::make_unique<ImageDownload>(*transfers, QUrl(service.urlOf(QStringLiteral("poster.png"))),
+                                                    ImageDownloadLimits{});
+    int finished = 0;
+    QObject::connect(download.get(), &ImageDownload::finished, [&finished] { ++finished; });
+    ASSERT_TRUE(QTest::qWaitFor([this] { return service.requestsFor(QStringLiteral("poster.png")) == 1; }, 5000));
+
+    switch (GetParam().ending) {
+    case Ending::Aborted:
+        break;
+    case Ending::DownloadReleased:
+        download.reset();
+        break;
+    case Ending::TransfersClosed:
+        transfers.reset();
+        EXPECT_FALSE(download->isFinished());
+        break;
+    }
+    // Ended now, as a failure, without waiting for the other thread.
+    if (download) {
+        download->abort();
+        EXPECT_EQ(finished, 1);
+        EXPECT_FALSE(download->result().ok());
+    }
+    if (transfers) {
+        ImageDownload later(*transfers, QUrl(service.urlOf(QStringLiteral("later.png"))), ImageDownloadLimits{});
+        ASSERT_TRUE(QTest::qWaitFor([&later] { return later.isFinished(); }, 5000));
+        EXPECT_TRUE(later.result().ok()) << later.result().failure.toStdString();
+    }
+    if (download) {
+        EXPECT_EQ(finished, 1);
+        EXPECT_FALSE(download->result().ok());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Endings, TransferEndedEarlyTest,
+                         ::testing::Values(TransferEnding{"Aborted", Ending::Aborted},
+                                           TransferEnding{"DownloadReleased", Ending::DownloadReleased},
+                                           TransferEnding{"TransfersClosed", Ending::TransfersClosed}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// Everyone waiting for a transfer on the other thread is answered as the cache goes, and the waiters'
+// hold on the transfer outlives the cache's thread.
+TEST_F(PictureLifetimesTest, ACacheClosedWhileATransferRunsFailsItsWaiters)
+{
+    service.put(QStringLiteral("poster.png"), pngOf({8, 8}));
+    service.addRules(R"({"path": "/media/images/poster.png", "action": "stall"})");
+    const QString url = service.urlOf(QStringLiteral("poster.png"));
+    std::unique_ptr<NetworkImageCache> cache = makeCache();
+    QCoro::Task<ImageBytes> first = cache->fetch(url);
+    QCoro::Task<ImageBytes> second = cache->fetch(url);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return service.requestsFor(QStringLiteral("poster.png")) == 1; }, 5000));
+
+    cache.reset();
+    for (QCoro::Task<ImageBytes> *waiting : {&first, &second}) {
+        const std::optional<ImageBytes> answer = finish(std::move(*waiting), 5000);
+        ASSERT_TRUE(answer.has_value());
+        EXPECT_EQ(answer->failure, QStringLiteral("the cache closed"));
+    }
+    EXPECT_EQ(service.requestsFor(QStringLiteral("poster.png")), 1);
+    EXPECT_EQ(storedFiles(), 0);
 }
 
 } // namespace

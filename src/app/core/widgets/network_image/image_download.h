@@ -1,31 +1,21 @@
 #pragma once
 
 #include "core/widgets/network_image/image_bytes.h"
+#include "core/widgets/network_image/image_transfers.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QUrl>
 
-class QNetworkAccessManager;
-class QNetworkReply;
-
 namespace tessaro {
 
-struct ImageDownloadLimits {
-    // The longest silence on the connection.
-    int transferTimeoutMs = 30000;
-    // A larger body is given up, so one bad URL cannot fill the memory.
-    qint64 maxBytes = 32 * 1024 * 1024;
-};
-
-// One transfer of a picture, shared by everyone who waits for it. The body counts only when it is
-// certainly whole: no transport error, a 2xx status and, when the server announced a length, exactly
-// that many bytes.
+// One transfer of a picture, shared by everyone who waits for it; it runs on the transfers' thread and
+// is answered on this one. The body counts only when it is certainly whole (see ImageTransfers).
 class ImageDownload : public QObject {
     Q_OBJECT
 
 public:
-    ImageDownload(QNetworkAccessManager &manager, const QUrl &url, ImageDownloadLimits limits);
+    ImageDownload(ImageTransfers &transfers, const QUrl &url, ImageDownloadLimits limits);
     ~ImageDownload() override;
 
     [[nodiscard]] bool isFinished() const { return m_finished; }
@@ -43,12 +33,11 @@ signals:
     void settled();
 
 private:
-    void conclude();
-    [[nodiscard]] ImageBytes evaluate();
+    void conclude(const ImageBytes &result);
 
-    QPointer<QNetworkReply> m_reply;
-    ImageDownloadLimits m_limits;
-    bool m_tooLarge = false;
+    // The transfers may go first, as their owner does.
+    QPointer<ImageTransfers> m_transfers;
+    quint64 m_id = 0;
     bool m_finished = false;
     bool m_settled = false;
     ImageBytes m_result;

@@ -144,7 +144,7 @@ std::shared_ptr<ImageDownload> NetworkImageCache::download(const QString &url)
 {
     if (const auto running = m_downloads.constFind(url); running != m_downloads.constEnd())
         return *running;
-    auto transfer = std::make_shared<ImageDownload>(m_network, QUrl(url), m_limits.download);
+    auto transfer = std::make_shared<ImageDownload>(m_transfers, QUrl(url), m_limits.download);
     m_downloads.insert(url, transfer);
     // Its waiters resume as it arrives, before it is written: the write would hold a picture on the screen
     // behind the files of every picture that came before it. It stays listed until it is recorded, so a

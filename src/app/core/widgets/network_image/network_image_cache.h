@@ -3,10 +3,10 @@
 #include "core/widgets/network_image/image_bytes.h"
 #include "core/widgets/network_image/image_download.h"
 #include "core/widgets/network_image/image_index.h"
+#include "core/widgets/network_image/image_transfers.h"
 
 #include <QCoroTask>
 #include <QHash>
-#include <QNetworkAccessManager>
 #include <QObject>
 
 #include <memory>
@@ -73,7 +73,7 @@ private:
     NetworkImageCacheLocation m_location;
     NetworkImageCacheLimits m_limits;
     ImageIndex m_index;
-    QNetworkAccessManager m_network;
+    ImageTransfers m_transfers;
     QHash<QString, std::shared_ptr<ImageDownload>> m_downloads;
     // The bytes the index lists; counts an entry replaced in place twice until the next budget check.
     qint64 m_storedBytes = 0;
