@@ -217,7 +217,8 @@ TvFocusable {
                 text: scaledRatingBox.shown ? scaledRatingBox.shown.rating : ""
                 color: Theme.white
                 font.family: Theme.fontFamily
-                font.pixelSize: Theme.fontHeadlineLarge * scaledRatingBox.scaleFactor
+                // Rounded as a binding the engine runs would be; compiled code cuts the fraction.
+                font.pixelSize: Math.round(Theme.fontHeadlineLarge * scaledRatingBox.scaleFactor)
                 font.weight: Font.ExtraBold
                 lineHeightMode: Text.FixedHeight
                 lineHeight: font.pixelSize * 1.2
@@ -231,7 +232,7 @@ TvFocusable {
                 text: "/10"
                 color: Theme.white
                 font.family: Theme.fontFamily
-                font.pixelSize: Theme.fontSubtitle * scaledRatingBox.scaleFactor
+                font.pixelSize: Math.round(Theme.fontSubtitle * scaledRatingBox.scaleFactor)
                 font.weight: Font.DemiBold
                 style: Text.Raised
                 styleColor: Theme.textShadow
@@ -251,7 +252,8 @@ TvFocusable {
         textFormat: Text.PlainText
         color: Theme.white
         font.family: Theme.fontFamily
-        font.pixelSize: scaled ? (host as TvPosterCard).titleSize : Theme.fontPosterTitle
+        // Rounded as a binding the engine runs would be; compiled code cuts the fraction.
+        font.pixelSize: scaled ? Math.round((host as TvPosterCard).titleSize) : Theme.fontPosterTitle
         font.weight: scaled ? Font.Bold : Font.DemiBold
         lineHeightMode: Text.FixedHeight
         lineHeight: font.pixelSize * 1.1
