@@ -167,6 +167,8 @@ const Token kTokens[] = {
     {"durationHeroCrossFade", theme::kDurationHeroCrossFade},
     {"durationSpinnerTurn", theme::kDurationSpinnerTurn},
     {"durationShimmer", theme::kDurationShimmer},
+    {"cursorPointing", int(Qt::PointingHandCursor)},
+    {"cursorArrow", int(Qt::ArrowCursor)},
 };
 
 // The values the look is written down with, apart from the constants: colours as #AARRGGBB, sizes in

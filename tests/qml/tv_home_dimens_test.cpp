@@ -70,10 +70,14 @@ Item {
     width: 800; height: 600
     property tvHomeDimens dims: TvHomeDimens.from(Qt.size(1440, 10), 2)
     property real poster: dims.posterWidth
+    property tvHomeDimens byWidth: TvHomeDimens.fromWidth(1440, 2)
 }
 )"));
     EXPECT_NEAR(root->property("poster").toDouble(), 136.8, 1e-9);
     EXPECT_NEAR(root->property("dims").value<TvHomeDimens>().landscapeWidth(), 288, 1e-9);
+    const auto byWidth = root->property("byWidth").value<TvHomeDimens>();
+    EXPECT_NEAR(byWidth.posterWidth(), 136.8, 1e-9);
+    EXPECT_NEAR(byWidth.landscapeWidth(), 288, 1e-9);
 }
 
 } // namespace

@@ -157,6 +157,11 @@ class Theme : public QObject {
     Q_PROPERTY(int durationSpinnerTurn MEMBER m_durationSpinnerTurn CONSTANT)
     Q_PROPERTY(int durationShimmer MEMBER m_durationShimmer CONSTANT)
 
+    // The pointer over what takes a click, and the plain one. Numbers, so that setting a cursor looks
+    // up none of Qt's enums while a view is made.
+    Q_PROPERTY(int cursorPointing MEMBER m_cursorPointing CONSTANT)
+    Q_PROPERTY(int cursorArrow MEMBER m_cursorArrow CONSTANT)
+
 public:
     using QObject::QObject;
 
@@ -302,6 +307,9 @@ private:
     int m_durationHeroCrossFade = theme::kDurationHeroCrossFade;
     int m_durationSpinnerTurn = theme::kDurationSpinnerTurn;
     int m_durationShimmer = theme::kDurationShimmer;
+
+    int m_cursorPointing = Qt::PointingHandCursor;
+    int m_cursorArrow = Qt::ArrowCursor;
 };
 
 } // namespace tessaro

@@ -46,7 +46,7 @@ private:
     double m_landscapeWidth = 0;
 };
 
-// QML's way to the factory: TvHomeDimens.from(Qt.size(width, height), Screen.devicePixelRatio).
+// QML's way to the factory: TvHomeDimens.fromWidth(width, Screen.devicePixelRatio), or from() with a size.
 class TvHomeDimensFactory : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(TvHomeDimens)
@@ -58,6 +58,11 @@ public:
     Q_INVOKABLE [[nodiscard]] tessaro::TvHomeDimens from(QSizeF size, double devicePixelRatio) const
     {
         return TvHomeDimens::from(size, devicePixelRatio);
+    }
+    // The same without a size, which the QML compiler cannot make: only the width counts.
+    Q_INVOKABLE [[nodiscard]] tessaro::TvHomeDimens fromWidth(double width, double devicePixelRatio) const
+    {
+        return TvHomeDimens::from(QSizeF(width, 0), devicePixelRatio);
     }
 };
 

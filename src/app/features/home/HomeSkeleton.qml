@@ -7,7 +7,8 @@ Item {
     id: skeleton
     objectName: "homeSkeleton"
 
-    required property var dims
+    // The skeleton covers the tab, so its width gives the tab's metrics.
+    readonly property tvHomeDimens dims: TvHomeDimens.fromWidth(width, Screen.devicePixelRatio)
     readonly property real inset: Math.max(dims.sideInset, 28)
 
     clip: true

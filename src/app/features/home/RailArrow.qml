@@ -37,7 +37,7 @@ Item {
 
     HoverHandler {
         id: hover
-        cursorShape: arrow.enabledState ? Qt.PointingHandCursor : Qt.ArrowCursor
+        cursorShape: arrow.enabledState ? Theme.cursorPointing : Theme.cursorArrow
     }
     TapHandler {
         onTapped: if (arrow.enabledState) arrow.tapped()

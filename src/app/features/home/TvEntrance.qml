@@ -12,8 +12,10 @@ Item {
     // Pixels the child starts below its place.
     property real offsetY: 10
     property real beginScale: 1
-    // 0 before the start, 1 once done; decelerating.
-    property real progress: 0
+    // 0 before the start, 1 once done; decelerating (out-quad of the linear time).
+    readonly property real progress: 1 - (1 - elapsed) * (1 - elapsed)
+    // The share of the duration run, linear: the curve is the binding's, not the animation's.
+    property real elapsed: 0
     default property alias content: holder.data
 
     implicitWidth: holder.childrenRect.width
@@ -41,10 +43,9 @@ Item {
         NumberAnimation {
             id: grow
             target: entrance
-            property: "progress"
+            property: "elapsed"
             from: 0
             to: 1
-            easing.type: Easing.OutQuad
         }
     }
 

@@ -10,7 +10,7 @@ Item {
 
     property HomeCardModel cards
     // TvHomeDimens of the home tab.
-    property var dims
+    property tvHomeDimens dims
     // Arrow-left on the first card: the shell's menu.
     signal menuRequested()
     // A card was chosen: its title is to open.
@@ -26,6 +26,8 @@ Item {
     // The info column's factor, and the strip cards' own.
     readonly property real s: Math.min(Math.max(designWidth / 1900, 0.6), 1.15)
     readonly property real cardScale: designWidth / 1900
+    // theme: literal. 1900 is the design width the hero's posters are drawn at.
+    readonly property real cardTitleSize: Math.min(Math.max(designWidth * Theme.fontSubtitle / 1900, Theme.fontCaption), Theme.fontSubtitle)
 
     implicitHeight: heroHeight
     LayoutMirroring.enabled: false
@@ -45,51 +47,51 @@ Item {
         clip: true
 
         property string shownKey: ""
-        property var front: imageA
+        property bool aInFront: true
+        // The cross-fade's linear time, 1 at rest; the pictures' curves are the bindings': the
+        // incoming one fades and shrinks in easing out, the outgoing one out easing in (quad).
+        property real blend: 1
+        readonly property real easedIn: 1 - (1 - blend) * (1 - blend)
+        readonly property real easedOut: blend * blend
 
         NetworkImage {
             id: imageA
             objectName: "heroBackgroundA"
             anchors.fill: parent
+            z: backdrop.aInFront ? 1 : 0
+            opacity: backdrop.aInFront ? backdrop.easedIn : 1 - backdrop.easedOut
+            scale: backdrop.aInFront ? 1.05 - 0.05 * backdrop.easedIn : 1 + 0.05 * backdrop.easedOut
         }
         NetworkImage {
             id: imageB
             objectName: "heroBackgroundB"
             anchors.fill: parent
-            opacity: 0
+            z: backdrop.aInFront ? 0 : 1
+            opacity: backdrop.aInFront ? 1 - backdrop.easedOut : backdrop.easedIn
+            scale: backdrop.aInFront ? 1 + 0.05 * backdrop.easedOut : 1.05 - 0.05 * backdrop.easedIn
         }
 
-        ParallelAnimation {
+        NumberAnimation {
             id: crossFade
-            NumberAnimation { id: fadeIn; property: "opacity"; from: 0; to: 1; duration: Theme.durationHeroCrossFade; easing.type: Easing.OutQuad }
-            NumberAnimation { id: growIn; property: "scale"; from: 1.05; to: 1; duration: Theme.durationHeroCrossFade; easing.type: Easing.OutQuad }
-            NumberAnimation { id: fadeOut; property: "opacity"; from: 1; to: 0; duration: Theme.durationHeroCrossFade; easing.type: Easing.InQuad }
-            NumberAnimation { id: growOut; property: "scale"; from: 1; to: 1.05; duration: Theme.durationHeroCrossFade; easing.type: Easing.InQuad }
+            target: backdrop
+            property: "blend"
+            from: 0
+            to: 1
+            duration: Theme.durationHeroCrossFade
         }
 
-        function show(key, url) {
-            if (shownKey === "") {
-                front.url = url
-                shownKey = key
-                return
+        function show(key: string, url: string) {
+            if (shownKey !== "" && key !== shownKey) {
+                crossFade.complete()
+                blend = 0
+                aInFront = !aInFront
+                crossFade.restart()
             }
-            if (key === shownKey) {
-                front.url = url
-                return
-            }
-            crossFade.complete()
-            const incoming = front === imageA ? imageB : imageA
-            const outgoing = front
-            incoming.url = url
-            incoming.z = 1
-            outgoing.z = 0
-            fadeIn.target = incoming
-            growIn.target = incoming
-            fadeOut.target = outgoing
-            growOut.target = outgoing
-            front = incoming
+            if (aInFront)
+                imageA.url = url
+            else
+                imageB.url = url
             shownKey = key
-            crossFade.restart()
         }
 
         Connections {
@@ -143,7 +145,7 @@ Item {
                 readonly property real maxWidth: 420 * hero.s + 60
                 readonly property real maxHeight: 96 * hero.s + 14
                 readonly property real fit: implicitWidth > 0 && implicitHeight > 0
-                                            ? Math.min(1, maxWidth / implicitWidth, maxHeight / implicitHeight) : 0
+                                            ? Math.min(1, Math.min(maxWidth / implicitWidth, maxHeight / implicitHeight)) : 0
                 visible: heroState.logoUrl !== ""
                 anchors.right: parent.right
                 width: status === Image.Ready ? implicitWidth * fit : 0
@@ -215,19 +217,23 @@ Item {
             Flow {
                 objectName: "heroPills"
                 width: info.width
-                layoutDirection: Qt.RightToLeft
+                // Right to left by mirroring: a Qt.RightToLeft here would be looked up as the hero is
+                // made. The pills themselves are not mirrored.
+                LayoutMirroring.enabled: true
+                LayoutMirroring.childrenInherit: false
                 // 8 between lines; each pill carries 2 more beside it, so pills stand 10 apart.
                 spacing: Theme.spaceXs * hero.s
                 Repeater {
                     model: heroState.pills
                     Item {
+                        id: pillBox
                         required property string modelData
                         width: pill.implicitWidth + 2 * hero.s
                         height: pill.implicitHeight
                         HeroPill {
                             id: pill
                             anchors.right: parent.right
-                            label: modelData
+                            label: pillBox.modelData
                             scaleFactor: hero.s
                         }
                     }
@@ -289,20 +295,21 @@ Item {
             boundsBehavior: Flickable.StopAtBounds
             model: hero.cards
 
+            // The cards reach the hero through their list (in the strip's holder, in the strip), cast:
+            // a binding inside a component is compiled only when it names nothing outside it.
             delegate: TvPosterCard {
                 id: card
                 required property int index
                 required item
                 objectName: "heroCard" + index
-                cardWidth: hero.dims.heroPosterWidth
-                imageHeight: hero.dims.heroPosterHeight
+                cardWidth: (ListView.view.parent.parent.parent as TvHeroSection).dims.heroPosterWidth
+                imageHeight: (ListView.view.parent.parent.parent as TvHeroSection).dims.heroPosterHeight
                 scaled: true
-                scaleFactor: hero.cardScale
+                scaleFactor: (ListView.view.parent.parent.parent as TvHeroSection).cardScale
                 showTitle: true
-                // theme: literal. 1900 is the design width the hero's posters are drawn at.
-                titleSize: Math.min(Math.max(hero.designWidth * Theme.fontSubtitle / 1900, Theme.fontCaption), Theme.fontSubtitle)
+                titleSize: (ListView.view.parent.parent.parent as TvHeroSection).cardTitleSize
                 compact: true
-                selected: index === heroState.index
+                selected: index === (ListView.view.parent.parent.parent as TvHeroSection).heroState.index
                 useBackdrop: false
                 rightToLeft: false
                 autofocus: index === 0

@@ -9,7 +9,7 @@ FocusScope {
     objectName: "tvHomeScreen"
     readonly property alias homeState: homeState
     // The layout metrics of the space given to the tab, shared by the skeleton, the hero and every row.
-    readonly property var dims: TvHomeDimens.from(Qt.size(width, height), Screen.devicePixelRatio)
+    readonly property tvHomeDimens dims: TvHomeDimens.fromWidth(width, Screen.devicePixelRatio)
 
     TvFocusTraversal.route: true
 
@@ -32,7 +32,7 @@ FocusScope {
         active: homeState.loading
         // Begun and dropped unseen when the page is at hand already.
         asynchronous: true
-        sourceComponent: HomeSkeleton { dims: screen.dims }
+        sourceComponent: HomeSkeleton {}
     }
 
     ListView {
@@ -47,32 +47,25 @@ FocusScope {
         // visible ones are on the screen.
         cacheBuffer: homeState.rowsAhead ? Math.max(height, 320) : 0
 
-        delegate: Loader {
+        // The delegate and the views in it reach the tab and the entry by casts, not by ids: the QML
+        // compiler compiles a binding inside a component only when it names nothing outside it.
+        delegate: HomeEntry {
             id: entry
-            required property int index
-            required property int kind
-            required property string title
-            required property HomeCardModel cards
-            required property bool landscape
-            required property bool seeAll
-            required property string promoText
-
             width: ListView.view.width
-            sourceComponent: {
-                switch (kind) {
-                case HomeEntryModel.Hero: return heroEntry
-                case HomeEntryModel.Promo: return promoEntry
-                case HomeEntryModel.Row: return rowEntry
-                default: return null
-                }
-            }
+            dims: (ListView.view.parent as TvHomeScreen).dims
+            rowsAhead: (ListView.view.parent as TvHomeScreen).homeState.rowsAhead
+            // Named by the other kinds: HomeEntryModel.Row reads as Qt Quick's Row to the compiler.
+            sourceComponent: kind === HomeEntryModel.Hero ? heroEntry
+                           : kind === HomeEntryModel.Promo ? promoEntry
+                           : kind === HomeEntryModel.Empty ? null : rowEntry
 
             Component {
                 id: heroEntry
                 TvHeroSection {
-                    width: entry.width
-                    cards: entry.cards
-                    dims: screen.dims
+                    // A torn-down entry's view has no parent; any metrics do.
+                    width: parent ? parent.width : 0
+                    cards: parent ? (parent as HomeEntry).cards : null
+                    dims: parent ? (parent as HomeEntry).dims : TvHomeDimens.fromWidth(0, 1)
                     onMenuRequested: homeState.openMenu()
                     onItemChosen: item => homeState.openItem(item)
                 }
@@ -80,20 +73,20 @@ FocusScope {
             Component {
                 id: promoEntry
                 DesktopDownloadBanner {
-                    width: entry.width
-                    text: entry.promoText
+                    width: parent ? parent.width : 0
+                    text: parent ? (parent as HomeEntry).promoText : ""
                 }
             }
             Component {
                 id: rowEntry
                 TvSectionRow {
-                    width: entry.width
-                    title: entry.title
-                    cards: entry.cards
-                    landscape: entry.landscape
-                    dims: screen.dims
-                    seeAllShown: entry.seeAll
-                    cardsAhead: homeState.rowsAhead
+                    width: parent ? parent.width : 0
+                    title: parent ? (parent as HomeEntry).title : ""
+                    cards: parent ? (parent as HomeEntry).cards : null
+                    landscape: parent ? (parent as HomeEntry).landscape : false
+                    dims: parent ? (parent as HomeEntry).dims : TvHomeDimens.fromWidth(0, 1)
+                    seeAllShown: parent ? (parent as HomeEntry).seeAll : false
+                    cardsAhead: parent ? (parent as HomeEntry).rowsAhead : false
                     onMenuRequested: homeState.openMenu()
                     onItemChosen: item => homeState.openItem(item)
                     onSeeAllChosen: homeState.openArchive(entry.index)

@@ -31,6 +31,10 @@ TvFocusable {
     readonly property bool metaShown: !compact && !scaled
     // The direction of the list that holds the card: badges line up on its reading end.
     property bool rightToLeft: true
+    // For the parts made on demand, which reach the card through their parents, cast: a binding
+    // inside a component is compiled only when it names nothing outside it, and reads a property of a
+    // QML type only on a cast.
+    readonly property TvPosterCardState shown: cardState
 
     width: cardWidth
     // Set, so the wrapper does not follow its children's extent.
@@ -80,23 +84,24 @@ TvFocusable {
             anchors.fill: parent
             url: cardState.imageUrl
             radius: card.radius
-            opacity: 0
+            // The fade's linear time; the opacity eases out (cubic) by the binding.
+            property real faded: 0
+            opacity: 1 - (1 - faded) * (1 - faded) * (1 - faded)
             onStatusChanged: {
                 if (status === RoundedNetworkPicture.Ready) {
                     pictureFade.restart()
                 } else {
                     pictureFade.stop()
-                    opacity = 0
+                    faded = 0
                 }
             }
             NumberAnimation {
                 id: pictureFade
                 target: picture
-                property: "opacity"
+                property: "faded"
                 from: 0
                 to: 1
                 duration: Theme.durationPictureFade
-                easing.type: Easing.OutCubic
             }
         }
 
@@ -105,7 +110,8 @@ TvFocusable {
             active: cardState.showScrim
             sourceComponent: Rectangle {
                 objectName: "posterScrim"
-                radius: card.radius
+                // Loader, image box, card.
+                radius: parent ? (parent.parent.parent as TvPosterCard).radius : 0
                 gradient: Gradient {
                     GradientStop { position: 0; color: "transparent" }
                     GradientStop { position: 0.72; color: Theme.posterScrimMid }
@@ -121,24 +127,30 @@ TvFocusable {
             anchors.rightMargin: Theme.spaceS
             active: cardState.partBadge !== "" || cardState.seasonBadge !== ""
             sourceComponent: Column {
+                id: badges
+                // Loader, image box, card.
+                readonly property bool rightToLeft: parent ? (parent.parent.parent as TvPosterCard).rightToLeft : true
+                readonly property TvPosterCardState shown: parent ? (parent.parent.parent as TvPosterCard).shown : null
+                readonly property string part: shown ? shown.partBadge : ""
+                readonly property string season: shown ? shown.seasonBadge : ""
                 PosterBadge {
-                    visible: cardState.partBadge !== ""
-                    anchors.left: card.rightToLeft ? parent.left : undefined
-                    anchors.right: card.rightToLeft ? undefined : parent.right
-                    label: cardState.partBadge
+                    visible: badges.part !== ""
+                    anchors.left: badges.rightToLeft ? parent.left : undefined
+                    anchors.right: badges.rightToLeft ? undefined : parent.right
+                    label: badges.part
                     color: Theme.gold
                     foreground: Theme.onGoldBadge
                 }
                 Item {
-                    visible: cardState.seasonBadge !== ""
+                    visible: badges.season !== ""
                     width: 1
                     height: 6
                 }
                 PosterBadge {
-                    visible: cardState.seasonBadge !== ""
-                    anchors.left: card.rightToLeft ? parent.left : undefined
-                    anchors.right: card.rightToLeft ? undefined : parent.right
-                    label: cardState.seasonBadge
+                    visible: badges.season !== ""
+                    anchors.left: badges.rightToLeft ? parent.left : undefined
+                    anchors.right: badges.rightToLeft ? undefined : parent.right
+                    label: badges.season
                     color: Theme.cardFill
                     foreground: Theme.white
                 }
@@ -175,7 +187,9 @@ TvFocusable {
         id: plainRating
         Text {
             objectName: "posterRating"
-            text: cardState.rating
+            // Loader, image box, card.
+            readonly property TvPosterCardState shown: parent ? (parent.parent.parent as TvPosterCard).shown : null
+            text: shown ? shown.rating : ""
             color: Theme.white
             font.family: Theme.fontFamily
             font.pixelSize: Theme.fontLead
@@ -190,16 +204,21 @@ TvFocusable {
     Component {
         id: scaledRating
         Item {
+            id: scaledRatingBox
             objectName: "posterScaledRating"
+            // Loader, image box, card.
+            readonly property TvPosterCardState shown: parent ? (parent.parent.parent as TvPosterCard).shown : null
+            readonly property real scaleFactor: parent ? (parent.parent.parent as TvPosterCard).scaleFactor : 1
             width: ratingValue.width + ratingScale.width
             height: ratingValue.height
 
             Text {
                 id: ratingValue
-                text: cardState.rating
+                text: scaledRatingBox.shown ? scaledRatingBox.shown.rating : ""
                 color: Theme.white
                 font.family: Theme.fontFamily
-                font.pixelSize: Theme.fontHeadlineLarge * card.scaleFactor
+                // Rounded as a binding the engine runs would be; compiled code cuts the fraction.
+                font.pixelSize: Math.round(Theme.fontHeadlineLarge * scaledRatingBox.scaleFactor)
                 font.weight: Font.ExtraBold
                 lineHeightMode: Text.FixedHeight
                 lineHeight: font.pixelSize * 1.2
@@ -213,7 +232,7 @@ TvFocusable {
                 text: "/10"
                 color: Theme.white
                 font.family: Theme.fontFamily
-                font.pixelSize: Theme.fontSubtitle * card.scaleFactor
+                font.pixelSize: Math.round(Theme.fontSubtitle * scaledRatingBox.scaleFactor)
                 font.weight: Font.DemiBold
                 style: Text.Raised
                 styleColor: Theme.textShadow
@@ -224,14 +243,18 @@ TvFocusable {
     // The gaps above each line are the texts' own top paddings: no spacer items.
     component PosterTitle: Text {
         objectName: "posterTitle"
-        width: card.cardWidth
-        topPadding: card.scaled ? Theme.spaceL * card.scaleFactor : Theme.spaceXs
-        text: cardState.title
+        property Item host
+        readonly property bool scaled: host ? (host as TvPosterCard).scaled : false
+        readonly property TvPosterCardState shown: host ? (host as TvPosterCard).shown : null
+        width: host ? (host as TvPosterCard).cardWidth : 0
+        topPadding: scaled ? Theme.spaceL * (host as TvPosterCard).scaleFactor : Theme.spaceXs
+        text: shown ? shown.title : ""
         textFormat: Text.PlainText
         color: Theme.white
         font.family: Theme.fontFamily
-        font.pixelSize: card.scaled ? card.titleSize : Theme.fontPosterTitle
-        font.weight: card.scaled ? Font.Bold : Font.DemiBold
+        // Rounded as a binding the engine runs would be; compiled code cuts the fraction.
+        font.pixelSize: scaled ? Math.round((host as TvPosterCard).titleSize) : Theme.fontPosterTitle
+        font.weight: scaled ? Font.Bold : Font.DemiBold
         lineHeightMode: Text.FixedHeight
         lineHeight: font.pixelSize * 1.1
         horizontalAlignment: Text.AlignHCenter
@@ -241,19 +264,23 @@ TvFocusable {
 
     Component {
         id: titleOnly
-        PosterTitle {}
+        // Loader, card.
+        PosterTitle { host: parent ? parent.parent : null }
     }
 
     Component {
         id: titleAndMeta
         Column {
-            PosterTitle {}
+            id: titleAndMetaBox
+            // Loader, card.
+            readonly property Item host: parent ? parent.parent : null
+            PosterTitle { host: titleAndMetaBox.host }
             Text {
                 objectName: "posterMeta"
-                width: card.cardWidth
+                width: titleAndMetaBox.host ? (titleAndMetaBox.host as TvPosterCard).cardWidth : 0
                 height: topPadding + Theme.fontCaption * 1.1
                 topPadding: Theme.space3xs
-                text: cardState.metaLine
+                text: titleAndMetaBox.host ? (titleAndMetaBox.host as TvPosterCard).shown.metaLine : ""
                 textFormat: Text.PlainText
                 color: Theme.textSecondary
                 font.family: Theme.fontFamily

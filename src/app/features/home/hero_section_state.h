@@ -22,7 +22,7 @@ class HeroDetailCache;
 // The hero of the home tab: which of its items is current (the one under the pointer), and the details
 // that complete the items. Details come from the process-wide HeroDetailCache, so a hero made later
 // finds them there; the ones this hero knows stay for its life.
-class HeroSectionState : public ScreenState, public QQmlParserStatus {
+class HeroSectionState : public tessaro::ScreenState, public QQmlParserStatus {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
@@ -32,7 +32,7 @@ class HeroSectionState : public ScreenState, public QQmlParserStatus {
     // The hero's view: enrichment starts after its next frame.
     Q_PROPERTY(QQuickItem *view READ view WRITE setView NOTIFY viewChanged)
     // The current position, clamped into the items.
-    Q_PROPERTY(int index READ index NOTIFY currentChanged)
+    Q_PROPERTY(int index READ index NOTIFY currentChanged FINAL)
     // The current item completed from its detail.
     Q_PROPERTY(QVariant current READ currentValue NOTIFY currentChanged)
     Q_PROPERTY(QString currentId READ currentId NOTIFY currentChanged)

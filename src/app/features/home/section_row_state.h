@@ -20,8 +20,8 @@ class SectionRowState : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QQuickItem *view READ view WRITE setView NOTIFY viewChanged)
     // The wide form's horizontal list, or null.
     Q_PROPERTY(QQuickItem *list READ list WRITE setList NOTIFY listChanged)
-    Q_PROPERTY(bool canBack READ canBack NOTIFY arrowsChanged)
-    Q_PROPERTY(bool canForward READ canForward NOTIFY arrowsChanged)
+    Q_PROPERTY(bool canBack READ canBack NOTIFY arrowsChanged FINAL)
+    Q_PROPERTY(bool canForward READ canForward NOTIFY arrowsChanged FINAL)
 
 public:
     static constexpr int kPageDurationMs = 380;

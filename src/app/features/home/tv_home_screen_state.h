@@ -19,7 +19,7 @@ class ContentRepository;
 
 // The home tab: loads the home page and holds the entries of its list. States: loading (at creation
 // and while a load runs), showing (a page and no error) or failed (no page, or an error).
-class TvHomeScreenState : public ScreenState {
+class TvHomeScreenState : public tessaro::ScreenState {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool loading READ loading NOTIFY stateChanged)
@@ -33,7 +33,7 @@ class TvHomeScreenState : public ScreenState {
     Q_PROPERTY(QQuickItem *view READ view WRITE setView NOTIFY viewChanged)
     // Rows beyond the screen may be made: a frame with the visible rows and their pictures (or what of
     // them came within kRowsAheadPatienceMs) has been shown.
-    Q_PROPERTY(bool rowsAhead READ rowsAhead NOTIFY rowsAheadChanged)
+    Q_PROPERTY(bool rowsAhead READ rowsAhead NOTIFY rowsAheadChanged FINAL)
 
 public:
     static constexpr int kRowsAheadPatienceMs = 1500;

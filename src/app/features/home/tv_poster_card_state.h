@@ -21,16 +21,16 @@ class TvPosterCardState : public QObject {
     // function(), or null for a card that does not open the menu.
     Q_PROPERTY(QJSValue leftEdgeHandler READ leftEdgeHandler WRITE setLeftEdgeHandler NOTIFY leftEdgeHandlerChanged)
     // The backdrop when asked for and present, else the poster.
-    Q_PROPERTY(QString imageUrl READ imageUrl NOTIFY itemChanged)
+    Q_PROPERTY(QString imageUrl READ imageUrl NOTIFY itemChanged FINAL)
     // The dark bottom scrim: compact cards and series.
-    Q_PROPERTY(bool showScrim READ showScrim NOTIFY itemChanged)
+    Q_PROPERTY(bool showScrim READ showScrim NOTIFY itemChanged FINAL)
     // Empty: no such badge.
-    Q_PROPERTY(QString partBadge READ partBadge NOTIFY itemChanged)
-    Q_PROPERTY(QString seasonBadge READ seasonBadge NOTIFY itemChanged)
+    Q_PROPERTY(QString partBadge READ partBadge NOTIFY itemChanged FINAL)
+    Q_PROPERTY(QString seasonBadge READ seasonBadge NOTIFY itemChanged FINAL)
     // Empty: no rating.
-    Q_PROPERTY(QString rating READ rating NOTIFY itemChanged)
-    Q_PROPERTY(QString title READ title NOTIFY itemChanged)
-    Q_PROPERTY(QString metaLine READ metaLine NOTIFY itemChanged)
+    Q_PROPERTY(QString rating READ rating NOTIFY itemChanged FINAL)
+    Q_PROPERTY(QString title READ title NOTIFY itemChanged FINAL)
+    Q_PROPERTY(QString metaLine READ metaLine NOTIFY itemChanged FINAL)
 
 public:
     explicit TvPosterCardState(QObject *parent = nullptr);

@@ -51,24 +51,26 @@ Item {
         fillMode: view.fillMode
         sourceSize: view.decodeSize
         source: view.url === "" ? "" : NetworkImageSources.sourceFor(view.url)
-        opacity: 0
+        // The fade's linear time; the opacity eases out (cubic) by the binding, so no easing enum is
+        // looked up as the view is made.
+        property real faded: 0
+        opacity: 1 - (1 - faded) * (1 - faded) * (1 - faded)
         onStatusChanged: {
             if (status === Image.Ready) {
                 fadeIn.restart()
             } else {
                 fadeIn.stop()
-                opacity = 0
+                faded = 0
             }
         }
 
         NumberAnimation {
             id: fadeIn
             target: picture
-            property: "opacity"
+            property: "faded"
             from: 0
             to: 1
             duration: view.fadeDuration
-            easing.type: Easing.OutCubic
         }
     }
 }
