@@ -24,7 +24,7 @@ KeyButton {
         text: pill.label
         color: Theme.white
         font.family: Theme.fontFamily
-        font.pixelSize: Math.min(Math.max(Theme.fontSubtitle * pill.scaleFactor, Theme.fontCaption), Theme.fontSubtitle)
+        font.pixelSize: Math.round(Math.min(Math.max(Theme.fontSubtitle * pill.scaleFactor, Theme.fontCaption), Theme.fontSubtitle))
         font.weight: Font.Bold
     }
 }

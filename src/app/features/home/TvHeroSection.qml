@@ -180,7 +180,7 @@ Item {
                 color: Theme.white
                 font.family: Theme.fontFamily
                 // theme: literal. The hero's title outgrows the type scale: 38 px at the design width, at most 40.
-                font.pixelSize: Math.min(Math.max(38 * hero.s, Theme.fontHeadline), 40)
+                font.pixelSize: Math.round(Math.min(Math.max(38 * hero.s, Theme.fontHeadline), 40))
                 font.weight: Font.ExtraBold
                 lineHeightMode: Text.FixedHeight
                 lineHeight: font.pixelSize * 1.12
@@ -203,7 +203,7 @@ Item {
                 textFormat: Text.PlainText
                 color: Theme.heroTitleFa
                 font.family: Theme.fontFamily
-                font.pixelSize: Math.min(Math.max(Theme.fontHeadline * hero.s, Theme.fontBodyLarge), Theme.fontHeadline)
+                font.pixelSize: Math.round(Math.min(Math.max(Theme.fontHeadline * hero.s, Theme.fontBodyLarge), Theme.fontHeadline))
                 font.weight: Font.Medium
                 lineHeightMode: Text.FixedHeight
                 lineHeight: font.pixelSize * 1.2
@@ -253,7 +253,7 @@ Item {
                 textFormat: Text.PlainText
                 color: Theme.heroPlot
                 font.family: Theme.fontFamily
-                font.pixelSize: Math.min(Math.max(Theme.fontTitle * hero.s, Theme.fontSmall), Theme.fontTitle)
+                font.pixelSize: Math.round(Math.min(Math.max(Theme.fontTitle * hero.s, Theme.fontSmall), Theme.fontTitle))
                 lineHeightMode: Text.FixedHeight
                 lineHeight: font.pixelSize * 1.65
                 horizontalAlignment: Text.AlignRight

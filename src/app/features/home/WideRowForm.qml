@@ -54,7 +54,7 @@ Item {
                 textFormat: Text.PlainText
                 color: Theme.white
                 font.family: Theme.fontFamily
-                font.pixelSize: Math.min(Math.max(Theme.fontHeadlineLarge * desk.s, Theme.fontSubtitle), Theme.fontHeadlineLarge)
+                font.pixelSize: Math.round(Math.min(Math.max(Theme.fontHeadlineLarge * desk.s, Theme.fontSubtitle), Theme.fontHeadlineLarge))
                 font.weight: Font.ExtraBold
                 lineHeightMode: Text.FixedHeight
                 lineHeight: font.pixelSize * 1.2
