@@ -1,9 +1,10 @@
 // The home tab with 20 rows of 20 posters against a bare Qt Quick window that shows the same reply as
 // plain rows of pictures. Both sides load their precompiled QML before the clock starts; the clock
 // starts as the view is made, which asks the service for the home reply at once, and stops at the first
-// frame that shows every poster of the first row that lies in the window. Then the resident memory
-// once every picture made has come and the fades have ended. Prints "<milliseconds> <resident KiB>
-// <main thread CPU milliseconds>", the last over the same span as the first.
+// frame that shows every poster of the first row that lies in the window. Both start with the font
+// database filled. Then the resident memory once every picture made has come and the fades have ended.
+// Prints "<milliseconds> <resident KiB> <main thread CPU milliseconds>", the last over the same span as
+// the first.
 //   home_bench --fixtures DIR            writes the service's fixtures (routes.json, home.json, media/)
 //   home_bench --service URL [--bare]    measures one side against the service at URL
 #include "bench_client.h"
@@ -18,6 +19,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLinearGradient>
@@ -281,6 +283,9 @@ int main(int argc, char *argv[])
         return first.ms < 0 ? 1 : 0;
     };
     if (bare) {
+        // Our side registers its fonts before the clock, which fills the font database; the bare side
+        // fills it here so neither pays that once-a-process cost inside its span.
+        (void)QFontDatabase::families();
         return report(measure(engine, window, QUrl(QStringLiteral("qrc:/qt/qml/HomeBench/BareHome.qml")),
                               {{QStringLiteral("replyUrl"), service + QLatin1String(kHomeRoute)}}, view));
     }

@@ -9,6 +9,7 @@
 #include "core/theme/theme_tokens.h"
 #include "support/fakes/fake_platform.h"
 
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QLocale>
@@ -72,11 +73,15 @@ protected:
 
 TEST_F(AppFrameTest, TheNamedFontIsTheShippedPersianFont)
 {
-    // Without the substitution the fallback is another font with Arabic glyphs, so only the family tells.
-    const QFont font(QStringLiteral("IRANSansX"));
-    EXPECT_EQ(QFontInfo(font).family(), QStringLiteral("Vazirmatn"));
-    EXPECT_EQ(QGuiApplication::font().family(), QStringLiteral("IRANSansX"));
-    EXPECT_TRUE(QRawFont::fromFont(font).supportsCharacter(QChar(0x0698)));
+    // This machine lacks the named family: texts draw the shipped font, named directly, and what names
+    // the family still gets it. The fallback would be another font with Arabic glyphs, so only the family
+    // tells.
+    ASSERT_FALSE(QFontDatabase::hasFamily(QStringLiteral("IRANSansX")));
+    EXPECT_EQ(QGuiApplication::font().family(), QStringLiteral("Vazirmatn"));
+    for (const QFont &font : {QGuiApplication::font(), QFont(QStringLiteral("IRANSansX"))}) {
+        EXPECT_EQ(QFontInfo(font).family(), QStringLiteral("Vazirmatn"));
+        EXPECT_TRUE(QRawFont::fromFont(font).supportsCharacter(QChar(0x0698)));
+    }
 }
 
 TEST_F(AppFrameTest, PersianLocaleRightToLeftAndAsciiNumbers)

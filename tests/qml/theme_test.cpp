@@ -27,7 +27,8 @@ struct Token {
 
 // Every token the views can read, beside the constant C++ paints with.
 const Token kTokens[] = {
-    {"fontFamily", theme::kFontFamily},
+    // The machines the tests run on lack the named family, so the views draw the shipped one.
+    {"fontFamily", theme::kShippedFontFamily},
 
     {"gold", theme::kGold},
     {"goldWash", theme::kGoldWash},
@@ -175,7 +176,7 @@ const Token kTokens[] = {
 // logical pixels, durations in milliseconds. Tokens without one here (their look is only described, as
 // "near-black" or "light grey", or is derived, as a colour's clear form) are held to their constants only.
 const Token kStated[] = {
-    {"fontFamily", "IRANSansX"},
+    {"fontFamily", "Vazirmatn"},
 
     {"gold", QRgb(0xFFF5AD11)},
     {"goldWash", QRgb(0x1AF5AD11)},

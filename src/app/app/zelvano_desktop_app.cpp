@@ -4,6 +4,7 @@
 #include "app/app_services.h"
 #include "app/navigation/route_table.h"
 #include "core/config/app_config.h"
+#include "core/theme/font_family.h"
 #include "core/theme/theme_tokens.h"
 #include "platform/startup_trace.h"
 
@@ -28,8 +29,8 @@ void registerFonts()
 {
     QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/Vazirmatn-Regular.ttf"));
     QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/Vazirmatn-Bold.ttf"));
-    // The views name "IRANSansX"; Vazirmatn is the font we ship for it.
-    QFont::insertSubstitution(QString::fromLatin1(theme::kFontFamily), QStringLiteral("Vazirmatn"));
+    // For whatever still names the family rather than the one drawn.
+    QFont::insertSubstitution(QString::fromLatin1(theme::kFontFamily), QString::fromLatin1(theme::kShippedFontFamily));
 }
 
 QPalette darkPalette()
@@ -67,7 +68,7 @@ ZelvanoDesktopApp::ZelvanoDesktopApp(LumoraRepository &repository, platform::Pla
 void ZelvanoDesktopApp::applyFrame()
 {
     registerFonts();
-    QGuiApplication::setFont(QFont(QString::fromLatin1(theme::kFontFamily)));
+    QGuiApplication::setFont(QFont(theme::drawnFontFamily()));
     QGuiApplication::setPalette(darkPalette());
     // Persian is the only locale. Numbers the program writes never go through it (QString::number),
     // since fa_IR would turn them into Persian digits.

@@ -3,6 +3,7 @@
 #include "core/repositories/http_outcome.h"
 #include "core/repositories/lumora_repository.h"
 #include "core/repositories/reply_body.h"
+#include "core/utils/pool_task.h"
 
 #include <cstdio>
 #include <exception>
@@ -45,8 +46,16 @@ QCoro::Task<std::optional<HomePageData>> LumoraRepository::homePage()
     std::optional<HomePageData> page;
     try {
         QCoro::Task<HttpResponse> request = m_api.get(kHomePageRoute);
-        const HttpResponse reply = co_await std::move(request);
-        page = LumoraMappers::homePageFromJson(reply.body);
+        HttpResponse reply = co_await std::move(request);
+        // Twenty rows of twenty titles take the UI thread milliseconds to read, as the home tab is made.
+        auto reading = [body = std::move(reply.body)]() -> std::optional<HomePageData> {
+            try {
+                return LumoraMappers::homePageFromJson(body);
+            } catch (const std::exception &) {
+                return std::nullopt;
+            }
+        };
+        page = co_await onPool(*QThreadPool::globalInstance(), std::move(reading));
     } catch (const std::exception &) {
         // Whatever broke, the home tab shows its own empty state and asks again next time.
         page.reset();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/theme/font_family.h"
 #include "core/theme/theme_tokens.h"
 
 #include <QColor>
@@ -166,7 +167,7 @@ public:
     using QObject::QObject;
 
 private:
-    QString m_fontFamily = QString::fromLatin1(theme::kFontFamily);
+    QString m_fontFamily = theme::drawnFontFamily();
 
     QColor m_gold = QColor::fromRgba(theme::kGold);
     QColor m_goldWash = QColor::fromRgba(theme::kGoldWash);

@@ -6,8 +6,10 @@
 // corner radii and animation durations. The views read them through the Theme singleton, C++ painters read them here.
 namespace tessaro::theme {
 
-// The family the views name; the application substitutes the font it ships for it.
+// The family the views name, and the font the application ships for machines without it
+// (font_family.h picks one).
 inline constexpr auto kFontFamily = "IRANSansX";
+inline constexpr auto kShippedFontFamily = "Vazirmatn";
 
 // The gold accent: focus rings, selection, progress, the promo banner.
 inline constexpr QRgb kGold = 0xFFF5AD11;

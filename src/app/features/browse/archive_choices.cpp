@@ -2,7 +2,7 @@
 
 #include "browse_texts.h"
 #include "core/api/json/json_read.h"
-#include "core/theme/theme_tokens.h"
+#include "core/theme/font_family.h"
 #include "core/utils/text_rules.h"
 
 #include <QFont>
@@ -83,7 +83,7 @@ QString imdbChipText(const QString &minimumImdb)
 
 double naturalWidth(const QString &label, double horizontalSpacing)
 {
-    QFont font(QString::fromLatin1(theme::kFontFamily));
+    QFont font(theme::drawnFontFamily());
     font.setPixelSize(13);
     font.setBold(true);
     QTextLayout layout(label, font);
