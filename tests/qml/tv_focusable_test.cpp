@@ -2,7 +2,9 @@
 #include "core/tv/content_focus_tracker.h"
 #include "tv_qml_fixture.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QStyleHints>
 
 namespace {
 
@@ -191,6 +193,64 @@ TEST_F(TvFocusableTest, HoverShowsActiveLookWithoutMovingFocus)
     plain->forceActiveFocus();
     EXPECT_FALSE(action->property("active").toBool());
     EXPECT_EQ(root->property("hovers").toList(), (QVariantList{true, false}));
+}
+
+TEST_F(TvFocusableTest, NoSelectForAReleaseOffTheTileOrAPressHeldPastTheLongPress)
+{
+    QQuickItem *action = item(QStringLiteral("action"));
+    const QPoint centre = centreOf(action);
+    QTest::mousePress(&window, Qt::LeftButton, {}, centre);
+    QTest::mouseMove(&window, QPoint(300, 300));
+    QTest::mouseRelease(&window, Qt::LeftButton, {}, QPoint(300, 300));
+    EXPECT_TRUE(action->hasActiveFocus());
+    EXPECT_EQ(count("selects"), 0);
+
+    const int longPress = QGuiApplication::styleHints()->mousePressAndHoldInterval();
+    QTest::mousePress(&window, Qt::LeftButton, {}, centre);
+    QTest::mouseRelease(&window, Qt::LeftButton, {}, centre, longPress + 100);
+    EXPECT_EQ(count("selects"), 0);
+
+    // A quick second click is a click too.
+    QTest::mouseDClick(&window, Qt::LeftButton, {}, centre);
+    EXPECT_EQ(count("selects"), 2);
+    QTest::mouseClick(&window, Qt::RightButton, {}, centre);
+    EXPECT_EQ(count("selects"), 2);
+}
+
+// A tile inside a panel that reacts to the pointer over it, as the rail does.
+const QByteArray kHoverLayers = R"(
+Item {
+    width: 800; height: 600
+    Item {
+        objectName: "panel"
+        x: 100; y: 100; width: 400; height: 300
+        HoverHandler { id: panelHover }
+        property alias hovered: panelHover.hovered
+        TvFocusable {
+            objectName: "tile"
+            x: 50; y: 50; width: 200; height: 100
+            selectHandler: () => {}
+        }
+    }
+}
+)";
+
+TEST_F(TvQmlFixture, HoverOverATileStillReachesWhatHoldsIt)
+{
+    ASSERT_NO_FATAL_FAILURE(load(kHoverLayers));
+    QQuickItem *tile = item(QStringLiteral("tile"));
+    QQuickItem *panel = item(QStringLiteral("panel"));
+    QTest::mouseMove(&window, QPoint(5, 5));
+    QTest::mouseMove(&window, centreOf(tile));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tile->property("active").toBool(); }));
+    EXPECT_TRUE(panel->property("hovered").toBool());
+
+    // Out of the tile, still over the panel.
+    QTest::mouseMove(&window, QPoint(120, 120));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !tile->property("active").toBool(); }));
+    EXPECT_TRUE(panel->property("hovered").toBool());
+    QTest::mouseMove(&window, QPoint(700, 500));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !panel->property("hovered").toBool(); }));
 }
 
 const QByteArray kTracked = R"(

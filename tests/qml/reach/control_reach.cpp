@@ -1,5 +1,7 @@
 #include "control_reach.h"
 
+#include "core/tv/tv_focusable_state.h"
+
 #include <QMetaMethod>
 #include <QQuickWindow>
 
@@ -77,6 +79,9 @@ bool isControl(const QQuickItem *item)
     if (item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit"))
         return isTextInput(item);
     if (hasTapHandler(item))
+        return true;
+    // A focus wrapper with an action takes the press itself.
+    if (const TvFocusableState *wrapper = TvFocusableState::of(item); wrapper && wrapper->selectable())
         return true;
     // A click area that does something; one that only swallows clicks is no control.
     return item->inherits("QQuickMouseArea") && SignalProbe::connected(item, "clicked(QQuickMouseEvent*)");

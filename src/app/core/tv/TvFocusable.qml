@@ -29,21 +29,6 @@ Item {
     TvFocusableState {
         id: focusState
         node: root
-    }
-
-    TapHandler {
-        enabled: focusState.selectable
-        // Grabs the press: with the default passive grab a tile under a sheet's control would take the
-        // same click.
-        gesturePolicy: TapHandler.WithinBounds
-        onPressedChanged: if (pressed) focusState.pointerPressed()
-        onTapped: focusState.tapped()
-    }
-
-    HoverHandler {
-        onHoveredChanged: {
-            focusState.hovered = hovered
-            root.hoverChanged(hovered)
-        }
+        onHoveredChanged: root.hoverChanged(hovered)
     }
 }

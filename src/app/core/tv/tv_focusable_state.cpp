@@ -5,9 +5,12 @@
 #include "ensure_visible.h"
 #include "tv_focus_traversal.h"
 
+#include <QGuiApplication>
 #include <QJSEngine>
 #include <QKeyEvent>
 #include <QLoggingCategory>
+#include <QMouseEvent>
+#include <QStyleHints>
 
 #include <optional>
 
@@ -64,10 +67,13 @@ void TvFocusableState::setNode(QQuickItem *node)
         disconnect(m_node, nullptr, this, nullptr);
     }
     m_node = node;
+    m_pressedAt.reset();
     if (node) {
         node->installEventFilter(this);
         connect(node, &QQuickItem::activeFocusChanged, this, &TvFocusableState::onFocusChanged);
+        acceptPointer();
     }
+    setHovered(false);
     updateActive();
     emit nodeChanged();
 }
@@ -84,7 +90,20 @@ void TvFocusableState::setHovered(bool hovered)
 void TvFocusableState::setSelectHandler(const QJSValue &handler)
 {
     m_selectHandler = handler;
+    acceptPointer();
     emit selectHandlerChanged();
+}
+
+// The node itself takes the pointer, through this filter: pointer handlers would add two objects to
+// every tile, and a row of cards makes dozens of tiles in one frame.
+void TvFocusableState::acceptPointer()
+{
+    if (!m_node)
+        return;
+    m_node->setAcceptHoverEvents(true);
+    m_node->setAcceptedMouseButtons(selectable() ? Qt::LeftButton : Qt::NoButton);
+    if (!selectable())
+        m_pressedAt.reset();
 }
 
 void TvFocusableState::setKeyHandler(const QJSValue &handler)
@@ -132,18 +151,6 @@ void TvFocusableState::componentComplete()
     afterNextFrame(m_node, [node = m_node] { ContentFocusTracker::focusIfUsable(node.data()); });
 }
 
-void TvFocusableState::pointerPressed()
-{
-    if (selectable() && m_node)
-        m_node->forceActiveFocus(Qt::MouseFocusReason);
-}
-
-void TvFocusableState::tapped()
-{
-    if (selectable())
-        select();
-}
-
 void TvFocusableState::select()
 {
     // The handler may close the page that holds this wrapper: nothing of it is touched afterwards.
@@ -182,10 +189,60 @@ TvFocusableState::KeyResult TvFocusableState::handleKey(const QKeyEvent &event)
     return Handled;
 }
 
+// A press focuses the node and grabs the pointer; a release over the node selects, unless the press was
+// held past the long-press time. Hover is seen, not taken: the items under the node and its ancestors
+// still get it.
+bool TvFocusableState::handlePointer(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::HoverEnter:
+    case QEvent::HoverLeave:
+        setHovered(event->type() == QEvent::HoverEnter);
+        event->ignore();
+        return true;
+    case QEvent::HoverMove:
+        event->ignore();
+        return true;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        if (static_cast<QMouseEvent *>(event)->button() != Qt::LeftButton || !selectable())
+            return false;
+        m_pressedAt = static_cast<QMouseEvent *>(event)->timestamp();
+        m_node->forceActiveFocus(Qt::MouseFocusReason);
+        event->accept();
+        return true;
+    case QEvent::MouseMove:
+        if (!m_pressedAt)
+            return false;
+        event->accept();
+        return true;
+    case QEvent::MouseButtonRelease: {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->button() != Qt::LeftButton || !m_pressedAt)
+            return false;
+        const quint64 held = mouse->timestamp() - *m_pressedAt;
+        const bool tap = held < quint64(QGuiApplication::styleHints()->mousePressAndHoldInterval())
+            && m_node->contains(m_node->mapFromScene(mouse->scenePosition()));
+        m_pressedAt.reset();
+        event->accept();
+        if (tap && selectable())
+            select();
+        return true;
+    }
+    case QEvent::UngrabMouse:
+        m_pressedAt.reset();
+        return false;
+    default:
+        return false;
+    }
+}
+
 bool TvFocusableState::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != m_node || (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease))
+    if (watched != m_node)
         return false;
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
+        return handlePointer(event);
     auto *key = static_cast<QKeyEvent *>(event);
     if (handleKey(*key) != Ignored) {
         // Both answers stop the key here; Qt has no later platform handling to skip to.

@@ -7,6 +7,8 @@
 #include <QQuickItem>
 #include <qqmlregistration.h>
 
+#include <optional>
+
 class QKeyEvent;
 
 namespace tessaro {
@@ -21,8 +23,8 @@ class TvFocusableState : public QObject, public QQmlParserStatus {
     // The wrapper's item: it takes the focus and its key events pass through this state first. Not a
     // required property: Qt 6.4 would then hide the model roles from every delegate built on the wrapper.
     Q_PROPERTY(QQuickItem *node READ node WRITE setNode NOTIFY nodeChanged)
-    // True from the pointer's entry to its exit; set by the view.
-    Q_PROPERTY(bool hovered READ hovered WRITE setHovered NOTIFY hoveredChanged)
+    // True from the pointer's entry to its exit.
+    Q_PROPERTY(bool hovered READ hovered NOTIFY hoveredChanged)
     // Focused or hovered.
     Q_PROPERTY(bool active READ active NOTIFY activeChanged)
     // A function run on activation; without one the node takes no clicks, activation keys or key hook.
@@ -57,7 +59,6 @@ public:
     [[nodiscard]] QQuickItem *node() const { return m_node.data(); }
     void setNode(QQuickItem *node);
     [[nodiscard]] bool hovered() const { return m_hovered; }
-    void setHovered(bool hovered);
     [[nodiscard]] bool active() const { return m_active; }
     [[nodiscard]] QJSValue selectHandler() const { return m_selectHandler; }
     void setSelectHandler(const QJSValue &handler);
@@ -72,10 +73,6 @@ public:
     void setAlignment(double alignment);
     [[nodiscard]] bool trackContent() const { return m_trackContent; }
     void setTrackContent(bool trackContent);
-
-    // From the view's tap handler: a press focuses the node, a completed tap selects.
-    Q_INVOKABLE void pointerPressed();
-    Q_INVOKABLE void tapped();
 
     // The answer of the wrapper's key handling to one key event.
     [[nodiscard]] KeyResult handleKey(const QKeyEvent &event);
@@ -95,6 +92,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void setHovered(bool hovered);
+    void acceptPointer();
+    [[nodiscard]] bool handlePointer(QEvent *event);
     void onFocusChanged();
     void updateActive();
     void select();
@@ -104,6 +104,8 @@ private:
     QJSValue m_selectHandler;
     QJSValue m_keyHandler;
     double m_alignment = 0.5;
+    // The time of the press on the node, until its release or the loss of the grab.
+    std::optional<quint64> m_pressedAt;
     bool m_hovered = false;
     bool m_active = false;
     bool m_autofocus = false;
