@@ -5,6 +5,7 @@
 // Tab on.
 #include "control_reach.h"
 #include "face_click_reach.h"
+#include "tile_click_reach.h"
 #include "text_box_reach.h"
 
 #include "qml/player/fake_video_output.h"
@@ -230,6 +231,8 @@ TEST_P(RouteReach, EveryControlTakesAPressAtItsCentre)
     // Real clicks and keys last: they hover and click the faces, and type into the boxes (and take it out again).
     const QStringList faceProblems = FaceClickReach{c->coveredOnPurpose}.problems(tree);
     EXPECT_TRUE(faceProblems.isEmpty()) << faceProblems.join(QLatin1Char('\n')).toStdString();
+    const QStringList tileProblems = TileClickReach{c->coveredOnPurpose}.problems(tree);
+    EXPECT_TRUE(tileProblems.isEmpty()) << tileProblems.join(QLatin1Char('\n')).toStdString();
     const QStringList boxProblems = TextBoxReach{c->coveredOnPurpose}.problems(tree);
     EXPECT_TRUE(boxProblems.isEmpty()) << boxProblems.join(QLatin1Char('\n')).toStdString();
 }
