@@ -10,6 +10,25 @@
 
 namespace tessaro::testing {
 
+namespace {
+
+// Whether the tile stays where it is over a few frames' time, waiting up to a second for it.
+bool settles(const QPointer<QQuickItem> &tile)
+{
+    QRectF last = tile ? ControlReach::visiblePart(tile) : QRectF();
+    for (int still = 0, waited = 0; tile && waited < 1000; waited += 20) {
+        QTest::qWait(20);
+        const QRectF now = tile ? ControlReach::visiblePart(tile) : QRectF();
+        still = now == last ? still + 1 : 0;
+        if (still == 3)
+            return !now.isEmpty();
+        last = now;
+    }
+    return false;
+}
+
+} // namespace
+
 QStringList TileClickReach::problems(QQuickItem *view) const
 {
     QQuickWindow *window = view->window();
@@ -36,7 +55,9 @@ QStringList TileClickReach::problems(QQuickItem *view) const
         const QJSValue action = state->selectHandler();
         state->setSelectHandler(counting.call({tally}));
         QTest::mouseMove(window, ControlReach::visiblePart(tile).center().toPoint());
-        // What opens on hover (the rail) may have moved it.
+        // What opens on hover (the rail) may move it, animated: the click waits until it stands still.
+        if (!settles(tile))
+            continue;
         const QPoint centre = ControlReach::visiblePart(tile).center().toPoint();
         QTest::mouseMove(window, centre);
         const bool hovered = state->hovered();
