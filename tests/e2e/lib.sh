@@ -174,17 +174,19 @@ e2e_only_caret_blinked() { # A B
 }
 # Takes screenshots (of the screen, or with an IMPORT_ARGS string such as "-crop 260x900+1180+0 +repage"
 # only of a part) until two in a row are equal, the last one in FILE; fails when the screen keeps moving
-# for SECONDS (default 30).
+# for SECONDS (default 30), keeping the shot before the last in FILE-before.png to show what moved.
 e2e_settle() { # FILE [SECONDS] [IMPORT_ARGS]
-  local out=$1 next=${1%.png}-next.png deadline=$((${EPOCHREALTIME//[!0-9]/} + ${2:-30} * 1000000))
+  local out=$1 next=${1%.png}-next.png before=${1%.png}-before.png
+  local deadline=$((${EPOCHREALTIME//[!0-9]/} + ${2:-30} * 1000000))
   e2e_shot "$out" "${3:-}"
   while [ "${EPOCHREALTIME//[!0-9]/}" -lt "$deadline" ]; do
     sleep 0.25
     e2e_shot "$next" "${3:-}"
     if cmp -s "$out" "$next" || e2e_only_caret_blinked "$out" "$next"; then
-      rm -f "$next"
+      rm -f "$next" "$before"
       return 0
     fi
+    mv "$out" "$before"
     mv "$next" "$out"
   done
   return 1

@@ -126,6 +126,38 @@ TEST_F(BrandedLoadingTest, RemovalWhileTheClipOpensReleasesIt)
     EXPECT_FALSE(player.calls->contains(QStringLiteral("play"))) << "nothing more after the removal";
 }
 
+// A loading view kept hidden under a page (the player's, the archive's) must not decode its loop there.
+TEST_F(BrandedLoadingTest, AHiddenViewLetsItsClipGoAndStartsAnewWhenShown)
+{
+    ASSERT_NO_FATAL_FAILURE(show("width: 420; label: \"x\""));
+    ASSERT_TRUE(shown("brandVideoFrame"));
+    QQuickItem *view = item(QStringLiteral("loading"));
+
+    view->setVisible(false);
+    EXPECT_EQ(player.calls->mid(4), QStringList{QStringLiteral("release")});
+    EXPECT_TRUE(waitUntil([&] { return player.calls->contains(QStringLiteral("destroyed")); }, 5000));
+    renderFrame();
+    EXPECT_EQ(player.assets.size(), 1) << "nothing starts while hidden";
+
+    view->setVisible(true);
+    ASSERT_TRUE(waitUntil([&] { return shown("brandVideoFrame"); }, 5000));
+    EXPECT_EQ(player.assets.size(), 2);
+    EXPECT_EQ(player.calls->count(QStringLiteral("play")), 2);
+}
+
+TEST_F(BrandedLoadingTest, AViewHiddenWhileItsClipOpensNeverPlaysIt)
+{
+    player.script.holdInitialize = true;
+    ASSERT_NO_FATAL_FAILURE(show("width: 420; label: \"x\""));
+    ASSERT_EQ(*player.calls, QStringList{QStringLiteral("initialize")});
+
+    item(QStringLiteral("loading"))->setVisible(false);
+    EXPECT_TRUE(waitUntil([&] { return player.calls->contains(QStringLiteral("destroyed")); }, 5000));
+    renderFrame();
+    EXPECT_FALSE(player.calls->contains(QStringLiteral("play")));
+    EXPECT_FALSE(shown("brandVideoFrame"));
+}
+
 TEST_F(BrandedLoadingTest, EveryViewPlaysItsOwnController)
 {
     ASSERT_NO_FATAL_FAILURE(load("Row { BrandedLoading { width: 300; label: \"a\" }\n"

@@ -3,6 +3,7 @@ import Tessaro
 
 // The loading view of the whole client: the muted brand clip in a loop and, with showLabel, the label
 // and a gold spinner under it; on black unless transparent. A view given no width takes the window's.
+// Only a view on screen plays its clip.
 Item {
     id: view
     property string label
@@ -15,6 +16,7 @@ Item {
         id: loading
         spaceWidth: view.width
         windowWidth: view.Window.width
+        shown: view.visible
     }
 
     Rectangle {

@@ -11,6 +11,7 @@
 #include <QQuickItem>
 
 #include <algorithm>
+#include <utility>
 
 namespace tessaro {
 
@@ -66,14 +67,38 @@ BrandedLoadingState::~BrandedLoadingState()
 
 void BrandedLoadingState::componentComplete()
 {
+    m_complete = true;
+    if (m_shown)
+        startAfterFrame();
+}
+
+void BrandedLoadingState::startAfterFrame()
+{
     // Starting the engine costs the splash's first frame more than the clip is worth before it.
+    const auto start = [self = QPointer(this)] {
+        if (self && self->m_shown && !self->m_controller)
+            self->initVideo();
+    };
     if (auto *view = qobject_cast<QQuickItem *>(parent()))
-        afterNextFrameShown(view, [self = QPointer(this)] {
-            if (self)
-                self->initVideo();
-        });
+        afterNextFrameShown(view, start);
     else
-        initVideo();
+        start();
+}
+
+void BrandedLoadingState::setShown(bool shown)
+{
+    if (shown == m_shown)
+        return;
+    m_shown = shown;
+    emit shownChanged();
+    if (!m_complete)
+        return;
+    if (shown) {
+        startAfterFrame();
+    } else if (m_controller) {
+        releaseQuietly(std::exchange(m_controller, nullptr));
+        dropController();
+    }
 }
 
 void BrandedLoadingState::setSpaceWidth(qreal width)
@@ -140,7 +165,8 @@ QCoro::Task<void> BrandedLoadingState::initVideo()
         co_await controller->setLooping(true);
         co_await controller->setVolume(0);
         co_await controller->play();
-        if (!self)
+        // Hidden or removed meanwhile: whoever let it go released it.
+        if (!self || self->m_controller != controller)
             co_return;
         const QSize size = controller->size();
         DiagnosticsLog::log(loaderTag(), QStringLiteral("video ready %1x%2").arg(size.width()).arg(size.height()));
