@@ -2,6 +2,9 @@
 #include "core/theme/theme_tokens.h"
 
 #include <QColor>
+#include <QFont>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QMetaProperty>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -29,6 +32,10 @@ struct Token {
 const Token kTokens[] = {
     // The machines the tests run on lack the named family, so the views draw the shipped one.
     {"fontFamily", theme::kShippedFontFamily},
+    // It has a regular and a bold style: the weights between are drawn with the nearer one.
+    {"weightMedium", 400},
+    {"weightDemiBold", 700},
+    {"weightExtraBold", 700},
 
     {"gold", theme::kGold},
     {"goldWash", theme::kGoldWash},
@@ -274,7 +281,13 @@ const Token kStated[] = {
 // Reads tokens the way the views do: `Theme.<name>` in a QML file of an engine with the App module.
 class ThemeTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { qml_register_types_Tessaro(); }
+    static void SetUpTestSuite()
+    {
+        qml_register_types_Tessaro();
+        // As the program does before any view reads the theme.
+        QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/Vazirmatn-Regular.ttf"));
+        QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/Vazirmatn-Bold.ttf"));
+    }
 
     void SetUp() override
     {
@@ -354,6 +367,24 @@ TEST_F(ThemeTest, EveryThemePropertyHasItsRowAndNoneIsWritable)
         EXPECT_FALSE(property.isWritable()) << property.name();
     }
     EXPECT_EQ(properties, rows);
+}
+
+// A weight asked for is the one Qt draws anyway; halfway between two it stays as asked.
+TEST_F(ThemeTest, AWeightTheShippedFamilyLacksIsAskedAsTheOneDrawn)
+{
+    const struct {
+        int requested;
+        int asked;
+    } cases[] = {{100, 400}, {400, 400}, {500, 400}, {550, 550}, {600, 700}, {700, 700}, {800, 700}, {900, 700}};
+    for (const auto &c : cases) {
+        const int asked = theme::drawnFontWeight(c.requested);
+        EXPECT_EQ(asked, c.asked) << c.requested;
+        QFont requested(theme::drawnFontFamily());
+        requested.setWeight(QFont::Weight(c.requested));
+        QFont drawn = requested;
+        drawn.setWeight(QFont::Weight(asked));
+        EXPECT_EQ(QFontInfo(drawn).styleName(), QFontInfo(requested).styleName()) << c.requested << " draws another style";
+    }
 }
 
 } // namespace

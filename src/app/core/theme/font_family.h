@@ -9,4 +9,9 @@ namespace tessaro::theme {
 // failed match and a fontconfig fallback search.
 [[nodiscard]] QString drawnFontFamily();
 
+// The weight of the drawn family's style nearest to `requested`, which is what Qt draws it with. Qt
+// makes a font engine per weight asked, so asking for the drawn one lets texts of a size share one
+// where the family lacks the weight. `requested` itself when it has it, or when two are equally near.
+[[nodiscard]] int drawnFontWeight(int requested);
+
 } // namespace tessaro::theme

@@ -17,6 +17,10 @@ class Theme : public QObject {
     QML_ELEMENT
     QML_SINGLETON
     Q_PROPERTY(QString fontFamily MEMBER m_fontFamily CONSTANT)
+    // The weights between regular and bold, and above bold, as the drawn family has them.
+    Q_PROPERTY(int weightMedium MEMBER m_weightMedium CONSTANT)
+    Q_PROPERTY(int weightDemiBold MEMBER m_weightDemiBold CONSTANT)
+    Q_PROPERTY(int weightExtraBold MEMBER m_weightExtraBold CONSTANT)
 
     Q_PROPERTY(QColor gold MEMBER m_gold CONSTANT)
     Q_PROPERTY(QColor goldWash MEMBER m_goldWash CONSTANT)
@@ -168,6 +172,9 @@ public:
 
 private:
     QString m_fontFamily = theme::drawnFontFamily();
+    int m_weightMedium = theme::drawnFontWeight(500);
+    int m_weightDemiBold = theme::drawnFontWeight(600);
+    int m_weightExtraBold = theme::drawnFontWeight(800);
 
     QColor m_gold = QColor::fromRgba(theme::kGold);
     QColor m_goldWash = QColor::fromRgba(theme::kGoldWash);

@@ -188,7 +188,7 @@ Popup {
         color: Theme.white78
         font.family: Theme.fontFamily
         font.pixelSize: Theme.fontBodyLarge
-        font.weight: Font.DemiBold
+        font.weight: Theme.weightDemiBold
     }
 
     component RangeField: TextField {

@@ -45,7 +45,7 @@ Rectangle {
             color: action.primary ? Theme.onGoldRail : Theme.white
             font.family: Theme.fontFamily
             font.pixelSize: Theme.fontBodyLarge
-            font.weight: Font.Medium
+            font.weight: Theme.weightMedium
         }
     }
 

@@ -15,7 +15,7 @@ Row {
         color: field.tone
         font.family: Theme.fontFamily
         font.pixelSize: Theme.fontBody
-        font.weight: Font.Medium
+        font.weight: Theme.weightMedium
     }
     Text {
         text: field.value

@@ -29,6 +29,6 @@ KeyFace {
         color: button.labelColor
         font.family: Theme.fontFamily
         font.pixelSize: button.fontSize
-        font.weight: Font.Medium
+        font.weight: Theme.weightMedium
     }
 }

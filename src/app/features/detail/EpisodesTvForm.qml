@@ -115,7 +115,7 @@ FocusScope {
                             color: Theme.white
                             font.family: Theme.fontFamily
                             font.pixelSize: Theme.fontLead
-                            font.weight: Font.Medium
+                            font.weight: Theme.weightMedium
                         }
                         Text {
                             visible: row.modelData.title !== ""

@@ -110,7 +110,7 @@ Rectangle {
                         color: Theme.white
                         font.family: Theme.fontFamily
                         font.pixelSize: Theme.fontBodyLarge
-                        font.weight: Font.Medium
+                        font.weight: Theme.weightMedium
                     }
                     Text {
                         text: form.pickerState.episodeCount(seasonCard.index) + DetailTexts.episodesSuffix
@@ -223,7 +223,7 @@ Rectangle {
                             color: Theme.white
                             font.family: Theme.fontFamily
                             font.pixelSize: Theme.fontBodyLarge
-                            font.weight: Font.Medium
+                            font.weight: Theme.weightMedium
                         }
                         Text {
                             text: form.pickerState.seasonLabel(form.pickerState.currentNumber) + " • "

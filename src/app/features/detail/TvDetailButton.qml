@@ -18,5 +18,5 @@ FocusButton {
     outline: primary ? Theme.white : Theme.gold
     labelColor: primary ? Theme.onGoldRail : Theme.white
     fontSize: Theme.fontLead
-    fontWeight: Font.Medium
+    fontWeight: Theme.weightMedium
 }

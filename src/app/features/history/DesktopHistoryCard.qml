@@ -125,7 +125,7 @@ Item {
                     color: Theme.historyPercent
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.fontMicro
-                    font.weight: Font.DemiBold
+                    font.weight: Theme.weightDemiBold
                 }
             }
         }

@@ -70,7 +70,7 @@ TvFocusable {
                 color: Theme.white
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.fontBodyLarge
-                font.weight: Font.DemiBold
+                font.weight: Theme.weightDemiBold
                 lineHeight: 1.1
             }
             Item { width: 1; height: 6 }

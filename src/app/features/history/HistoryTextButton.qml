@@ -9,5 +9,5 @@ FocusButton {
     outlineWidth: active ? 2 : 0
     outline: Theme.gold
     labelColor: textColor
-    fontWeight: Font.DemiBold
+    fontWeight: Theme.weightDemiBold
 }

@@ -58,7 +58,7 @@ TvFocusable {
             font.family: Theme.fontFamily
             // theme: literal. Points at 96 logical dpi: pixel sizes are whole numbers, point sizes keep the half.
             font.pointSize: Theme.fontPosterTitle * 72 / 96
-            font.weight: Font.DemiBold
+            font.weight: Theme.weightDemiBold
             lineHeight: 1.1
         }
     }

@@ -24,6 +24,6 @@ Rectangle {
         font.family: Theme.fontFamily
         // theme: literal. The smallest hero keeps its pills readable at 11.5 px, between the scale's steps.
         font.pixelSize: Math.round(Math.min(Math.max(Theme.fontSubtitle * pill.scaleFactor, 11.5), Theme.fontSubtitle))
-        font.weight: Font.DemiBold
+        font.weight: Theme.weightDemiBold
     }
 }

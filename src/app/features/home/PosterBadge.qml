@@ -20,7 +20,7 @@ Rectangle {
         color: badge.foreground
         font.family: Theme.fontFamily
         font.pixelSize: Theme.fontCaption
-        font.weight: Font.Medium
+        font.weight: Theme.weightMedium
         lineHeightMode: Text.FixedHeight
         lineHeight: 12
     }

@@ -181,7 +181,7 @@ Item {
                 font.family: Theme.fontFamily
                 // theme: literal. The hero's title outgrows the type scale: 38 px at the design width, at most 40.
                 font.pixelSize: Math.round(Math.min(Math.max(38 * hero.s, Theme.fontHeadline), 40))
-                font.weight: Font.ExtraBold
+                font.weight: Theme.weightExtraBold
                 lineHeightMode: Text.FixedHeight
                 lineHeight: font.pixelSize * 1.12
                 horizontalAlignment: Text.AlignRight
@@ -204,7 +204,7 @@ Item {
                 color: Theme.heroTitleFa
                 font.family: Theme.fontFamily
                 font.pixelSize: Math.round(Math.min(Math.max(Theme.fontHeadline * hero.s, Theme.fontBodyLarge), Theme.fontHeadline))
-                font.weight: Font.Medium
+                font.weight: Theme.weightMedium
                 lineHeightMode: Text.FixedHeight
                 lineHeight: font.pixelSize * 1.2
                 horizontalAlignment: Text.AlignRight

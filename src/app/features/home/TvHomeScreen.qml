@@ -110,7 +110,7 @@ FocusScope {
             color: Theme.white
             font.family: Theme.fontFamily
             font.pixelSize: Theme.fontTitleSmall
-            font.weight: Font.Medium
+            font.weight: Theme.weightMedium
             horizontalAlignment: Text.AlignHCenter
         }
 

@@ -219,7 +219,7 @@ TvFocusable {
                 font.family: Theme.fontFamily
                 // Rounded as a binding the engine runs would be; compiled code cuts the fraction.
                 font.pixelSize: Math.round(Theme.fontHeadlineLarge * scaledRatingBox.scaleFactor)
-                font.weight: Font.ExtraBold
+                font.weight: Theme.weightExtraBold
                 lineHeightMode: Text.FixedHeight
                 lineHeight: font.pixelSize * 1.2
                 style: Text.Raised
@@ -233,7 +233,7 @@ TvFocusable {
                 color: Theme.white
                 font.family: Theme.fontFamily
                 font.pixelSize: Math.round(Theme.fontSubtitle * scaledRatingBox.scaleFactor)
-                font.weight: Font.DemiBold
+                font.weight: Theme.weightDemiBold
                 style: Text.Raised
                 styleColor: Theme.textShadow
             }
@@ -254,7 +254,7 @@ TvFocusable {
         font.family: Theme.fontFamily
         // Rounded as a binding the engine runs would be; compiled code cuts the fraction.
         font.pixelSize: scaled ? Math.round((host as TvPosterCard).titleSize) : Theme.fontPosterTitle
-        font.weight: scaled ? Font.Bold : Font.DemiBold
+        font.weight: scaled ? Font.Bold : Theme.weightDemiBold
         lineHeightMode: Text.FixedHeight
         lineHeight: font.pixelSize * 1.1
         horizontalAlignment: Text.AlignHCenter

@@ -55,7 +55,7 @@ Item {
                 color: Theme.white
                 font.family: Theme.fontFamily
                 font.pixelSize: Math.round(Math.min(Math.max(Theme.fontHeadlineLarge * desk.s, Theme.fontSubtitle), Theme.fontHeadlineLarge))
-                font.weight: Font.ExtraBold
+                font.weight: Theme.weightExtraBold
                 lineHeightMode: Text.FixedHeight
                 lineHeight: font.pixelSize * 1.2
                 wrapMode: Text.Wrap

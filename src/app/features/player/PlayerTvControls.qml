@@ -78,7 +78,7 @@ Item {
                 color: Theme.white
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.fontTitleSmall
-                font.weight: Font.DemiBold
+                font.weight: Theme.weightDemiBold
             }
             Text {
                 objectName: "playerTvSource"

@@ -59,7 +59,7 @@ Item {
             color: Theme.white
             font.family: Theme.fontFamily
             font.pixelSize: Theme.fontTitleLarge
-            font.weight: Font.DemiBold
+            font.weight: Theme.weightDemiBold
         }
     }
 

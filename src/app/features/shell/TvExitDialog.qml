@@ -12,7 +12,7 @@ ChoiceDialog {
     card.color: Theme.surface
     card.title: ShellTexts.exitQuestion
     card.titleSize: Theme.fontBodyLarge
-    card.titleWeight: Font.Medium
+    card.titleWeight: Theme.weightMedium
 
     TvDialogButton {
         objectName: "exitYes"

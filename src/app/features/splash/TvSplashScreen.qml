@@ -47,7 +47,7 @@ Page {
                 color: Theme.textStatus
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.fontTitleSmall
-                font.weight: Font.Medium
+                font.weight: Theme.weightMedium
                 lineHeight: 1.0
             }
 

@@ -80,7 +80,7 @@ Item {
             color: Theme.textStatus
             font.family: Theme.fontFamily
             font.pixelSize: Theme.fontSmall
-            font.weight: Font.Medium
+            font.weight: Theme.weightMedium
         }
 
         Item {

@@ -14,5 +14,5 @@ FocusButton {
     fill: active ? Theme.goldWash : Theme.cardFill
     outlineWidth: active ? 2 : 1
     outline: active ? Theme.gold : Theme.outline
-    fontWeight: Font.Medium
+    fontWeight: Theme.weightMedium
 }
