@@ -162,4 +162,77 @@ INSTANTIATE_TEST_SUITE_P(
                  RoundedNetworkPicture::Ready, false, true}),
     [](const auto &info) { return std::string(info.param.name); });
 
+// A picture given a fade: hidden until it comes, then fading in on the window's clock; shown pictures
+// are awaited until the fade has ended. One without a fade keeps its opacity throughout.
+class PictureFadeTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { qml_register_types_Tessaro(); }
+
+    void SetUp() override
+    {
+        service.put(QStringLiteral("poster.png"), pngOf({40, 60}));
+        service.addRules(R"({"path": "/media/images/gone.png", "action": "respond", "status": 404, "body_text": "gone"})");
+        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        setEngineService(engine, &cache);
+        window.resize(300, 300);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        QQmlComponent component(&engine);
+        component.setData(R"(import QtQuick
+import Tessaro
+Item {
+    width: 300; height: 300
+    RoundedNetworkPicture { objectName: "faded"; width: 60; height: 90; fadeDuration: 150 }
+    RoundedNetworkPicture { objectName: "plain"; x: 100; width: 60; height: 90 }
+})", QUrl(QStringLiteral("qrc:/tests/PictureFade.qml")));
+        root.reset(qobject_cast<QQuickItem *>(component.create()));
+        ASSERT_NE(root, nullptr) << component.errorString().toStdString();
+        faded = root->findChild<RoundedNetworkPicture *>(QStringLiteral("faded"));
+        plain = root->findChild<RoundedNetworkPicture *>(QStringLiteral("plain"));
+        root->setParentItem(window.contentItem());
+    }
+
+    ImageService service;
+    QTemporaryDir folder;
+    platform::SqliteDatabase database;
+    NetworkImageCache cache{database, {folder.filePath(QStringLiteral("index.sqlite")), folder.filePath(QStringLiteral("images"))}};
+    QQmlEngine engine;
+    QQuickWindow window;
+    std::unique_ptr<QQuickItem> root;
+    RoundedNetworkPicture *faded = nullptr;
+    RoundedNetworkPicture *plain = nullptr;
+};
+
+TEST_F(PictureFadeTest, HiddenUntilItComesThenFadesInAndTheWaitForItEndsWithTheFade)
+{
+    QSignalSpy fadingChanged(faded, &RoundedNetworkPicture::fadingChanged);
+    faded->setUrl(service.urlOf(QStringLiteral("poster.png")));
+    plain->setUrl(service.urlOf(QStringLiteral("poster.png")));
+    EXPECT_EQ(faded->opacity(), 0) << "shown before its picture came";
+    double opacityAtRun = -1;
+    bool fadingAtRun = true;
+    afterShownPictures(root.get(), [&] {
+        opacityAtRun = faded->opacity();
+        fadingAtRun = faded->fading();
+    }, kEndlessPatienceMs);
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return faded->status() == RoundedNetworkPicture::Ready; }, 20000));
+    EXPECT_TRUE(faded->fading());
+    EXPECT_LT(faded->opacity(), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return plain->status() == RoundedNetworkPicture::Ready; }, 20000));
+    EXPECT_EQ(plain->opacity(), 1) << "a picture without a fade was faded";
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return opacityAtRun >= 0; }, 20000));
+    EXPECT_EQ(opacityAtRun, 1) << "the wait ended before the fade";
+    EXPECT_FALSE(fadingAtRun);
+    EXPECT_EQ(fadingChanged.count(), 2) << "fading did not start and end once each";
+
+    // Another picture that never comes leaves the item hidden again.
+    faded->setUrl(service.urlOf(QStringLiteral("gone.png")));
+    EXPECT_EQ(faded->opacity(), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return faded->status() == RoundedNetworkPicture::Failed; }, 20000));
+    EXPECT_EQ(faded->opacity(), 0);
+    EXPECT_FALSE(faded->fading());
+}
+
 } // namespace

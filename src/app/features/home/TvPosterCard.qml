@@ -73,7 +73,7 @@ TvFocusable {
 
         ShimmerShape {
             anchors.fill: parent
-            visible: picture.status === RoundedNetworkPicture.Loading || pictureFade.running
+            visible: picture.status === RoundedNetworkPicture.Loading || picture.fading
             radius: card.radius
             sweeping: true
         }
@@ -84,25 +84,7 @@ TvFocusable {
             anchors.fill: parent
             url: cardState.imageUrl
             radius: card.radius
-            // The fade's linear time; the opacity eases out (cubic) by the binding.
-            property real faded: 0
-            opacity: 1 - (1 - faded) * (1 - faded) * (1 - faded)
-            onStatusChanged: {
-                if (status === RoundedNetworkPicture.Ready) {
-                    pictureFade.restart()
-                } else {
-                    pictureFade.stop()
-                    faded = 0
-                }
-            }
-            NumberAnimation {
-                id: pictureFade
-                target: picture
-                property: "faded"
-                from: 0
-                to: 1
-                duration: Theme.durationPictureFade
-            }
+            fadeDuration: Theme.durationPictureFade
         }
 
         Loader {
@@ -157,12 +139,38 @@ TvFocusable {
             }
         }
 
-        Loader {
+        // The rating, and in the wide-screen look its scale beside it.
+        Text {
+            id: ratingValue
+            objectName: "posterRating"
+            visible: text !== ""
             anchors.left: parent.left
             anchors.leftMargin: card.scaled ? Theme.spaceL * card.scaleFactor : Theme.spaceS
             anchors.bottom: parent.bottom
             anchors.bottomMargin: card.scaled ? Theme.spaceXs * card.scaleFactor : 0
-            sourceComponent: cardState.rating === "" ? null : card.scaled ? scaledRating : plainRating
+            text: cardState.rating
+            color: Theme.white
+            font.family: Theme.fontFamily
+            // Rounded as a binding the engine runs would be; compiled code cuts the fraction.
+            font.pixelSize: card.scaled ? Math.round(Theme.fontHeadlineLarge * card.scaleFactor) : Theme.fontLead
+            font.weight: card.scaled ? Theme.weightExtraBold : Font.Bold
+            lineHeightMode: Text.FixedHeight
+            lineHeight: card.scaled ? font.pixelSize * 1.2 : 16 * 1.2
+            style: Text.Raised
+            styleColor: Theme.textShadow
+        }
+        Text {
+            objectName: "posterRatingScale"
+            visible: card.scaled && ratingValue.visible
+            anchors.left: ratingValue.right
+            anchors.baseline: ratingValue.baseline
+            text: "/10"
+            color: Theme.white
+            font.family: Theme.fontFamily
+            font.pixelSize: Math.round(Theme.fontSubtitle * card.scaleFactor)
+            font.weight: Theme.weightDemiBold
+            style: Text.Raised
+            styleColor: Theme.textShadow
         }
 
         Rectangle {
@@ -181,63 +189,6 @@ TvFocusable {
         id: below
         y: card.imageHeight
         sourceComponent: card.metaShown ? titleAndMeta : card.titleShown ? titleOnly : null
-    }
-
-    Component {
-        id: plainRating
-        Text {
-            objectName: "posterRating"
-            // Loader, image box, card.
-            readonly property TvPosterCardState shown: parent ? (parent.parent.parent as TvPosterCard).shown : null
-            text: shown ? shown.rating : ""
-            color: Theme.white
-            font.family: Theme.fontFamily
-            font.pixelSize: Theme.fontLead
-            font.weight: Font.Bold
-            lineHeightMode: Text.FixedHeight
-            lineHeight: 16 * 1.2
-            style: Text.Raised
-            styleColor: Theme.textShadow
-        }
-    }
-
-    Component {
-        id: scaledRating
-        Item {
-            id: scaledRatingBox
-            objectName: "posterScaledRating"
-            // Loader, image box, card.
-            readonly property TvPosterCardState shown: parent ? (parent.parent.parent as TvPosterCard).shown : null
-            readonly property real scaleFactor: parent ? (parent.parent.parent as TvPosterCard).scaleFactor : 1
-            width: ratingValue.width + ratingScale.width
-            height: ratingValue.height
-
-            Text {
-                id: ratingValue
-                text: scaledRatingBox.shown ? scaledRatingBox.shown.rating : ""
-                color: Theme.white
-                font.family: Theme.fontFamily
-                // Rounded as a binding the engine runs would be; compiled code cuts the fraction.
-                font.pixelSize: Math.round(Theme.fontHeadlineLarge * scaledRatingBox.scaleFactor)
-                font.weight: Theme.weightExtraBold
-                lineHeightMode: Text.FixedHeight
-                lineHeight: font.pixelSize * 1.2
-                style: Text.Raised
-                styleColor: Theme.textShadow
-            }
-            Text {
-                id: ratingScale
-                x: ratingValue.width
-                anchors.baseline: ratingValue.baseline
-                text: "/10"
-                color: Theme.white
-                font.family: Theme.fontFamily
-                font.pixelSize: Math.round(Theme.fontSubtitle * scaledRatingBox.scaleFactor)
-                font.weight: Theme.weightDemiBold
-                style: Text.Raised
-                styleColor: Theme.textShadow
-            }
-        }
     }
 
     // The gaps above each line are the texts' own top paddings: no spacer items.

@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QQuickWindow>
 #include <QSGImageNode>
+#include <QVariantAnimation>
 
 #include <cmath>
 
@@ -21,6 +22,8 @@ RoundedNetworkPicture::RoundedNetworkPicture(QQuickItem *parent)
 {
     setFlag(ItemHasContents);
 }
+
+RoundedNetworkPicture::~RoundedNetworkPicture() = default;
 
 void RoundedNetworkPicture::setUrl(const QString &url)
 {
@@ -48,7 +51,51 @@ void RoundedNetworkPicture::setStatus(Status status)
     if (m_status == status)
         return;
     m_status = status;
+    fadeForStatus();
     emit statusChanged();
+}
+
+void RoundedNetworkPicture::setFadeDuration(int milliseconds)
+{
+    if (m_fadeDuration == milliseconds)
+        return;
+    m_fadeDuration = milliseconds;
+    emit fadeDurationChanged();
+    if (m_fadeDuration > 0 && m_status != Ready)
+        setOpacity(0);
+}
+
+bool RoundedNetworkPicture::fading() const
+{
+    return m_fade && m_fade->state() == QAbstractAnimation::Running;
+}
+
+void RoundedNetworkPicture::fadeForStatus()
+{
+    if (m_fadeDuration <= 0)
+        return;
+    const bool wasFading = fading();
+    if (m_status != Ready) {
+        if (m_fade)
+            m_fade->stop();
+        setOpacity(0);
+    } else {
+        if (!m_fade) {
+            m_fade = std::make_unique<QVariantAnimation>();
+            m_fade->setStartValue(0.0);
+            m_fade->setEndValue(1.0);
+            m_fade->setEasingCurve(QEasingCurve::OutCubic);
+            connect(m_fade.get(), &QVariantAnimation::valueChanged, this,
+                    [this](const QVariant &value) { setOpacity(value.toDouble()); });
+            connect(m_fade.get(), &QAbstractAnimation::finished, this, &RoundedNetworkPicture::fadingChanged);
+        }
+        m_fade->stop();
+        m_fade->setDuration(m_fadeDuration);
+        setOpacity(0);
+        m_fade->start();
+    }
+    if (fading() != wasFading)
+        emit fadingChanged();
 }
 
 void RoundedNetworkPicture::componentComplete()
