@@ -47,15 +47,13 @@ struct WaitCase {
     friend void PrintTo(const WaitCase &c, std::ostream *out) { *out << c.name; }
 };
 
-class ShownPicturesTest : public ::testing::TestWithParam<WaitCase> {
+// A window and an engine whose pictures come from a local image service through the picture cache.
+class PictureScene : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { qml_register_types_Tessaro(); }
 
     void SetUp() override
     {
-        service.put(QStringLiteral("near.png"), pngOf({40, 60}));
-        service.put(QStringLiteral("far.png"), pngOf({40, 60}));
-        service.addRules(GetParam().rules);
         engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
         setEngineService(engine, &cache);
         window.resize(300, 300);
@@ -63,24 +61,54 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     }
 
+    // Makes `qml` the root, in the window.
+    void loadRoot(const char *qml)
+    {
+        QQmlComponent component(&engine);
+        component.setData(qml, QUrl(QStringLiteral("qrc:/tests/PictureScene.qml")));
+        root.reset(qobject_cast<QQuickItem *>(component.create()));
+        ASSERT_NE(root, nullptr) << component.errorString().toStdString();
+        root->setParentItem(window.contentItem());
+    }
+
+    [[nodiscard]] RoundedNetworkPicture *picture(const char *name) const
+    {
+        return root->findChild<RoundedNetworkPicture *>(QString::fromLatin1(name));
+    }
+
+    ImageService service;
+    QTemporaryDir folder;
+    platform::SqliteDatabase database;
+    NetworkImageCache cache{database, {folder.filePath(QStringLiteral("index.sqlite")), folder.filePath(QStringLiteral("images"))}};
+    QQmlEngine engine;
+    QQuickWindow window;
+    std::unique_ptr<QQuickItem> root;
+};
+
+class ShownPicturesTest : public PictureScene, public ::testing::WithParamInterface<WaitCase> {
+protected:
+    void SetUp() override
+    {
+        service.put(QStringLiteral("near.png"), pngOf({40, 60}));
+        service.put(QStringLiteral("far.png"), pngOf({40, 60}));
+        service.addRules(GetParam().rules);
+        PictureScene::SetUp();
+    }
+
     // Two pictures: one in the window, one beyond its right edge.
     void load()
     {
-        QQmlComponent component(&engine);
-        component.setData(R"(import QtQuick
+        ASSERT_NO_FATAL_FAILURE(loadRoot(R"(import QtQuick
 import Tessaro
 Item {
     width: 1000; height: 300
     RoundedNetworkPicture { objectName: "near"; width: 60; height: 90 }
     RoundedNetworkPicture { objectName: "far"; x: 600; width: 60; height: 90 }
-})", QUrl(QStringLiteral("qrc:/tests/ShownPictures.qml")));
-        root.reset(qobject_cast<QQuickItem *>(component.create()));
-        ASSERT_NE(root, nullptr) << component.errorString().toStdString();
-        near = root->findChild<RoundedNetworkPicture *>(QStringLiteral("near"));
-        far = root->findChild<RoundedNetworkPicture *>(QStringLiteral("far"));
+})"));
+        near = picture("near");
+        far = picture("far");
         near->setUrl(service.urlOf(QStringLiteral("near.png")));
         far->setUrl(service.urlOf(QStringLiteral("far.png")));
-        root->setParentItem(window.contentItem());
     }
 
     // Lets the window show `count` more frames, and what they set off run.
@@ -94,13 +122,6 @@ Item {
         }
     }
 
-    ImageService service;
-    QTemporaryDir folder;
-    platform::SqliteDatabase database;
-    NetworkImageCache cache{database, {folder.filePath(QStringLiteral("index.sqlite")), folder.filePath(QStringLiteral("images"))}};
-    QQmlEngine engine;
-    QQuickWindow window;
-    std::unique_ptr<QQuickItem> root;
     RoundedNetworkPicture *near = nullptr;
     RoundedNetworkPicture *far = nullptr;
 };
@@ -164,41 +185,24 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A picture given a fade: hidden until it comes, then fading in on the window's clock; shown pictures
 // are awaited until the fade has ended. One without a fade keeps its opacity throughout.
-class PictureFadeTest : public ::testing::Test {
+class PictureFadeTest : public PictureScene {
 protected:
-    static void SetUpTestSuite() { qml_register_types_Tessaro(); }
-
     void SetUp() override
     {
         service.put(QStringLiteral("poster.png"), pngOf({40, 60}));
         service.addRules(R"({"path": "/media/images/gone.png", "action": "respond", "status": 404, "body_text": "gone"})");
-        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-        setEngineService(engine, &cache);
-        window.resize(300, 300);
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        QQmlComponent component(&engine);
-        component.setData(R"(import QtQuick
+        ASSERT_NO_FATAL_FAILURE(PictureScene::SetUp());
+        ASSERT_NO_FATAL_FAILURE(loadRoot(R"(import QtQuick
 import Tessaro
 Item {
     width: 300; height: 300
     RoundedNetworkPicture { objectName: "faded"; width: 60; height: 90; fadeDuration: 150 }
     RoundedNetworkPicture { objectName: "plain"; x: 100; width: 60; height: 90 }
-})", QUrl(QStringLiteral("qrc:/tests/PictureFade.qml")));
-        root.reset(qobject_cast<QQuickItem *>(component.create()));
-        ASSERT_NE(root, nullptr) << component.errorString().toStdString();
-        faded = root->findChild<RoundedNetworkPicture *>(QStringLiteral("faded"));
-        plain = root->findChild<RoundedNetworkPicture *>(QStringLiteral("plain"));
-        root->setParentItem(window.contentItem());
+})"));
+        faded = picture("faded");
+        plain = picture("plain");
     }
 
-    ImageService service;
-    QTemporaryDir folder;
-    platform::SqliteDatabase database;
-    NetworkImageCache cache{database, {folder.filePath(QStringLiteral("index.sqlite")), folder.filePath(QStringLiteral("images"))}};
-    QQmlEngine engine;
-    QQuickWindow window;
-    std::unique_ptr<QQuickItem> root;
     RoundedNetworkPicture *faded = nullptr;
     RoundedNetworkPicture *plain = nullptr;
 };
