@@ -54,134 +54,131 @@ TvFocusable {
     }
 
     // A card is made for every title a row shows, so it holds few items: the rows of the home tab make
-    // dozens in their first frame. Whatever most cards lack (scrim, badges, rating, the lines below)
-    // is made only for those that show it.
-    Item {
-        id: imageBox
-        objectName: "posterImageBox"
+    // dozens in their first frame. Whatever most cards lack (scrim, badges, the lines below) is made
+    // only for those that show it.
+    // The image box's parts are the card's own children, at its top left and placed by x and y, which
+    // mirroring leaves alone: no box item, anchors or mirroring of their own.
+    Rectangle {
         width: card.cardWidth
         height: card.imageHeight
-        // Placed by the physical edges the card's look names.
-        LayoutMirroring.enabled: false
-        LayoutMirroring.childrenInherit: true
+        radius: card.radius
+        color: Theme.cardFill
+    }
 
-        Rectangle {
-            anchors.fill: parent
-            radius: card.radius
-            color: Theme.cardFill
-        }
+    ShimmerShape {
+        width: card.cardWidth
+        height: card.imageHeight
+        visible: picture.status === RoundedNetworkPicture.Loading || picture.fading
+        radius: card.radius
+        sweeping: true
+    }
 
-        ShimmerShape {
-            anchors.fill: parent
-            visible: picture.status === RoundedNetworkPicture.Loading || picture.fading
-            radius: card.radius
-            sweeping: true
-        }
+    RoundedNetworkPicture {
+        id: picture
+        objectName: "posterPicture"
+        width: card.cardWidth
+        height: card.imageHeight
+        url: cardState.imageUrl
+        radius: card.radius
+        fadeDuration: Theme.durationPictureFade
+    }
 
-        RoundedNetworkPicture {
-            id: picture
-            objectName: "posterPicture"
-            anchors.fill: parent
-            url: cardState.imageUrl
-            radius: card.radius
-            fadeDuration: Theme.durationPictureFade
-        }
-
-        Loader {
-            anchors.fill: parent
-            active: cardState.showScrim
-            sourceComponent: Rectangle {
-                objectName: "posterScrim"
-                // Loader, image box, card.
-                radius: parent ? (parent.parent.parent as TvPosterCard).radius : 0
-                gradient: Gradient {
-                    GradientStop { position: 0; color: "transparent" }
-                    GradientStop { position: 0.72; color: Theme.posterScrimMid }
-                    GradientStop { position: 1; color: Theme.posterScrimEnd }
-                }
+    Loader {
+        width: card.cardWidth
+        height: card.imageHeight
+        active: cardState.showScrim
+        sourceComponent: Rectangle {
+            objectName: "posterScrim"
+            // Loader, card.
+            radius: parent ? (parent.parent as TvPosterCard).radius : 0
+            gradient: Gradient {
+                GradientStop { position: 0; color: "transparent" }
+                GradientStop { position: 0.72; color: Theme.posterScrimMid }
+                GradientStop { position: 1; color: Theme.posterScrimEnd }
             }
         }
+    }
 
-        Loader {
-            anchors.top: parent.top
-            anchors.topMargin: Theme.spaceS
-            anchors.right: parent.right
-            anchors.rightMargin: Theme.spaceS
-            active: cardState.partBadge !== "" || cardState.seasonBadge !== ""
-            sourceComponent: Column {
-                id: badges
-                // Loader, image box, card.
-                readonly property bool rightToLeft: parent ? (parent.parent.parent as TvPosterCard).rightToLeft : true
-                readonly property TvPosterCardState shown: parent ? (parent.parent.parent as TvPosterCard).shown : null
-                readonly property string part: shown ? shown.partBadge : ""
-                readonly property string season: shown ? shown.seasonBadge : ""
-                PosterBadge {
-                    visible: badges.part !== ""
-                    anchors.left: badges.rightToLeft ? parent.left : undefined
-                    anchors.right: badges.rightToLeft ? undefined : parent.right
-                    label: badges.part
-                    color: Theme.gold
-                    foreground: Theme.onGoldBadge
-                }
-                Item {
-                    visible: badges.season !== ""
-                    width: 1
-                    height: 6
-                }
-                PosterBadge {
-                    visible: badges.season !== ""
-                    anchors.left: badges.rightToLeft ? parent.left : undefined
-                    anchors.right: badges.rightToLeft ? undefined : parent.right
-                    label: badges.season
-                    color: Theme.cardFill
-                    foreground: Theme.white
-                }
+    // At the top right corner, whatever the reading direction.
+    Loader {
+        x: card.cardWidth - width - Theme.spaceS
+        y: Theme.spaceS
+        active: cardState.partBadge !== "" || cardState.seasonBadge !== ""
+        sourceComponent: Column {
+            id: badges
+            // Placed by the physical edges the card's look names.
+            LayoutMirroring.enabled: false
+            LayoutMirroring.childrenInherit: true
+            // Loader, card.
+            readonly property bool rightToLeft: parent ? (parent.parent as TvPosterCard).rightToLeft : true
+            readonly property TvPosterCardState shown: parent ? (parent.parent as TvPosterCard).shown : null
+            readonly property string part: shown ? shown.partBadge : ""
+            readonly property string season: shown ? shown.seasonBadge : ""
+            PosterBadge {
+                visible: badges.part !== ""
+                anchors.left: badges.rightToLeft ? parent.left : undefined
+                anchors.right: badges.rightToLeft ? undefined : parent.right
+                label: badges.part
+                color: Theme.gold
+                foreground: Theme.onGoldBadge
+            }
+            Item {
+                visible: badges.season !== ""
+                width: 1
+                height: 6
+            }
+            PosterBadge {
+                visible: badges.season !== ""
+                anchors.left: badges.rightToLeft ? parent.left : undefined
+                anchors.right: badges.rightToLeft ? undefined : parent.right
+                label: badges.season
+                color: Theme.cardFill
+                foreground: Theme.white
             }
         }
+    }
 
-        // The rating, and in the wide-screen look its scale beside it.
-        Text {
-            id: ratingValue
-            objectName: "posterRating"
-            visible: text !== ""
-            anchors.left: parent.left
-            anchors.leftMargin: card.scaled ? Theme.spaceL * card.scaleFactor : Theme.spaceS
-            anchors.bottom: parent.bottom
-            anchors.bottomMargin: card.scaled ? Theme.spaceXs * card.scaleFactor : 0
-            text: cardState.rating
-            color: Theme.white
-            font.family: Theme.fontFamily
-            // Rounded as a binding the engine runs would be; compiled code cuts the fraction.
-            font.pixelSize: card.scaled ? Math.round(Theme.fontHeadlineLarge * card.scaleFactor) : Theme.fontLead
-            font.weight: card.scaled ? Theme.weightExtraBold : Font.Bold
-            lineHeightMode: Text.FixedHeight
-            lineHeight: card.scaled ? font.pixelSize * 1.2 : 16 * 1.2
-            style: Text.Raised
-            styleColor: Theme.textShadow
-        }
-        Text {
-            objectName: "posterRatingScale"
-            visible: card.scaled && ratingValue.visible
-            anchors.left: ratingValue.right
-            anchors.baseline: ratingValue.baseline
-            text: "/10"
-            color: Theme.white
-            font.family: Theme.fontFamily
-            font.pixelSize: Math.round(Theme.fontSubtitle * card.scaleFactor)
-            font.weight: Theme.weightDemiBold
-            style: Text.Raised
-            styleColor: Theme.textShadow
-        }
+    // The rating at the bottom left corner, and in the wide-screen look its scale beside it.
+    Text {
+        id: ratingValue
+        objectName: "posterRating"
+        visible: text !== ""
+        x: card.scaled ? Theme.spaceL * card.scaleFactor : Theme.spaceS
+        y: card.imageHeight - height - (card.scaled ? Theme.spaceXs * card.scaleFactor : 0)
+        text: cardState.rating
+        color: Theme.white
+        font.family: Theme.fontFamily
+        // Rounded as a binding the engine runs would be; compiled code cuts the fraction.
+        font.pixelSize: card.scaled ? Math.round(Theme.fontHeadlineLarge * card.scaleFactor) : Theme.fontLead
+        font.weight: card.scaled ? Theme.weightExtraBold : Font.Bold
+        lineHeightMode: Text.FixedHeight
+        lineHeight: card.scaled ? font.pixelSize * 1.2 : 16 * 1.2
+        style: Text.Raised
+        styleColor: Theme.textShadow
+    }
+    Text {
+        objectName: "posterRatingScale"
+        visible: card.scaled && ratingValue.visible
+        x: ratingValue.x + ratingValue.width
+        y: ratingValue.y + ratingValue.baselineOffset - baselineOffset
+        text: "/10"
+        color: Theme.white
+        font.family: Theme.fontFamily
+        font.pixelSize: Math.round(Theme.fontSubtitle * card.scaleFactor)
+        font.weight: Theme.weightDemiBold
+        style: Text.Raised
+        styleColor: Theme.textShadow
+    }
 
-        Rectangle {
-            objectName: "posterBorder"
-            anchors.fill: parent
-            visible: card.active || card.selected
-            radius: card.radius
-            color: "transparent"
-            border.width: 1.5
-            border.color: Theme.gold
-        }
+    Rectangle {
+        objectName: "posterBorder"
+        width: card.cardWidth
+        height: card.imageHeight
+        visible: card.active || card.selected
+        radius: card.radius
+        color: "transparent"
+        border.width: 1.5
+        border.color: Theme.gold
     }
 
     // The title, then the meta line when it shows (it never shows without the title).
