@@ -55,9 +55,8 @@ TvFocusable {
 
     // A card is made for every title a row shows, so it holds few items: the rows of the home tab make
     // dozens in their first frame. Whatever most cards lack (scrim, badges, the lines below) is made
-    // only for those that show it.
-    // The image box's parts are the card's own children, at its top left and placed by x and y, which
-    // mirroring leaves alone: no box item, anchors or mirroring of their own.
+    // only for those that show it. The image box's parts are the card's own children, placed by x and
+    // y, which mirroring leaves alone: no box item, anchors or mirroring of their own.
     Rectangle {
         width: card.cardWidth
         height: card.imageHeight
