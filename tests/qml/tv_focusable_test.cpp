@@ -253,52 +253,6 @@ TEST_F(TvQmlFixture, HoverOverATileStillReachesWhatHoldsIt)
     EXPECT_TRUE(QTest::qWaitFor([&] { return !panel->property("hovered").toBool(); }));
 }
 
-// A page pushed with a transition under a resting pointer. While the stack moves its pages it takes
-// its children's pointer events, the tile's hover enter among them, and from then on Qt counts the
-// tile as hovered and sends it only moves.
-const QByteArray kPushedUnderThePointer = R"(
-import QtQuick.Controls
-Item {
-    width: 800; height: 600
-    StackView {
-        objectName: "stack"
-        id: stack
-        anchors.fill: parent
-        // The first page comes without a transition.
-        initialItem: Item {}
-        pushEnter: Transition { NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 300 } }
-    }
-    Component {
-        id: page
-        Item {
-            TvFocusable {
-                objectName: "tile"
-                x: 100; y: 100; width: 300; height: 200
-                selectHandler: () => {}
-            }
-        }
-    }
-    function open() { stack.push(page) }
-}
-)";
-
-TEST_F(TvQmlFixture, TileMadeUnderTheRestingPointerLightsAtItsFirstMove)
-{
-    ASSERT_NO_FATAL_FAILURE(load(kPushedUnderThePointer));
-    QQuickItem *stack = item(QStringLiteral("stack"));
-    QTest::mouseMove(&window, QPoint(250, 200));
-    ASSERT_TRUE(QMetaObject::invokeMethod(root.get(), "open"));
-    ASSERT_TRUE(stack->property("busy").toBool()) << "the page comes with a transition";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !stack->property("busy").toBool(); }));
-    QQuickItem *tile = item(QStringLiteral("tile"));
-    ASSERT_NE(tile, nullptr);
-
-    QTest::mouseMove(&window, QPoint(260, 210));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return tile->property("active").toBool(); }));
-    QTest::mouseMove(&window, QPoint(700, 500));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !tile->property("active").toBool(); }));
-}
-
 const QByteArray kTracked = R"(
 Item {
     width: 800; height: 600

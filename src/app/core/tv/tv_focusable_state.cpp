@@ -195,12 +195,12 @@ TvFocusableState::KeyResult TvFocusableState::handleKey(const QKeyEvent &event)
 bool TvFocusableState::handlePointer(QEvent *event)
 {
     switch (event->type()) {
-    // A move counts as an enter: an ancestor that takes its children's pointer events for a while (a
-    // stack moving its pages) can swallow the enter, and Qt then sends the node only moves.
     case QEvent::HoverEnter:
-    case QEvent::HoverMove:
     case QEvent::HoverLeave:
-        setHovered(event->type() != QEvent::HoverLeave);
+        setHovered(event->type() == QEvent::HoverEnter);
+        event->ignore();
+        return true;
+    case QEvent::HoverMove:
         event->ignore();
         return true;
     case QEvent::MouseButtonPress:
