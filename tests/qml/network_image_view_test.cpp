@@ -1,7 +1,6 @@
 #include "core/widgets/network_image/network_image_cache.h"
 #include "core/widgets/network_image/network_image_provider.h"
-#include "image_service.h"
-#include "platform/linux/sqlite_database.h"
+#include "picture_cache_scene.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -29,7 +28,7 @@ struct ViewCase {
     int requests;
 };
 
-class NetworkImageViewTest : public ::testing::TestWithParam<ViewCase> {
+class NetworkImageViewTest : public ::testing::TestWithParam<ViewCase>, protected tessaro::testing::PictureCacheScene {
 protected:
     static void SetUpTestSuite() { qml_register_types_Tessaro(); }
 
@@ -39,11 +38,8 @@ protected:
         service.put(QStringLiteral("poster one.png"), pngOf({400, 600}));
         // Slow enough that the placeholder has been on screen before the picture comes.
         service.addRules(R"({"path": "/media/images/*", "action": "delay", "delay_ms": 150})");
-        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
         engine.addImageProvider(QString::fromLatin1(NetworkImageProvider::kId), new NetworkImageProvider(&cache));
-        window.resize(300, 300);
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        showScene();
     }
 
     QQuickItem *createView(const QString &url)
@@ -67,12 +63,6 @@ protected:
     }
     [[nodiscard]] QQuickItem *picture() const { return view->findChild<QQuickItem *>(QStringLiteral("networkImagePicture")); }
 
-    ImageService service;
-    QTemporaryDir folder;
-    platform::SqliteDatabase database;
-    NetworkImageCache cache{database, {folder.filePath(QStringLiteral("index.sqlite")), folder.filePath(QStringLiteral("images"))}};
-    QQmlEngine engine;
-    QQuickWindow window;
     std::unique_ptr<QQuickItem> view;
 };
 

@@ -5,8 +5,7 @@
 #include "core/widgets/network_image/network_image_cache.h"
 #include "core/widgets/network_image/rounded_network_picture.h"
 #include "core/widgets/network_image/shown_pictures.h"
-#include "image_service.h"
-#include "platform/linux/sqlite_database.h"
+#include "picture_cache_scene.h"
 
 #include <QElapsedTimer>
 #include <QQmlComponent>
@@ -47,18 +46,15 @@ struct WaitCase {
     friend void PrintTo(const WaitCase &c, std::ostream *out) { *out << c.name; }
 };
 
-// A window and an engine whose pictures come from a local image service through the picture cache.
-class PictureScene : public ::testing::Test {
+// The picture scene, with the cache in the engine for the pictures to find.
+class PictureScene : public ::testing::Test, protected tessaro::testing::PictureCacheScene {
 protected:
     static void SetUpTestSuite() { qml_register_types_Tessaro(); }
 
     void SetUp() override
     {
-        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
         setEngineService(engine, &cache);
-        window.resize(300, 300);
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        showScene();
     }
 
     // Makes `qml` the root, in the window.
@@ -76,12 +72,6 @@ protected:
         return root->findChild<RoundedNetworkPicture *>(QString::fromLatin1(name));
     }
 
-    ImageService service;
-    QTemporaryDir folder;
-    platform::SqliteDatabase database;
-    NetworkImageCache cache{database, {folder.filePath(QStringLiteral("index.sqlite")), folder.filePath(QStringLiteral("images"))}};
-    QQmlEngine engine;
-    QQuickWindow window;
     std::unique_ptr<QQuickItem> root;
 };
 
