@@ -112,7 +112,7 @@ TEST_F(HomeViewTest, EnterOpensTheTitlePageOnTheNavigatorWithItsIdAlone)
 TEST_F(HomeViewTest, SeeAllHandsTheArchiveOfTheRowToTheShellWithoutAKey)
 {
     ASSERT_NO_FATAL_FAILURE(loadHome({1200, 800}));
-    EXPECT_EQ(find(row(kPicks), QStringLiteral("seeAllPill"))->isVisible(), false) << "a row without archive link";
+    EXPECT_EQ(find(row(kPicks), QStringLiteral("seeAllPill")), nullptr) << "a row without archive link";
     QQuickItem *pill = find(row(kAnimation), QStringLiteral("seeAllPill"));
     ASSERT_NE(pill, nullptr);
     ASSERT_TRUE(pill->isVisible());

@@ -54,6 +54,14 @@ FocusScope {
             width: ListView.view.width
             dims: (ListView.view.parent as TvHomeScreen).dims
             rowsAhead: (ListView.view.parent as TvHomeScreen).homeState.rowsAhead
+            // Until rows ahead are let, the list makes its entries downward from the first, so an entry
+            // being made, and not placed yet, starts where the one before it ends.
+            viewBottom: {
+                if (rowsAhead)
+                    return Infinity
+                const before = index > 0 ? ListView.view.itemAtIndex(index - 1) : null
+                return ListView.view.contentY + ListView.view.height - (before ? before.y + before.height : y)
+            }
             // Named by the other kinds: HomeEntryModel.Row reads as Qt Quick's Row to the compiler.
             sourceComponent: kind === HomeEntryModel.Hero ? heroEntry
                            : kind === HomeEntryModel.Promo ? promoEntry
@@ -87,6 +95,7 @@ FocusScope {
                     dims: parent ? (parent as HomeEntry).dims : TvHomeDimens.fromWidth(0, 1)
                     seeAllShown: parent ? (parent as HomeEntry).seeAll : false
                     cardsAhead: parent ? (parent as HomeEntry).rowsAhead : false
+                    viewBottom: parent ? (parent as HomeEntry).viewBottom : Infinity
                     onMenuRequested: homeState.openMenu()
                     onItemChosen: item => homeState.openItem(item)
                     onSeeAllChosen: homeState.openArchive(entry.index)
@@ -95,29 +104,30 @@ FocusScope {
         }
     }
 
-    Column {
-        objectName: "homeFailed"
-        visible: homeState.failed
+    // Made only for a failed load: its message's font would be one more to load on the way to the first
+    // rows.
+    Loader {
         anchors.centerIn: parent
         width: parent.width
-        spacing: Theme.spaceXl
+        active: homeState.failed
+        sourceComponent: Column {
+            objectName: "homeFailed"
+            spacing: Theme.spaceXl
 
-        Text {
-            objectName: "homeMessage"
-            width: parent.width
-            text: homeState.message
-            textFormat: Text.PlainText
-            color: Theme.white
-            font.family: Theme.fontFamily
-            font.pixelSize: Theme.fontTitleSmall
-            font.weight: Theme.weightMedium
-            horizontalAlignment: Text.AlignHCenter
-        }
+            Text {
+                objectName: "homeMessage"
+                width: parent.width
+                text: homeState.message
+                textFormat: Text.PlainText
+                color: Theme.white
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.fontTitleSmall
+                font.weight: Theme.weightMedium
+                horizontalAlignment: Text.AlignHCenter
+            }
 
-        Loader {
-            width: parent.width
-            active: homeState.failed
-            sourceComponent: HomeRetryButton {
+            HomeRetryButton {
+                width: parent.width
                 label: HomeTexts.retry
                 onPressed: homeState.load()
             }

@@ -18,6 +18,8 @@ Item {
     // Cards beyond the row's ends may be made; until then the wide form makes only the cards on the
     // screen, so the tab's first frame waits for no more than it shows.
     property bool cardsAhead: true
+    // The bottom of the tab's view, from the row's top: a wide list below it makes its cards later.
+    property real viewBottom: Infinity
 
     // Arrow-left on the first card of the TV form: the shell's menu.
     signal menuRequested()
@@ -34,6 +36,8 @@ Item {
         id: rowState
         view: row
         list: row.wide && (form.item as WideRowForm) ? (form.item as WideRowForm).list : null
+        cardsAhead: row.cardsAhead
+        viewBottom: row.viewBottom
     }
 
     Loader {

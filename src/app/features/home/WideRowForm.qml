@@ -84,12 +84,16 @@ Item {
                 implicitWidth: 14 * desk.s
                 implicitHeight: 1
             }
-            RailPill {
-                objectName: "seeAllPill"
-                visible: desk.seeAllShown
-                label: HomeTexts.seeAll
-                scaleFactor: desk.s
-                onClicked: desk.seeAllChosen()
+            // Made only for a row that has one: its Persian label is the costliest text of the header.
+            Loader {
+                active: desk.seeAllShown
+                visible: active
+                sourceComponent: RailPill {
+                    objectName: "seeAllPill"
+                    label: HomeTexts.seeAll
+                    scaleFactor: desk.s
+                    onClicked: desk.seeAllChosen()
+                }
             }
         }
 
@@ -108,7 +112,7 @@ Item {
             spacing: desk.gap
             keyNavigationEnabled: false
             boundsBehavior: Flickable.StopAtBounds
-            model: desk.cards
+            model: desk.rowState && desk.rowState.cardsShown ? desk.cards : null
             // Qt's default ahead of the first frame, none in it.
             cacheBuffer: desk.cardsAhead ? 320 : 0
             onContentXChanged: if (desk.rowState) desk.rowState.syncArrows()
