@@ -45,6 +45,26 @@ Rectangle {
     EXPECT_TRUE(near(shot.pixel(298, 98), 0xFF000000, 0));
 }
 
+// A row of boxes drawn by one shape: the boxes share its width, the gaps between them and the cut
+// corners stay black, and the band runs on across the row as across shapes side by side.
+TEST_F(HomePicturesScene, ARowOfBoxesLeavesItsGapsEmpty)
+{
+    ASSERT_NO_FATAL_FAILURE(load(R"(
+Rectangle {
+    width: 320; height: 100; color: "black"
+    ShimmerShape { width: 320; height: 100; count: 3; spacing: 10; radius: 8; phase: 0.5 }
+})"));
+    window.setColor(Qt::black);
+    const QImage shot = window.grabWindow().scaled(window.size());
+    // Boxes of 100 at 0, 110 and 220.
+    for (const int gap : {105, 215})
+        EXPECT_TRUE(near(shot.pixel(gap, 50), 0xFF000000, 0)) << "gap at " << gap << ": " << std::hex << shot.pixel(gap, 50);
+    for (const int inside : {10, 310})
+        EXPECT_TRUE(near(shot.pixel(inside, 50), kBase)) << "box at " << inside << ": " << std::hex << shot.pixel(inside, 50);
+    EXPECT_TRUE(near(shot.pixel(160, 50), kHighlight)) << "the band's middle, in the middle box: " << std::hex << shot.pixel(160, 50);
+    EXPECT_TRUE(near(shot.pixel(111, 1), 0xFF000000, 0)) << "the middle box's corner is cut round";
+}
+
 // Placeholders that sweep follow the window's one sweep in step, which runs while any of them shows; a
 // shape given its phase keeps it.
 TEST_F(HomePicturesScene, SweepingShapesMoveInStepWhileOneShows)

@@ -219,7 +219,8 @@ TEST_F(HomeViewTest, TheSkeletonShowsTwoRowsOfEightWhileThePageLoads)
     int blocks = 0;
     std::function<void(QQuickItem *)> count = [&](QQuickItem *at) {
         rows += at->objectName() == QLatin1String("skeletonRow");
-        blocks += at->objectName() == QLatin1String("skeletonBlock");
+        if (at->objectName() == QLatin1String("skeletonBlocks"))
+            blocks += at->property("count").toInt();
         for (QQuickItem *child : at->childItems())
             count(child);
     };

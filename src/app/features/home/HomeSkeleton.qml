@@ -53,22 +53,18 @@ Item {
                     height: skeleton.dims.posterHeight + 42
                     clip: true
 
-                    Row {
+                    // The row's eight blocks as one shape.
+                    ShimmerShape {
+                        objectName: "skeletonBlocks"
                         anchors.left: parent.left
                         anchors.leftMargin: skeleton.inset
+                        width: count * skeleton.dims.posterWidth + (count - 1) * spacing
+                        height: skeleton.dims.posterHeight
+                        count: 8
                         spacing: Theme.spaceM
-
-                        Repeater {
-                            model: 8
-                            ShimmerShape {
-                                objectName: "skeletonBlock"
-                                width: skeleton.dims.posterWidth
-                                height: skeleton.dims.posterHeight
-                                radius: Theme.radiusMedium
-                                area: skeleton
-                                sweeping: true
-                            }
-                        }
+                        radius: Theme.radiusMedium
+                        area: skeleton
+                        sweeping: true
                     }
                 }
             }

@@ -112,32 +112,38 @@ Item {
             spacing: desk.gap
             keyNavigationEnabled: false
             boundsBehavior: Flickable.StopAtBounds
-            model: desk.rowState && desk.rowState.cardsShown ? desk.cards : null
+            model: desk.cards
+            // The cards come with their delegate: setting it costs the list less than a new model.
+            delegate: desk.rowState && desk.rowState.cardsShown ? cardDelegate : null
             // Qt's default ahead of the first frame, none in it.
             cacheBuffer: desk.cardsAhead ? 320 : 0
             onContentXChanged: if (desk.rowState) desk.rowState.syncArrows()
             onContentWidthChanged: if (desk.rowState) desk.rowState.listLaidOut()
             onWidthChanged: if (desk.rowState) desk.rowState.listLaidOut()
+        }
+    }
 
-            delegate: TvPosterCard {
-                id: card
-                required property int index
-                required item
-                objectName: "rowCard" + index
-                cardWidth: (ListView.view.parent.parent as WideRowForm).cardWidth
-                imageHeight: (ListView.view.parent.parent as WideRowForm).imageHeight
-                scaled: true
-                scaleFactor: (ListView.view.parent.parent as WideRowForm).s
-                showTitle: (ListView.view.parent.parent as WideRowForm).landscape
-                titleSize: (ListView.view.parent.parent as WideRowForm).cardTitleSize
-                compact: false
-                selected: false
-                useBackdrop: (ListView.view.parent.parent as WideRowForm).landscape
-                rightToLeft: (ListView.view.parent.parent as WideRowForm).mirrored
-                autofocus: false
-                leftEdgeHandler: null
-                selectHandler: () => desk.itemChosen(card.item)
-            }
+    Component {
+        id: cardDelegate
+
+        TvPosterCard {
+            id: card
+            required property int index
+            required item
+            objectName: "rowCard" + index
+            cardWidth: (ListView.view.parent.parent as WideRowForm).cardWidth
+            imageHeight: (ListView.view.parent.parent as WideRowForm).imageHeight
+            scaled: true
+            scaleFactor: (ListView.view.parent.parent as WideRowForm).s
+            showTitle: (ListView.view.parent.parent as WideRowForm).landscape
+            titleSize: (ListView.view.parent.parent as WideRowForm).cardTitleSize
+            compact: false
+            selected: false
+            useBackdrop: (ListView.view.parent.parent as WideRowForm).landscape
+            rightToLeft: (ListView.view.parent.parent as WideRowForm).mirrored
+            autofocus: false
+            leftEdgeHandler: null
+            selectHandler: () => desk.itemChosen(card.item)
         }
     }
 }

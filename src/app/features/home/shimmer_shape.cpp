@@ -69,6 +69,25 @@ void ShimmerShape::setRadius(double radius)
     update();
 }
 
+void ShimmerShape::setCount(int count)
+{
+    count = std::max(count, 1);
+    if (m_count == count)
+        return;
+    m_count = count;
+    emit countChanged();
+    update();
+}
+
+void ShimmerShape::setSpacing(double spacing)
+{
+    if (m_spacing == spacing)
+        return;
+    m_spacing = spacing;
+    emit spacingChanged();
+    update();
+}
+
 void ShimmerShape::setArea(QQuickItem *area)
 {
     if (m_area == area)
@@ -166,19 +185,34 @@ public:
         setMaterial(&m_material);
     }
 
-    // A convex polygon drawn as one strip: first, second, last, third, second to last, ...
-    void set(const QList<QPointF> &points, const QLineF &band, QPointF origin)
+    // Convex polygons, the outline shifted by each of `shifts`, drawn as one strip: each polygon first,
+    // second, last, third, second to last, ...; between two, its last and the next one's first point
+    // repeated, which draws nothing.
+    void set(const QList<QPointF> &points, const QList<QPointF> &shifts, const QLineF &band, QPointF origin)
     {
-        if (m_geometry.vertexCount() != points.size())
-            m_geometry.allocate(int(points.size()));
+        const qsizetype perBox = points.size();
+        const qsizetype total = perBox * shifts.size() + 2 * (shifts.size() - 1);
+        if (m_geometry.vertexCount() != total)
+            m_geometry.allocate(int(total));
         QSGGeometry::TexturedPoint2D *vertices = m_geometry.vertexDataAsTexturedPoint2D();
-        qsizetype low = 0;
-        qsizetype high = points.size() - 1;
-        for (qsizetype index = 0; index < points.size(); ++index) {
-            const QPointF &point = points[(index % 2 == 0) ? low++ : high--];
+        qsizetype at = 0;
+        const auto put = [&](QPointF point) {
             // Past either end the texture's clamped edge gives the base colour, as the padded gradient.
             const double u = ShimmerShape::along(band, point + origin);
-            vertices[index].set(float(point.x()), float(point.y()), float(u), 0.5f);
+            vertices[at++].set(float(point.x()), float(point.y()), float(u), 0.5f);
+        };
+        for (const QPointF &shift : shifts) {
+            qsizetype low = 0;
+            qsizetype high = perBox - 1;
+            for (qsizetype index = 0; index < perBox; ++index) {
+                const QPointF point = points[(index % 2 == 0) ? low++ : high--] + shift;
+                if (index == 0 && at > 0) {
+                    vertices[at] = vertices[at - 1];
+                    ++at;
+                    put(point);
+                }
+                put(point);
+            }
         }
         markDirty(DirtyGeometry);
     }
@@ -203,7 +237,13 @@ QSGNode *ShimmerShape::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
         node = new ShimmerNode(window()->createTextureFromImage(strip));
     }
     const QQuickItem *area = m_area ? m_area.data() : this;
-    node->set(outline(size(), m_radius), bandLine(area->size(), m_phase), mapToItem(area, QPointF(0, 0)));
+    const double boxWidth = std::max(0.0, (width() - (m_count - 1) * m_spacing) / m_count);
+    QList<QPointF> shifts;
+    shifts.reserve(m_count);
+    for (int box = 0; box < m_count; ++box)
+        shifts.append(QPointF(box * (boxWidth + m_spacing), 0));
+    node->set(outline(QSizeF(boxWidth, height()), m_radius), shifts, bandLine(area->size(), m_phase),
+              mapToItem(area, QPointF(0, 0)));
     return node;
 }
 

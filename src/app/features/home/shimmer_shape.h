@@ -21,6 +21,10 @@ class ShimmerShape : public QQuickItem {
     // The phase follows the window's one sweep (ShimmerSweep) while the shape is visible, in step with
     // every other sweeping shape: no animation of its own is needed.
     Q_PROPERTY(bool sweeping READ sweeping WRITE setSweeping NOTIFY sweepingChanged)
+    // How many boxes share the shape's width, side by side and `spacing` apart: a row of placeholders
+    // as one item.
+    Q_PROPERTY(int count READ count WRITE setCount NOTIFY countChanged)
+    Q_PROPERTY(double spacing READ spacing WRITE setSpacing NOTIFY spacingChanged)
 
 public:
     explicit ShimmerShape(QQuickItem *parent = nullptr);
@@ -33,6 +37,10 @@ public:
     void setPhase(double phase);
     [[nodiscard]] bool sweeping() const { return m_sweeping; }
     void setSweeping(bool sweeping);
+    [[nodiscard]] int count() const { return m_count; }
+    void setCount(int count);
+    [[nodiscard]] double spacing() const { return m_spacing; }
+    void setSpacing(double spacing);
     // From the sweep this shape has joined.
     void followSweep(double phase) { setPhase(phase); }
 
@@ -59,6 +67,8 @@ signals:
     void areaChanged();
     void phaseChanged();
     void sweepingChanged();
+    void countChanged();
+    void spacingChanged();
 
 private:
     // Joins the window's sweep while sweeping and visible in a window, leaves it otherwise.
@@ -68,6 +78,8 @@ private:
     QPointer<QObject> m_sweep;
     double m_radius = 0;
     double m_phase = 0;
+    double m_spacing = 0;
+    int m_count = 1;
     bool m_sweeping = false;
 };
 
