@@ -173,6 +173,38 @@ INSTANTIATE_TEST_SUITE_P(
                  RoundedNetworkPicture::Ready, false, true}),
     [](const auto &info) { return std::string(info.param.name); });
 
+// A view filled just after the wait began, as a page whose rows its next frame makes: the first look
+// finds no picture, and the one made after it holds the work all the same.
+TEST_F(PictureScene, APictureMadeAfterTheFirstLookHoldsTheWork)
+{
+    service.put(QStringLiteral("late.png"), pngOf({40, 60}));
+    service.addRules(R"({"path": "/media/images/late.png", "action": "delay", "delay_ms": 300})");
+    ASSERT_NO_FATAL_FAILURE(loadRoot("import QtQuick\nItem { width: 300; height: 300 }"));
+    int runs = 0;
+    RoundedNetworkPicture *late = nullptr;
+    RoundedNetworkPicture::Status lateAtRun = RoundedNetworkPicture::Loading;
+    afterShownPictures(root.get(), [&] {
+        ++runs;
+        lateAtRun = late ? late->status() : RoundedNetworkPicture::Loading;
+    }, kEndlessPatienceMs);
+    QSignalSpy shown(&window, &QQuickWindow::frameSwapped);
+    window.update();
+    ASSERT_TRUE(shown.wait(20000));
+    QCoreApplication::processEvents();
+
+    QQmlComponent made(&engine);
+    made.setData("import Tessaro\nRoundedNetworkPicture { width: 60; height: 90 }", QUrl(QStringLiteral("qrc:/tests/Late.qml")));
+    late = qobject_cast<RoundedNetworkPicture *>(made.create());
+    ASSERT_NE(late, nullptr) << made.errorString().toStdString();
+    late->setParent(root.get());
+    late->setParentItem(root.get());
+    late->setUrl(service.urlOf(QStringLiteral("late.png")));
+    ASSERT_EQ(late->status(), RoundedNetworkPicture::Loading);
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return runs > 0; }, 20000));
+    EXPECT_EQ(lateAtRun, RoundedNetworkPicture::Ready) << "ran before the picture made after the first look came";
+}
+
 // A picture given a fade: hidden until it comes, then fading in on the window's clock; shown pictures
 // are awaited until the fade has ended. One without a fade keeps its opacity throughout.
 class PictureFadeTest : public PictureScene {

@@ -81,7 +81,7 @@ private:
                 if (self)
                     afterNextFrameShown(self->m_root, [self] {
                         if (self)
-                            self->finish();
+                            self->lastLook();
                     });
             });
             return;
@@ -93,6 +93,21 @@ private:
                            Qt::QueuedConnection);
         m_fade = connect(next, &QQuickItem::opacityChanged, this, &ShownPicturesWait::check, Qt::QueuedConnection);
         m_gone = connect(next, &QObject::destroyed, this, &ShownPicturesWait::check, Qt::QueuedConnection);
+    }
+
+    // A view filled just after the wait began (a page whose rows its next frame made) has its
+    // pictures only in the frames since the first look: the work waits for those too.
+    void lastLook()
+    {
+        QQuickWindow *window = m_root->window();
+        QList<RoundedNetworkPicture *> loading;
+        if (window)
+            collectLoading(m_root, QRectF(0, 0, window->width(), window->height()), loading);
+        if (loading.isEmpty()) {
+            finish();
+            return;
+        }
+        check();
     }
 
     void finish()
