@@ -107,6 +107,8 @@ private:
             finish();
             return;
         }
+        for (RoundedNetworkPicture *picture : loading)
+            m_coming.append(picture);
         check();
     }
 
