@@ -1,9 +1,9 @@
 import QtQuick
 import Tessaro
 
-// One entry of the home tab's list: the entry's roles, the tab's metrics and whether the rows may
-// make cards beyond the screen and where the view ends, for the view the tab loads into it. That view reaches them through its
-// parent, cast to this type.
+// One entry of the home tab's list: the entry's roles, the tab's metrics, whether the rows may make
+// cards beyond the screen and where the view ends, for the view the tab loads into it. That view
+// reaches them through its parent, cast to this type.
 Loader {
     required property int index
     required property int kind
