@@ -12,6 +12,7 @@
 #include "platform/linux/mpv_engine_player.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -236,6 +237,49 @@ INSTANTIATE_TEST_SUITE_P(
         BadStreamCase{"NotFound", R"({"action": "respond", "status": 404, "body_text": "not here"})", "فایل ویدئو روی سرور پخش پیدا نشد (404)."},
         BadStreamCase{"Unavailable", R"({"action": "respond", "status": 503, "body_text": "busy"})", "سرور پخش موقتاً پاسخگو نیست (503)."}),
     [](const auto &info) { return std::string(info.param.name); });
+
+// A host that closes every reply after 30 % of its bytes, as CDNs and proxies may: the engine asks
+// for the rest where the reply ended, and the film plays to its end without an error.
+TEST_F(PlayerOnEngineTest, AHostThatEndsEveryReplyEarlyStillPlaysTheFilm)
+{
+    const qint64 size = QFileInfo(media.filePath(QStringLiteral("long.mp4"))).size();
+    server->scripts().add(Json{{"path", "/media/long.mp4"}, {"action", "cut"}, {"bytes", size * 3 / 10}});
+    auto state = makeState(film(served("long.mp4")), QString());
+    state->setRate(4.0);
+    QStringList shownErrors;
+    QObject::connect(state.get(), &TvPlayerScreenState::changed, state.get(), [&] {
+        if (!state->errorText().isEmpty() && !shownErrors.contains(state->errorText()))
+            shownErrors << state->errorText();
+    });
+    state->start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return state->position() >= 25.0 || !shownErrors.isEmpty(); }, 30000)) << state->position();
+    EXPECT_TRUE(shownErrors.isEmpty()) << shownErrors.join(u'\n').toStdString();
+    // Each reply gave at most 30 % of the file.
+    EXPECT_GE(requests(QStringLiteral("/media/long.mp4")).size(), 4u);
+}
+
+// A host that goes silent in the middle of the film and then sends on: the player waits with its
+// spinner and plays on by itself, on the same connection, without an error.
+TEST_F(PlayerOnEngineTest, AStallThatEndsPlaysOnByItself)
+{
+    const QString film = media.filePath(QStringLiteral("stream.mp4"));
+    ASSERT_TRUE(QFile::copy(qEnvironmentVariable("TESSARO_TEST_MEDIA") + QStringLiteral("/stream.mp4"), film));
+    const qint64 size = QFileInfo(film).size();
+    server->scripts().add(Json{{"path", "/media/stream.mp4"}, {"action", "hold"}, {"bytes", size * 3 / 10}, {"resume_ms", 4000}});
+    auto state = makeState(this->film(served("stream.mp4")), QString());
+    state->setRate(4.0);
+    bool waited = false;
+    QObject::connect(state.get(), &TvPlayerScreenState::changed, state.get(), [&] { waited = waited || (state->buffering() && state->position() > 1.0); });
+    state->start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return waited || !state->errorText().isEmpty(); }, 20000)) << state->position();
+    // About a third of the film came before the silence.
+    EXPECT_GT(state->position(), 3.0);
+    EXPECT_LT(state->position(), 15.0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return state->position() >= 25.0 || !state->errorText().isEmpty(); }, 30000)) << state->position();
+    EXPECT_TRUE(state->errorText().isEmpty()) << state->errorText().toStdString();
+    EXPECT_FALSE(state->buffering());
+    EXPECT_EQ(requests(QStringLiteral("/media/stream.mp4")).size(), 1u);
+}
 
 // Whether a socket of this machine with that local port is still connected (/proc/net/tcp, state 01).
 bool connectedFrom(quint16 port)

@@ -127,11 +127,12 @@ void FakeServer::act(const IncomingRequest &request, const std::optional<ScriptS
     const qint64 bytesPerSecond = step ? step->bytesPerSecond : 0;
     // A file part streams only in the usual answer; the faults write from memory what they send of it.
     if (reply.file && action != ScriptAction::Delay) {
-        const bool cutShort = action == ScriptAction::Cut || action == ScriptAction::Hold;
+        const bool cutShort = action == ScriptAction::Cut || (action == ScriptAction::Hold && !step->resumeMs);
         reply.body = readFilePart(*reply.file, cutShort ? cutBytes : reply.file->length);
         reply.file.reset();
     }
-    auto finish = [this, action, reply, head, cutBytes, bytesPerSecond, responder, socket, method = request.method,
+    const std::optional<qint64> resumeMs = step ? step->resumeMs : std::nullopt;
+    auto finish = [this, action, reply, head, cutBytes, resumeMs, bytesPerSecond, responder, socket, method = request.method,
                    path = request.path] {
         if (!socket)
             return;
@@ -155,7 +156,13 @@ void FakeServer::act(const IncomingRequest &request, const std::optional<ScriptS
             break;
         case ScriptAction::Hold:
             writeReply(*responder, reply, head, cutBytes);
-            stall(responder, socket);
+            if (head || !resumeMs) {
+                stall(responder, socket);
+                break;
+            }
+            // The responder lives as long as the body is still on its way, as for a throttle.
+            QTimer::singleShot(std::chrono::milliseconds(*resumeMs), Qt::PreciseTimer, socket.data(),
+                               [socket, responder, rest = reply.body.mid(cutBytes)] { socket->write(rest); });
             break;
         case ScriptAction::Throttle:
             if (head)

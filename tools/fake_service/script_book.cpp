@@ -53,6 +53,11 @@ ScriptBook::Rule ScriptBook::parse(const Json &entry, const QString &what)
             throw FixtureError(QStringLiteral("%1: a cut or hold needs \"bytes\"").arg(what).toStdString());
         rule.step.cutBytes = nonNegativeInt(entry, "bytes", 0, what);
     }
+    if (entry.contains("resume_ms")) {
+        if (rule.step.action != ScriptAction::Hold)
+            throw FixtureError(QStringLiteral("%1: only a hold takes \"resume_ms\"").arg(what).toStdString());
+        rule.step.resumeMs = nonNegativeInt(entry, "resume_ms", 0, what);
+    }
     if (rule.step.action == ScriptAction::Throttle) {
         rule.step.bytesPerSecond = nonNegativeInt(entry, "bytes_per_second", 0, what);
         if (rule.step.bytesPerSecond < 1)

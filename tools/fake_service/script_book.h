@@ -14,7 +14,8 @@ enum class ScriptAction {
     Stall,   // accept and never answer
     Drop,    // close the connection without a reply
     Cut,     // send the usual answer's headers and only its first `bytes` bytes, then close
-    Hold,    // send the usual answer's headers and only its first `bytes` bytes, then keep the connection silent
+    Hold,    // send the usual answer's headers and only its first `bytes` bytes, then keep the connection
+             // silent, for good or for `resume_ms` before the rest
     Throttle, // send the usual answer at `bytes_per_second`
 };
 
@@ -30,6 +31,7 @@ struct ScriptStep
     ScriptAction action = ScriptAction::Delay;
     qint64 delayMs = 0;  // waited before any action
     qint64 cutBytes = 0; // for Cut and Hold
+    std::optional<qint64> resumeMs; // for Hold: the silence ends after it
     qint64 bytesPerSecond = 0; // for Throttle
     RangeTamper range = RangeTamper::None;
     qint64 shiftBytes = 0;

@@ -83,6 +83,13 @@ QString applyNoEngineScripts(const MpvHandle &handle)
 
 QString applyEveryEngineOptions(const MpvHandle &handle)
 {
+    // The video item's render context takes the output over while a file plays, and the engine
+    // then reads the video again from a little before the position. When it had read the file to
+    // its end, a decoder that asks for data before that read starts leaves the reading off for good:
+    // a black picture at 00:00 that only a seek ends. Asking again at the end keeps the reading on.
+    static constexpr std::pair<const char *, const char *> demuxer[] = {{"demuxer-force-retry-on-eof", "yes"}};
+    if (QString error = setKnownStartOptions(handle, demuxer); !error.isEmpty())
+        return error;
     if (QString error = applyPeerVerification(handle); !error.isEmpty())
         return error;
     if (QString error = applyNoEngineScripts(handle); !error.isEmpty())

@@ -59,10 +59,13 @@ QString applyPlayerOptions(const MpvHandle &handle)
 bool isPlayerErrorReport(const QByteArray &prefix, const QByteArray &level, const QString &trimmedText)
 {
     if (prefix == "ffmpeg") {
-        const bool fromHttp = trimmedText.startsWith(QLatin1String("http:")) || trimmedText.startsWith(QLatin1String("https:"));
+        // Of the HTTP client's lines only the server's status counts: its other errors (a reply that
+        // ends early) come before a reconnect that plays on.
+        const bool httpStatus = (trimmedText.startsWith(QLatin1String("http:")) || trimmedText.startsWith(QLatin1String("https:")))
+            && trimmedText.section(u':', 1).startsWith(QLatin1String(" HTTP error "));
         if (level == "warn")
-            return fromHttp && trimmedText.section(u':', 1).startsWith(QLatin1String(" HTTP error "));
-        return level == "error" && (fromHttp || trimmedText.startsWith(QLatin1String("tcp:")));
+            return httpStatus;
+        return level == "error" && (httpStatus || trimmedText.startsWith(QLatin1String("tcp:")));
     }
     if (level != "error")
         return false;

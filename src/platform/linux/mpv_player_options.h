@@ -24,8 +24,8 @@ inline constexpr const char *kPlayerDemuxerOptions =
 [[nodiscard]] QString applyPlayerOptions(const MpvHandle &handle);
 
 // Whether an engine log line is an error report of the player: level "error" from the file, decoder,
-// player and stream modules, and the demuxer library's lines about the TCP connection and the HTTP
-// exchange, with the server's status, which that library gives as a warning before the open fails.
+// player and stream modules, and the demuxer library's lines about the TCP connection and the
+// server's HTTP status, which that library gives as a warning before the open fails.
 [[nodiscard]] bool isPlayerErrorReport(const QByteArray &prefix, const QByteArray &level, const QString &trimmedText);
 
 } // namespace tessaro::platform

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QJsonArray>
@@ -297,6 +298,21 @@ TEST_F(FakeServiceTest, ScriptedFaultsReachTheClientAsNetworkErrors)
     }
     ASSERT_EQ(control(QStringLiteral("/__control/reset")).status, 200);
     EXPECT_EQ(get(QStringLiteral("/wp-json/site/v1/route/homePage")).status, 200);
+}
+
+// A hold that ends: the client waits through the silence and gets the whole body on the same connection.
+TEST_F(FakeServiceTest, AHoldWithAResumeSendsTheRestAfterTheSilence)
+{
+    const QByteArray whole = get(QStringLiteral("/media/clip.mp4")).body;
+    ASSERT_EQ(whole.size(), 1000);
+    ASSERT_EQ(script(R"({"path": "/media/clip.mp4", "action": "hold", "bytes": 300, "resume_ms": 400})").status, 200);
+    QElapsedTimer clock;
+    clock.start();
+    const Fetched fetched = get(QStringLiteral("/media/clip.mp4"), {.transferTimeoutMs = 5000});
+    EXPECT_GE(clock.elapsed(), 400);
+    EXPECT_EQ(fetched.status, 200);
+    EXPECT_TRUE(fetched.body == whole) << fetched.body.size() << " bytes of " << whole.size();
+    EXPECT_EQ(script(R"({"path": "/media/clip.mp4", "action": "cut", "bytes": 10, "resume_ms": 400})").status, 400);
 }
 
 TEST_F(FakeServiceTest, BadScriptIsRefusedWhole)

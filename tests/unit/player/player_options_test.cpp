@@ -27,7 +27,11 @@ TEST(PlayerErrorReports, OnlyErrorsOfThePlayersModulesCount)
         {"stream", "error", "Failed to open http://h/x", true},
         {"ffmpeg", "error", "tcp: Connection refused", true},
         {"ffmpeg", "error", "http: HTTP error 403 Forbidden", true},
-        {"ffmpeg", "error", "https: Stream ends prematurely", true},
+        {"ffmpeg", "error", "https: HTTP error 404 Not Found", true},
+        // A reply the host ended early: the engine reconnects and plays on.
+        {"ffmpeg", "error", "https: Stream ends prematurely at 1000, should be 3000", false},
+        {"ffmpeg", "error", "http: Stream ends prematurely at 1000, should be 3000", false},
+        {"ffmpeg", "error", "http: Failed to reconnect at 1000.", false},
         // The status comes as a warning, before the open fails.
         {"ffmpeg", "warn", "http: HTTP error 404 Not Found", true},
         {"ffmpeg", "warn", "https: HTTP error 503 Service Unavailable", true},
