@@ -14,6 +14,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -77,8 +78,9 @@ class BusyMachine {
 public:
     BusyMachine()
     {
-        const unsigned count = std::max(2u, std::thread::hardware_concurrency());
-        for (unsigned index = 0; index < count; ++index) {
+        // The cores this process may run on.
+        const int count = std::max(2, QThread::idealThreadCount());
+        for (int index = 0; index < count; ++index) {
             m_threads.emplace_back([this] {
                 while (!m_stop.load(std::memory_order_relaxed)) {
                 }
