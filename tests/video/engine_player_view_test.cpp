@@ -3,7 +3,6 @@
 #include "platform/linux/mpv_engine_player.h"
 
 #include <QImage>
-#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -24,18 +23,6 @@ using namespace tessaro::videotest;
 
 constexpr QRgb kBackground = 0xFF808080;
 
-bool isOneColour(const QImage &picture)
-{
-    const QRgb first = picture.pixel(0, 0);
-    for (int y = 0; y < picture.height(); ++y) {
-        for (int x = 0; x < picture.width(); ++x) {
-            if (picture.pixel(x, y) != first)
-                return false;
-        }
-    }
-    return true;
-}
-
 // The film player drawn by the video item of Tessaro.Platform, as the player's view shows it.
 class EnginePlayerViewTest : public ::testing::Test {
 protected:
@@ -51,12 +38,8 @@ protected:
         window.resize(320, 180);
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        QQmlComponent component(&qml);
-        component.setData("import Tessaro.Platform\nVideoItem {}\n", QUrl(QStringLiteral("qrc:/video-test/Video.qml")));
-        item.reset(qobject_cast<QQuickItem *>(component.create()));
-        ASSERT_NE(item, nullptr) << component.errorString().toStdString();
-        item->setParentItem(window.contentItem());
-        item->setSize(window.size());
+        item = videoItemIn(qml, window);
+        ASSERT_NE(item, nullptr);
         item->setProperty("source", QVariant::fromValue(player->videoSource()));
     }
 

@@ -9,7 +9,6 @@
 
 #include <QCoroTimer>
 #include <QImage>
-#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -61,18 +60,6 @@ const char *nameOf(SwitchAt moment)
 
 constexpr SwitchAt kMoments[] = {SwitchAt::Opened, SwitchAt::Loaded, SwitchAt::WholeFileRead, SwitchAt::FirstPicture};
 
-bool isOneColour(const QImage &picture)
-{
-    const QRgb first = picture.pixel(0, 0);
-    for (int y = 0; y < picture.height(); ++y) {
-        for (int x = 0; x < picture.width(); ++x) {
-            if (picture.pixel(x, y) != first)
-                return false;
-        }
-    }
-    return true;
-}
-
 // Keeps every core busy while it lives.
 class BusyMachine {
 public:
@@ -123,12 +110,8 @@ protected:
         window.resize(160, 90);
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        QQmlComponent component(&qml);
-        component.setData("import Tessaro.Platform\nVideoItem {}\n", QUrl(QStringLiteral("qrc:/video-test/Video.qml")));
-        item.reset(qobject_cast<QQuickItem *>(component.create()));
-        ASSERT_NE(item, nullptr) << component.errorString().toStdString();
-        item->setParentItem(window.contentItem());
-        item->setSize(window.size());
+        item = videoItemIn(qml, window);
+        ASSERT_NE(item, nullptr);
     }
 
     // One start, its output switched at the moment given; empty when the picture moved on, else what

@@ -5,7 +5,6 @@
 #include <QImage>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
-#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -39,17 +38,6 @@ qsizetype coloursInRow(const QImage &picture, double fraction)
         colours.insert((qRed(pixel) >> 4) << 8 | (qGreen(pixel) >> 4) << 4 | qBlue(pixel) >> 4);
     }
     return colours.size();
-}
-
-bool isOneColour(const QImage &picture, QRgb colour)
-{
-    for (int y = 0; y < picture.height(); ++y) {
-        for (int x = 0; x < picture.width(); ++x) {
-            if (picture.pixel(x, y) != colour)
-                return false;
-        }
-    }
-    return true;
 }
 
 void expectUprightTestPicture(const QImage &picture)
@@ -91,15 +79,9 @@ protected:
 
     std::unique_ptr<QQuickItem> showItem(VideoController &drawn)
     {
-        QQmlComponent component(&qml);
-        component.setData("import Tessaro.Platform\nVideoItem {}\n", QUrl(QStringLiteral("qrc:/video-test/Video.qml")));
-        std::unique_ptr<QQuickItem> item(qobject_cast<QQuickItem *>(component.create()));
-        EXPECT_NE(item, nullptr) << component.errorString().toStdString();
-        if (item) {
-            item->setParentItem(window.contentItem());
-            item->setSize(window.size());
+        std::unique_ptr<QQuickItem> item = videoItemIn(qml, window);
+        if (item)
             item->setProperty("source", QVariant::fromValue(drawn.videoSource()));
-        }
         return item;
     }
 
@@ -112,7 +94,7 @@ protected:
         QImage picture;
         EXPECT_TRUE(waitUntil(drawn, [&] {
             picture = window.grabWindow();
-            return !isOneColour(picture, picture.pixel(0, 0));
+            return !isOneColour(picture);
         })) << "nothing drawn";
         return picture;
     }

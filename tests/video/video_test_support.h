@@ -10,6 +10,11 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QFile>
+#include <QImage>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QTimer>
 #include <QtCore/qtestsupport_core.h>
 
@@ -29,6 +34,38 @@ namespace tessaro::videotest {
 inline QString testClip()
 {
     return qEnvironmentVariable("TESSARO_TEST_MEDIA") + QStringLiteral("/clip.mp4");
+}
+
+// Whether every pixel of the picture has that colour, by default the colour of its first pixel.
+inline bool isOneColour(const QImage &picture, QRgb colour)
+{
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (picture.pixel(x, y) != colour)
+                return false;
+        }
+    }
+    return true;
+}
+
+inline bool isOneColour(const QImage &picture)
+{
+    return isOneColour(picture, picture.pixel(0, 0));
+}
+
+// A video item of Tessaro.Platform made from QML, filling the window's content; null, with the test
+// failed, when it cannot be made.
+inline std::unique_ptr<QQuickItem> videoItemIn(QQmlEngine &qml, QQuickWindow &window)
+{
+    QQmlComponent component(&qml);
+    component.setData("import Tessaro.Platform\nVideoItem {}\n", QUrl(QStringLiteral("qrc:/video-test/Video.qml")));
+    std::unique_ptr<QQuickItem> item(qobject_cast<QQuickItem *>(component.create()));
+    EXPECT_NE(item, nullptr) << component.errorString().toStdString();
+    if (item) {
+        item->setParentItem(window.contentItem());
+        item->setSize(window.size());
+    }
+    return item;
 }
 
 // What was done to one file since the last look, as inotify reports it.
