@@ -5,6 +5,7 @@
 // Tab on.
 #include "control_reach.h"
 #include "face_click_reach.h"
+#include "focus_walk_reach.h"
 #include "tile_click_reach.h"
 #include "text_box_reach.h"
 
@@ -16,6 +17,7 @@
 #include "core/models/catalog/media_item.h"
 #include "core/models/playback/player_stream.h"
 #include "core/theme/theme_tokens.h"
+#include "features/account/dashboard_tab.h"
 #include "features/charts/faq_result.h"
 #include "features/charts/pending_result.h"
 #include "features/shell/update_dialog_state.h"
@@ -193,6 +195,29 @@ public:
         return std::any_of(children.cbegin(), children.cend(), [](QQuickItem *child) { return loadingShown(child); });
     }
 
+    // Opens the case's route as a user does, in its window, and waits until its view has settled.
+    void openSettled(const ReachCase &c, QPointer<QObject> &shown, QPointer<QQuickItem> &tree)
+    {
+        const Route *route = RouteTable::standard().find(QString::fromLatin1(c.route));
+        ASSERT_NE(route, nullptr) << c.route;
+        if (c.signedIn)
+            signIn();
+        ASSERT_NO_FATAL_FAILURE(loadScene(GetParam().smallest ? kSmallestWindow : c.window));
+        ASSERT_NO_FATAL_FAILURE(c.open(*this));
+        QObject *view = nullptr;
+        ASSERT_TRUE(waitFor([&] { return (view = shownView(*route)) != nullptr; })) << "the route did not open";
+        shown = view;
+        tree = itemOf(view);
+        ASSERT_NE(tree, nullptr);
+        // Settled, and still so after a frame: some views start their load once shown.
+        for (int pass = 0; pass < 2; ++pass) {
+            ASSERT_TRUE(waitFor([&] { return !shown || !tree || ((!c.ready || c.ready(view)) && settled(view, tree, c.isLoadingView)); }))
+                << "the view did not settle";
+            ASSERT_TRUE(shown && tree) << "the view went before it settled";
+            renderFrame();
+        }
+    }
+
     QTemporaryDir dir;
     std::unique_ptr<fake::FakeServer> server;
     FakeVideoOutput video;
@@ -202,24 +227,9 @@ public:
 TEST_P(RouteReach, EveryControlTakesAPressAtItsCentre)
 {
     const ReachCase *c = &reachCases().at(GetParam().index);
-    const Route *route = RouteTable::standard().find(QString::fromLatin1(c->route));
-    ASSERT_NE(route, nullptr) << c->route;
-    if (c->signedIn)
-        signIn();
-    ASSERT_NO_FATAL_FAILURE(loadScene(GetParam().smallest ? kSmallestWindow : c->window));
-    ASSERT_NO_FATAL_FAILURE(c->open(*this));
-    QObject *view = nullptr;
-    ASSERT_TRUE(waitFor([&] { return (view = shownView(*route)) != nullptr; })) << "the route did not open";
-    const QPointer<QObject> shown(view);
-    const QPointer<QQuickItem> tree(itemOf(view));
-    ASSERT_NE(tree, nullptr);
-    // Settled, and still so after a frame: some views start their load once shown.
-    for (int pass = 0; pass < 2; ++pass) {
-        ASSERT_TRUE(waitFor([&] { return !shown || !tree || ((!c->ready || c->ready(view)) && settled(view, tree, c->isLoadingView)); }))
-            << "the view did not settle";
-        ASSERT_TRUE(shown && tree) << "the view went before it settled";
-        renderFrame();
-    }
+    QPointer<QObject> shown;
+    QPointer<QQuickItem> tree;
+    ASSERT_NO_FATAL_FAILURE(openSettled(*c, shown, tree));
 
     // With ROUTE_REACH_SHOTS=DIR each checked view is kept there as a picture, named as its test.
     if (const QString folder = qEnvironmentVariable("ROUTE_REACH_SHOTS"); !folder.isEmpty())
@@ -235,6 +245,18 @@ TEST_P(RouteReach, EveryControlTakesAPressAtItsCentre)
     EXPECT_TRUE(tileProblems.isEmpty()) << tileProblems.join(QLatin1Char('\n')).toStdString();
     const QStringList boxProblems = TextBoxReach{c->coveredOnPurpose}.problems(tree);
     EXPECT_TRUE(boxProblems.isEmpty()) << boxProblems.join(QLatin1Char('\n')).toStdString();
+}
+
+// Walked by keys alone, to the ends of its focus chain and of each arrow and back, the view always
+// shows what has the focus.
+TEST_P(RouteReach, EveryKeyLeavesTheFocusInSight)
+{
+    const ReachCase *c = &reachCases().at(GetParam().index);
+    QPointer<QObject> shown;
+    QPointer<QQuickItem> tree;
+    ASSERT_NO_FATAL_FAILURE(openSettled(*c, shown, tree));
+    const QStringList problems = FocusWalkReach{}.problems(tree);
+    EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
 }
 
 std::vector<ReachRun> reachRuns()
@@ -411,6 +433,25 @@ const std::vector<ReachCase> &reachCases()
         {.route = routes::kAccountTab,
          .open = [](R &t) { t.push(routes::kAccountTab, {{QStringLiteral("startInQr"), false}}); },
          .signedIn = false},
+        {.route = routes::kAccountTab,
+         .variant = "dashboard",
+         // Signed in: the dashboard's overview under its tab strip.
+         .open = [](R &t) { t.push(routes::kAccountTab, {{QStringLiteral("loggedIn"), true}}); },
+         .ready = [](QObject *view) { return RouteReach::named(qobject_cast<QQuickItem *>(view), "accountDashboard") != nullptr; }},
+        {.route = routes::kAccountTab,
+         .variant = "dashboardEdit",
+         // The dashboard's profile tab, its form under the strip.
+         .open = [](R &t) {
+             QQuickItem *page = t.push(routes::kAccountTab, {{QStringLiteral("loggedIn"), true}});
+             QQuickItem *dashboard = nullptr;
+             ASSERT_TRUE(R::waitFor([&] { return (dashboard = R::named(page, "accountDashboard")) != nullptr; }));
+             R::act(R::stateOf(dashboard, "dashboardState"), "selectTab", [] { return true; },
+                    Q_ARG(tessaro::dashboard_tab::Tab, tessaro::dashboard_tab::Tab::Edit));
+         },
+         .ready = [](QObject *view) {
+             auto *form = RouteReach::named(qobject_cast<QQuickItem *>(view), "accountProfileForm");
+             return form && form->isVisible();
+         }},
         {.route = routes::kPasswordResetDialog,
          .open = [](R &t) {
              QQuickItem *page = t.push(routes::kAccountTab, {{QStringLiteral("startInQr"), false}});

@@ -1,6 +1,7 @@
 #include "navigator.h"
 
 #include "core/debug/diagnostics_log.h"
+#include "core/tv/key_focus_in_view.h"
 
 #include <QCoroSignal>
 #include <QJSEngine>
@@ -79,6 +80,13 @@ void Navigator::setStack(QQuickItem *stack)
     if (stack) {
         connect(stack, SIGNAL(depthChanged()), this, SLOT(onStackChanged()));
         connect(stack, SIGNAL(currentItemChanged()), this, SLOT(onStackChanged()));
+        // Pages walked by keys keep their focus in view, in whichever window shows them.
+        const auto keepFocusInView = [stack] {
+            if (QQuickWindow *window = stack->window())
+                KeyFocusInView::install(*window);
+        };
+        connect(stack, &QQuickItem::windowChanged, this, keepFocusInView);
+        keepFocusInView();
     }
     emit stackChanged();
 }

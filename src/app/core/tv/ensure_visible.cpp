@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace tessaro {
 
@@ -47,6 +48,25 @@ double targetPosition(const QQuickItem *flickable, const Axis &axis, double view
     return std::clamp(start - (viewport - extent) * alignment, low, high);
 }
 
+// The content position nearest to the current one that shows [start, start + extent) with `margin`
+// around it, clamped; an extent larger than the viewport shows its reading start.
+double nearestShowingPosition(const QQuickItem *flickable, const Axis &axis, double viewport, double start, double extent,
+                              double margin, bool rightToLeft)
+{
+    const double current = numberProperty(flickable, axis.position);
+    const double before = start - margin;
+    const double after = start + extent + margin;
+    double wanted = current;
+    if (after - before > viewport)
+        wanted = rightToLeft ? after - viewport : before;
+    else if (before < current)
+        wanted = before;
+    else if (after > current + viewport)
+        wanted = after - viewport;
+    // The same clamp as an aligned target; an alignment of 0 leaves the wanted position as it is.
+    return targetPosition(flickable, axis, viewport, wanted, 0, 0, rightToLeft);
+}
+
 void animateTo(QQuickItem *flickable, const char *property, double target, int durationMs)
 {
     for (auto *running : flickable->findChildren<QPropertyAnimation *>(QString::fromLatin1(kAnimationName),
@@ -70,7 +90,12 @@ void animateTo(QQuickItem *flickable, const char *property, double target, int d
 
 } // namespace
 
-void ensureVisible(QQuickItem *item, double alignment, int durationMs)
+namespace {
+
+// Moves each interactive Flickable around `item`, innermost first, to the position `target` answers
+// for the item's rectangle in its content, as the inner moves will have left it.
+template <class Target>
+void scrollAround(QQuickItem *item, int durationMs, const Target &target)
 {
     if (!item)
         return;
@@ -83,20 +108,35 @@ void ensureVisible(QQuickItem *item, double alignment, int durationMs)
         auto *content = ancestor->property("contentItem").value<QQuickItem *>();
         if (!content)
             continue;
-        const QRectF rect = item->mapRectToItem(content, item->boundingRect()).translated(pendingShift);
-
-        const double viewportWidth = ancestor->width();
-        // A right-to-left list rests with its content at the right edge.
-        const bool rightToLeft = isRightToLeft(ancestor);
-        const double horizontalAlignment = rightToLeft ? 1 - alignment : alignment;
-        const double x = targetPosition(ancestor, kHorizontal, viewportWidth, rect.x(), rect.width(),
-                                        horizontalAlignment, rightToLeft);
-        const double y = targetPosition(ancestor, kVertical, ancestor->height(), rect.y(), rect.height(), alignment,
-                                        false);
+        // The item's own box: a text box's bounding rectangle is only its text.
+        const QRectF rect = item->mapRectToItem(content, QRectF(0, 0, item->width(), item->height())).translated(pendingShift);
+        const auto [x, y] = target(ancestor, rect);
         pendingShift -= QPointF(x - numberProperty(ancestor, kHorizontal.position), y - numberProperty(ancestor, kVertical.position));
         animateTo(ancestor, kHorizontal.position, x, durationMs);
         animateTo(ancestor, kVertical.position, y, durationMs);
     }
+}
+
+} // namespace
+
+void ensureVisible(QQuickItem *item, double alignment, int durationMs)
+{
+    scrollAround(item, durationMs, [alignment](const QQuickItem *flickable, const QRectF &rect) {
+        // A right-to-left list rests with its content at the right edge.
+        const bool rightToLeft = isRightToLeft(flickable);
+        const double horizontalAlignment = rightToLeft ? 1 - alignment : alignment;
+        return std::pair{targetPosition(flickable, kHorizontal, flickable->width(), rect.x(), rect.width(), horizontalAlignment, rightToLeft),
+                         targetPosition(flickable, kVertical, flickable->height(), rect.y(), rect.height(), alignment, false)};
+    });
+}
+
+void bringIntoView(QQuickItem *item, double margin, int durationMs)
+{
+    scrollAround(item, durationMs, [margin](const QQuickItem *flickable, const QRectF &rect) {
+        const bool rightToLeft = isRightToLeft(flickable);
+        return std::pair{nearestShowingPosition(flickable, kHorizontal, flickable->width(), rect.x(), rect.width(), margin, rightToLeft),
+                         nearestShowingPosition(flickable, kVertical, flickable->height(), rect.y(), rect.height(), margin, false)};
+    });
 }
 
 } // namespace tessaro

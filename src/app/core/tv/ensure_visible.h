@@ -11,4 +11,9 @@ namespace tessaro {
 // function started on it before.
 void ensureVisible(QQuickItem *item, double alignment, int durationMs = 180);
 
+// Scrolls every interactive Flickable that encloses `item` the least that shows the item whole, with
+// `margin` around it where there is room; one that already shows it stays. An item larger than the
+// viewport shows its start. Animated as ensureVisible is, and replacing its scrolls.
+void bringIntoView(QQuickItem *item, double margin, int durationMs = 180);
+
 } // namespace tessaro

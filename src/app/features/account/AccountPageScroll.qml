@@ -25,7 +25,11 @@ FocusScope {
         contentWidth: width
         contentHeight: holder.height + 2 * frame.margin
         boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.vertical: ScrollBar {}
+        // Only a page that scrolls has a bar: embedded, the page is as tall as its content, and a bar
+        // lying over the fields' ends would take their clicks.
+        ScrollBar.vertical: ScrollBar {
+            policy: flick.contentHeight > flick.height + 1 ? ScrollBar.AsNeeded : ScrollBar.AlwaysOff
+        }
 
         FocusScope {
             id: holder

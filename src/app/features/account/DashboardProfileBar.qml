@@ -94,14 +94,12 @@ FocusScope {
         model: bar.dashboardState.tabs
         delegate: DashboardTabButton {
             required property var modelData
-            required property int index
             objectName: "dashboardTab_" + modelData.key
             y: 2
             label: modelData.label
             logout: modelData.logout
             selected: bar.dashboardState.currentTab === modelData.tab
             onPressed: bar.dashboardState.selectTab(modelData.tab)
-            onActiveFocusChanged: if (activeFocus) strip.positionViewAtIndex(index, ListView.Contain)
         }
     }
 }
