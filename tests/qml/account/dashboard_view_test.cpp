@@ -206,6 +206,14 @@ protected:
         ASSERT_TRUE(QRectF(0, 0, window.width(), window.height()).contains(sceneRect(name))) << name.toStdString();
         QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, centreOf(target));
     }
+    // Whether the named item is made and visible within a few seconds.
+    bool comesInSight(const QString &name)
+    {
+        return QTest::qWaitFor([&] {
+            QQuickItem *found = find(window.contentItem(), name);
+            return found && found->isVisible();
+        }, 5000);
+    }
     // The data pages in the window's item tree.
     [[nodiscard]] QList<QQuickItem *> dataPages() const
     {
@@ -363,20 +371,14 @@ TEST_F(DashboardView, AFailedPaymentsReadShowsTheRetryButtonAndAClickReadsAgain)
     openDashboard();
     settle();
     click(QStringLiteral("dashboardTab_transactions"));
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        QQuickItem *retry = find(window.contentItem(), QStringLiteral("accountDataRetry"));
-        return retry && retry->isVisible();
-    }, 5000));
+    ASSERT_TRUE(comesInSight(QStringLiteral("accountDataRetry")));
     settle();
     renderFrame();
     EXPECT_EQ(askedFor(payments), 2) << "one read: its first attempt and the one that replaced it";
     EXPECT_EQ(find(window.contentItem(), QStringLiteral("accountDataRow0")), nullptr) << "no rows under the failure";
 
     click(QStringLiteral("accountDataRetry"));
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        QQuickItem *row = find(window.contentItem(), QStringLiteral("accountDataRow0"));
-        return row && row->isVisible();
-    }, 5000));
+    ASSERT_TRUE(comesInSight(QStringLiteral("accountDataRow0")));
     settle();
     EXPECT_EQ(askedFor(payments), 3) << "the click read once more";
     EXPECT_FALSE(named(QStringLiteral("accountDataRetry"))->isVisible());
