@@ -3,7 +3,9 @@
 #include "fake_server.h"
 #include "discount_dialog_state.h"
 #include "gauge_painter.h"
+#include "desktop_account_data_screen_state.h"
 #include "support/await_task.h"
+#include "support/service_settle.h"
 #include "tv_account_screen_state.h"
 
 #include <QImage>
@@ -165,6 +167,8 @@ protected:
         server = std::make_unique<fake::FakeServer>(options);
         QString error;
         ASSERT_TRUE(server->start(&error)) << error.toStdString();
+        QObject::connect(server.get(), &fake::FakeServer::received, server.get(),
+                         [this](const QString &, const QString &path) { asked.append(path); });
         services.reset(new TestServices(server->baseUrl()));
         services->attach(engine);
         awaitTask(services->auth.saveSession(QStringLiteral("ap"), QStringLiteral("n"), 42, QStringLiteral("demo")));
@@ -173,14 +177,55 @@ protected:
     }
     void TearDown() override { root.reset(); }
 
-    QQuickItem *openDashboard()
+    // The account tab, logged in; `tab` is the dashboard tab it holds before its dashboard is made.
+    QQuickItem *openDashboard(dashboard_tab::Tab tab = dashboard_tab::Tab::Overview)
     {
         QQuickItem *page = services->root().rootNavigator()->push(QStringLiteral("accountTab"),
                                                                   {{QStringLiteral("loggedIn"), true}});
         EXPECT_NE(page, nullptr);
+        if (!page)
+            return nullptr;
+        if (auto *state = qobject_cast<TvAccountScreenState *>(page->property("accountState").value<QObject *>()))
+            state->setDashboardTab(tab);
         EXPECT_TRUE(QTest::qWaitFor([&] { return page->property("shownView").toInt() == int(TvAccountScreenState::View::Dashboard); }, 5000));
         renderFrame();
         return page;
+    }
+    // How often the service was asked for `path` (under the API root), the hedged attempts each counted.
+    [[nodiscard]] qsizetype askedFor(const char *path) const
+    {
+        return asked.count(QStringLiteral("/wp-json") + QLatin1String(path));
+    }
+    // Every request begun so far has reached the service and its answer is read.
+    void settle() { settleRequests(*server, services->api); }
+    // A click by mouse in the middle of the named item, which must lie inside the window.
+    void click(const QString &name)
+    {
+        QQuickItem *target = named(name);
+        ASSERT_NE(target, nullptr);
+        ASSERT_TRUE(QRectF(0, 0, window.width(), window.height()).contains(sceneRect(name))) << name.toStdString();
+        QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, centreOf(target));
+    }
+    // Whether the named item is made and visible within a few seconds.
+    bool comesInSight(const QString &name)
+    {
+        return QTest::qWaitFor([&] {
+            QQuickItem *found = find(window.contentItem(), name);
+            return found && found->isVisible();
+        }, 5000);
+    }
+    // The data pages in the window's item tree.
+    [[nodiscard]] QList<QQuickItem *> dataPages() const
+    {
+        QList<QQuickItem *> pages;
+        QList<QQuickItem *> next{window.contentItem()};
+        while (!next.isEmpty()) {
+            QQuickItem *item = next.takeLast();
+            if (item->objectName() == QLatin1String("desktopAccountDataScreen"))
+                pages.append(item);
+            next += item->childItems();
+        }
+        return pages;
     }
     [[nodiscard]] QQuickItem *named(const QString &name) const
     {
@@ -203,6 +248,7 @@ protected:
     }
 
     std::unique_ptr<fake::FakeServer> server;
+    QStringList asked;
 };
 
 TEST_F(DashboardView, PanelsAndMenuFollowTheWidthLeftToTheOverview)
@@ -261,6 +307,82 @@ TEST_F(DashboardView, TheStripStartsAtItsRightEndAndEveryTabSwitchBuildsAFreshPa
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->property("route").toString(), QStringLiteral("/account/lists"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return first.isNull(); }, 2000)) << "the page of the last tab is gone";
+}
+
+// --- one page and one read per tab visit ---
+
+struct TabVisit {
+    const char *name;
+    dashboard_tab::Tab tab;
+    const char *button; // the strip's button
+    const char *path;   // what the tab's page reads (the embedded support route: its panel)
+};
+
+class DashboardTabVisits : public DashboardView, public ::testing::WithParamInterface<TabVisit> {};
+
+TEST_P(DashboardTabVisits, EachVisitMakesOnePageThatReadsOnce)
+{
+    const TabVisit &c = GetParam();
+    openDashboard();
+    settle();
+    const qsizetype before = askedFor(c.path);
+    const QString button = QString::fromLatin1(c.button);
+    for (int visit = 1; visit <= 2; ++visit) {
+        click(button);
+        settle();
+        renderFrame();
+        EXPECT_EQ(askedFor(c.path), before + visit) << "visit " << visit;
+        EXPECT_EQ(dataPages().size(), 1) << "visit " << visit;
+        click(QStringLiteral("dashboardTab_overview"));
+        renderFrame();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return dataPages().isEmpty(); }, 2000)) << "the overview holds no page";
+    }
+}
+
+TEST_P(DashboardTabVisits, ADashboardMadeOnTheTabReadsOnce)
+{
+    // The tab outlives a logout: the next dashboard starts on it.
+    const TabVisit &c = GetParam();
+    openDashboard(c.tab);
+    settle();
+    renderFrame();
+    EXPECT_EQ(askedFor(c.path), c.tab == dashboard_tab::Tab::Support ? 2 : 1) << "the account's own ticket read aside";
+    EXPECT_EQ(dataPages().size(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabs, DashboardTabVisits,
+    ::testing::Values(TabVisit{"Payments", dashboard_tab::Tab::Transactions, "dashboardTab_transactions", "/lumora/v1/account/transactions"},
+                      TabVisit{"Tickets", dashboard_tab::Tab::Support, "dashboardTab_support", "/lumora/v1/support/tickets"},
+                      TabVisit{"Lists", dashboard_tab::Tab::Lists, "dashboardTab_lists", "/lumora/v1/account/lists"},
+                      TabVisit{"Requests", dashboard_tab::Tab::Requests, "dashboardTab_requests", "/lumora/v1/account/requests"},
+                      TabVisit{"Edit", dashboard_tab::Tab::Edit, "dashboardTab_edit", "/lumora/v1/account/profile"}),
+    [](const ::testing::TestParamInfo<TabVisit> &info) { return std::string(info.param.name); });
+
+TEST_F(DashboardView, AFailedPaymentsReadShowsTheRetryButtonAndAClickReadsAgain)
+{
+    const char *const payments = "/lumora/v1/account/transactions";
+    // Both attempts of the hedged read fail: the first with a server error, its replacement, sent at once, too.
+    server->scripts().add(fake::Json{{"path", std::string("/wp-json") + payments},
+                                     {"action", "respond"},
+                                     {"status", 500},
+                                     {"body", {{"code", "busy"}}},
+                                     {"times", 2}});
+    openDashboard();
+    settle();
+    click(QStringLiteral("dashboardTab_transactions"));
+    ASSERT_TRUE(comesInSight(QStringLiteral("accountDataRetry")));
+    settle();
+    renderFrame();
+    EXPECT_EQ(askedFor(payments), 2) << "one read: its first attempt and the one that replaced it";
+    EXPECT_EQ(find(window.contentItem(), QStringLiteral("accountDataRow0")), nullptr) << "no rows under the failure";
+
+    click(QStringLiteral("accountDataRetry"));
+    ASSERT_TRUE(comesInSight(QStringLiteral("accountDataRow0")));
+    settle();
+    EXPECT_EQ(askedFor(payments), 3) << "the click read once more";
+    EXPECT_FALSE(named(QStringLiteral("accountDataRetry"))->isVisible());
+    EXPECT_EQ(dataPages().size(), 1);
 }
 
 TEST_F(DashboardView, TheTicketsPanelsViewAllSelectsTheSupportTab)

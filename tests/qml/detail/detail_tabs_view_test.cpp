@@ -6,6 +6,7 @@
 
 #include "app/navigation/navigator.h"
 #include "support/await_task.h"
+#include "support/heard_qml_warnings.h"
 
 #include <QImage>
 #include <QQuickItem>
@@ -319,6 +320,56 @@ TEST_F(DetailViewTest, AUsersListCardFillsItsPostersOnceAndOpensTheList)
     EXPECT_EQ(content->currentPage()->objectName(), QStringLiteral("tvListItemsScreen"));
     EXPECT_EQ(content->currentPage()->property("items").toList().size(), 3) << "the list's own titles";
 }
+
+// The cells of a users' list card that show a poster, in the item tree's order.
+int postersShown(QQuickItem *card)
+{
+    const QList<QQuickItem *> cells = namedWithin(card, QStringLiteral("userListPoster"));
+    return int(std::count_if(cells.begin(), cells.end(), [](const QQuickItem *cell) {
+        return cell->isVisible() && !cell->property("url").toString().isEmpty();
+    }));
+}
+
+// Title 204's first list holds five titles and comes with the posters of two; the other three come from
+// their titles, read before the page (as the home's hero reads some) or fetched when the tab shows.
+class UsersListPosters : public DetailViewTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(UsersListPosters, EveryCardShowsEveryPosterItHasWithoutABindingLoop)
+{
+    const bool titlesRead = GetParam();
+    ASSERT_NO_FATAL_FAILURE(loadFrame({1300, 900}));
+    if (titlesRead) {
+        for (const char *id : {"201", "205", "206"})
+            ASSERT_TRUE(awaitTask(services->repository.findById(QString::fromLatin1(id))).has_value()) << id;
+    }
+    const HeardQmlWarnings heard(engine);
+    QQuickItem *page = openTitle(QStringLiteral("204"));
+    ASSERT_NE(page, nullptr);
+    DesktopDetailViewState *state = wideStateOf(page);
+    const std::size_t before = served("/site/v1/route/single").size();
+    state->selectTab(3);
+    renderFrame();
+    QQuickItem *partial = find(page, QStringLiteral("userListCard0"));
+    QQuickItem *full = find(page, QStringLiteral("userListCard1"));
+    ASSERT_TRUE(partial && full);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return postersShown(partial) == 5; }, 5000)) << postersShown(partial) << " of 5";
+    EXPECT_EQ(postersShown(full), 6) << "a list with six posters of its own";
+    EXPECT_EQ(served("/site/v1/route/single").size(), before + (titlesRead ? 0 : 3)) << "ids 201, 205 and 206, each once";
+
+    // Drawn again, the cards keep their posters and ask nothing.
+    state->selectTab(0);
+    state->selectTab(3);
+    renderFrame();
+    partial = find(page, QStringLiteral("userListCard0"));
+    ASSERT_NE(partial, nullptr);
+    EXPECT_EQ(postersShown(partial), 5);
+    EXPECT_EQ(served("/site/v1/route/single").size(), before + (titlesRead ? 0 : 3));
+    const QStringList loops = heard.containing(QStringLiteral("Binding loop"));
+    EXPECT_TRUE(loops.isEmpty()) << loops.join(u'\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Titles, UsersListPosters, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool> &info) { return info.param ? "ReadBefore" : "FetchedWhenTheTabShows"; });
 
 } // namespace
 } // namespace tessaro::testing

@@ -7,6 +7,7 @@
 #include "tv_top_block_state.h"
 
 #include "support/log_folder.h"
+#include "support/service_settle.h"
 #include "support/test_services.h"
 
 #include <QTest>
@@ -230,7 +231,7 @@ RelatedListPreview previewOf(const char *id, QStringList posters, QStringList id
     return RelatedListPreview(std::move(fields));
 }
 
-TEST_F(DetailTabsTest, AListCardFetchesItsMissingPostersOnceInIdOrder)
+TEST_F(DetailTabsTest, TheListsTabFetchesEachCardsMissingPostersOnceInIdOrder)
 {
     for (const char *id : {"13", "14", "15"}) {
         answer("GET", kTitleRoute, 200,
@@ -242,13 +243,21 @@ TEST_F(DetailTabsTest, AListCardFetchesItsMissingPostersOnceInIdOrder)
                                                  {"11", "12", "13", "14", "15", "16", "17"});
     const RelatedListPreview full = previewOf("L2", QStringList(6, QStringLiteral("http://i/p.png")), {"1", "2", "3", "4", "5", "6", "7"});
     const QVariant partialValue = QVariant::fromValue(partial);
+    page = makePage(titleWith(true, {partial, full}));
+    settleRequests(*m_server, *m_api);
+    EXPECT_TRUE(requests("GET", kTitleRoute).empty()) << "nothing before the tab shows";
     EXPECT_EQ(page->listPosters(partialValue), partial.posters()) << "the preview's own until the fetch is done";
-    page->listPosters(QVariant::fromValue(full));
+    page->selectTab(DesktopDetailViewState::kUserListsTab);
+    EXPECT_EQ(page->listPosters(partialValue), partial.posters());
     ASSERT_TRUE(QTest::qWaitFor([&] { return page->listPosters(partialValue).size() == 6; }));
     const QStringList posters = page->listPosters(partialValue);
     EXPECT_EQ(posters.mid(2), (QStringList{QStringLiteral("http://i/13.png"), QStringLiteral("http://i/14.png"),
                                            QStringLiteral("http://i/15.png"), QString()}));
-    page->listPosters(partialValue);
+    // Shown again, or the title given again, the tab asks nothing more.
+    page->selectTab(0);
+    page->selectTab(DesktopDetailViewState::kUserListsTab);
+    page->setDetail(titleWith(true, {partial, full}));
+    settleRequests(*m_server, *m_api);
     const auto asked = requests("GET", kTitleRoute);
     ASSERT_EQ(asked.size(), 4u) << "ids 13 to 16 once; the full card asks nothing";
     for (const auto &request : asked)

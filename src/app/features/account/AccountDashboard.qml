@@ -22,10 +22,22 @@ FocusScope {
         accountState: dashboard.accountState
     }
 
-    onCurrentTabChanged: {
+    // A tab visit makes one page, here alone: a binding on the loader beside this would make a second
+    // page (and a second read) whenever it ran first. The page takes its tab's route and title when it
+    // is made, so the page being replaced never turns into the next tab's. The change handler may run
+    // for the first tab while the dashboard is made, and completion asks again: each tab shows once.
+    property int shownTab: -1
+    function showTabPage() {
+        if (shownTab === currentTab)
+            return
+        shownTab = currentTab
         pageLoader.active = false
+        pageLoader.route = dashState.pageRoute
+        pageLoader.title = dashState.pageTitle
         pageLoader.active = dashState.body === AccountDashboardState.DataPage
     }
+    onCurrentTabChanged: showTabPage()
+    Component.onCompleted: showTabPage()
 
     Flickable {
         id: scroller
@@ -60,8 +72,11 @@ FocusScope {
                 id: pageLoader
                 objectName: "dashboardPageLoader"
                 width: parent.width
+                // The shown tab's, set with each new page.
+                property string route
+                property string title
                 height: item ? Math.max(item.implicitHeight, scroller.height - profileBar.height - 72) : 0
-                active: dashState.body === AccountDashboardState.DataPage
+                active: false
                 sourceComponent: dataPage
             }
         }
@@ -71,8 +86,8 @@ FocusScope {
         id: dataPage
         DesktopAccountDataScreen {
             services: AppServices
-            route: dashState.pageRoute
-            title: dashState.pageTitle
+            route: pageLoader.route
+            title: pageLoader.title
             embedded: true
         }
     }

@@ -56,6 +56,7 @@ Item {
                     model: 6
 
                     Rectangle {
+                        objectName: "userListPoster"
                         required property int index
                         readonly property string url: index < card.posters.length ? card.posters[index] : ""
                         width: card.cellWidth

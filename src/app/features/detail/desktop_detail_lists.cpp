@@ -50,17 +50,23 @@ QVariantList DesktopDetailViewState::tvInfoRows() const
     return variantsOf(title_info::rowsOf(m_detail, title_info::Place::TvList));
 }
 
-QStringList DesktopDetailViewState::listPosters(const QVariant &value)
+QStringList DesktopDetailViewState::listPosters(const QVariant &value) const
 {
     const RelatedListPreview preview = relatedPreviewOf(value);
     const auto fetched = m_listPosters.constFind(preview.id());
-    if (fetched != m_listPosters.constEnd())
-        return *fetched;
-    if (!m_listFetches.contains(preview.id())) {
+    return fetched != m_listPosters.constEnd() ? *fetched : preview.posters();
+}
+
+void DesktopDetailViewState::fetchShownListPosters()
+{
+    if (m_selectedTab != kUserListsTab)
+        return;
+    for (const RelatedListPreview &preview : m_detail.relatedLists()) {
+        if (m_listFetches.contains(preview.id()))
+            continue;
         m_listFetches.insert(preview.id());
         fetchListPosters(preview); // runs on by itself
     }
-    return preview.posters();
 }
 
 QCoro::Task<void> DesktopDetailViewState::fetchListPosters(RelatedListPreview preview)

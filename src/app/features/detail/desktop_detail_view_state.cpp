@@ -53,6 +53,7 @@ void DesktopDetailViewState::setDetail(const MediaDetail &detail)
         m_bookmarked = detail.inWatchlist();
         emit bookmarkedChanged();
     }
+    fetchShownListPosters();
     emit detailChanged();
     emit votesChanged();
 }
@@ -141,6 +142,8 @@ void DesktopDetailViewState::selectTab(int tab)
         return;
     if (tab != m_selectedTab) {
         m_selectedTab = tab;
+        // Before the tab's cards are made, so posters that are at hand are there from their first frame.
+        fetchShownListPosters();
         emit selectedTabChanged();
     }
     if (tab == 4 && !m_comments && !m_commentsLoading)

@@ -70,6 +70,8 @@ public:
     static constexpr int kTrailerLockMs = 2000;
     static constexpr int kDownloadsScroll = 520;
     static constexpr int kListLookupsAtOnce = 6;
+    // The tab of the users' lists, whose cards show the posters fetched for them.
+    static constexpr int kUserListsTab = 3;
 
     // How the download box hands links on; the sheet of the downloads screen unless a test says else.
     using SheetOpener = std::function<QCoro::Task<void>(QObject *context, QList<DownloadJobItem> items, QString quality)>;
@@ -154,9 +156,10 @@ public:
 
     // Related titles, more information, users' lists.
     Q_INVOKABLE void openRelated(const QString &id);
-    // The posters of a users' list card: the fetched six once they came, else the preview's own. The
-    // first call for a list starts its one fetch.
-    Q_INVOKABLE QStringList listPosters(const QVariant &preview);
+    // The posters of a users' list card: the fetched six once they came, else the preview's own. Only
+    // reads: the fetches start when the tab is shown (a card's binding asks this, and a fetch that
+    // answered at once inside it would change what the binding reads).
+    Q_INVOKABLE QStringList listPosters(const QVariant &preview) const;
     Q_INVOKABLE void openRelatedList(const QVariant &preview);
 
     // Comments.
@@ -209,6 +212,9 @@ private:
     void setPlaying(bool playing);
     QCoro::Task<void> openTrailerInBrowser();
     QCoro::Task<void> handOn(QList<DownloadJobItem> items, QString quality);
+    // While the users' lists tab is shown: starts the one poster fetch of each of its lists that has
+    // none yet.
+    void fetchShownListPosters();
     QCoro::Task<void> fetchListPosters(RelatedListPreview preview);
     void setCommentNotice(const QString &notice);
 
