@@ -1,5 +1,7 @@
 #include "tv_qml_fixture.h"
 
+#include "core/tv/tv_focus_traversal.h"
+
 #include <cmath>
 
 namespace {
@@ -99,6 +101,33 @@ Item {
     ASSERT_EQ(window.activeFocusItem(), item(QStringLiteral("route")));
     QTest::keyClick(&window, Qt::Key_Right);
     EXPECT_EQ(window.activeFocusItem(), item(QStringLiteral("left")));
+}
+
+// An arrow that finds no tile further inside a route is told to the route, which may hand the focus on
+// to a route beside it; one that moves is not.
+TEST_F(TvQmlFixture, ARouteTellsOfAnArrowAtItsEdge)
+{
+    ASSERT_NO_FATAL_FAILURE(load(kGrid));
+    QQuickItem *route = tessaro::TvFocusTraversal::routeOf(item(QStringLiteral("tile0")));
+    auto *traversal = route ? route->findChild<tessaro::TvFocusTraversal *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+    ASSERT_NE(traversal, nullptr);
+    QSignalSpy edge(traversal, &tessaro::TvFocusTraversal::edgeReached);
+    const struct {
+        const char *from;
+        Qt::Key key;
+        bool atEdge;
+    } cases[] = {{"tile0", Qt::Key_Left, false}, {"tile5", Qt::Key_Left, true}, {"tile3", Qt::Key_Right, true},
+                 {"tile1", Qt::Key_Up, true},    {"tile1", Qt::Key_Down, false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.from);
+        edge.clear();
+        item(QString::fromLatin1(c.from))->forceActiveFocus();
+        QTest::keyClick(&window, c.key);
+        ASSERT_EQ(edge.count(), c.atEdge ? 1 : 0);
+        if (c.atEdge) {
+            EXPECT_EQ(edge.first().first().toInt(), int(c.key));
+        }
+    }
 }
 
 bool near(double a, double b)

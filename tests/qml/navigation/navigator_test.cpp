@@ -48,6 +48,70 @@ StackView {
     LogWatch log;
 };
 
+// The root navigator beside a tile of its own, as the shell's rail stands beside its content.
+class NavigatorFocusTest : public NavigatorTest {
+protected:
+    void SetUp() override
+    {
+        services.reset(new TestServices(QStringLiteral("http://127.0.0.1:9")));
+        services->attach(engine);
+        ASSERT_NO_FATAL_FAILURE(load(R"(
+import QtQuick.Controls
+Item {
+    width: 800; height: 600
+    TvFocusable { objectName: "outside"; width: 100; height: 100; selectHandler: () => {} }
+    StackView {
+        id: stack
+        x: 100; width: 700; height: 600
+        Component.onCompleted: AppServices.rootNavigator.stack = stack
+    }
+}
+)"));
+    }
+
+    [[nodiscard]] bool focusIn(const QQuickItem *page) const
+    {
+        const QQuickItem *focused = window.activeFocusItem();
+        return page && focused && (focused == page || page->isAncestorOf(focused));
+    }
+};
+
+TEST_F(NavigatorFocusTest, ThePageOnTopHoldsTheKeysAndThePagesBeneathNone)
+{
+    QQuickItem *base = navigator().push(kTab, titled("base"));
+    ASSERT_NE(base, nullptr);
+    QQuickItem *baseTile = base->findChild<QQuickItem *>(QStringLiteral("placeholderFocus"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.activeFocusItem() == baseTile; })) << "its autofocus";
+
+    // Pushed while the focus is outside the navigator, as in a rail beside it.
+    item(QStringLiteral("outside"))->forceActiveFocus();
+    QQuickItem *top = navigator().push(kTab, titled("top"));
+    EXPECT_TRUE(focusIn(top));
+    EXPECT_FALSE(base->isEnabled()) << "a covered page takes no clicks";
+
+    // A tile of the covered page asks for the focus, as a focus return or an autofocus would.
+    baseTile->forceActiveFocus();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return focusIn(top); }));
+    QTest::keyClick(&window, Qt::Key_Left);
+    EXPECT_TRUE(focusIn(top)) << "an arrow key left the page on top";
+
+    // An open dialog keeps the keys from a page pushed under it until it closes.
+    QObject *dialog = navigator().showDialog(QStringLiteral("placeholderDialog"), titled("search"));
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->property("opened").toBool(); }));
+    const QQuickItem *inDialog = window.activeFocusItem();
+    QQuickItem *third = navigator().push(kTab, titled("third"));
+    EXPECT_EQ(window.activeFocusItem(), inDialog);
+    navigator().back();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return focusIn(third); })) << "the closed dialog left the keys to the page on top";
+
+    // Uncovered, a page takes the keys again.
+    navigator().pop();
+    navigator().pop();
+    EXPECT_TRUE(base->isEnabled());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return focusIn(base); }));
+}
+
 TEST_F(NavigatorTest, PushReplaceAndPopByRouteName)
 {
     QQuickItem *first = navigator().push(kTab, titled("first"));

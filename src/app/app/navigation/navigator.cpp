@@ -80,14 +80,9 @@ void Navigator::setStack(QQuickItem *stack)
     if (stack) {
         connect(stack, SIGNAL(depthChanged()), this, SLOT(onStackChanged()));
         connect(stack, SIGNAL(currentItemChanged()), this, SLOT(onStackChanged()));
-        // Pages walked by keys keep their focus in view, in whichever window shows them.
-        const auto keepFocusInView = [stack] {
-            if (QQuickWindow *window = stack->window())
-                KeyFocusInView::install(*window);
-        };
-        connect(stack, &QQuickItem::windowChanged, this, keepFocusInView);
-        keepFocusInView();
+        connect(stack, &QQuickItem::windowChanged, this, &Navigator::watchFocus);
     }
+    watchFocus();
     emit stackChanged();
 }
 
@@ -175,7 +170,9 @@ QQuickItem *Navigator::push(const QString &route, const QVariantMap &arguments)
         report(QStringLiteral("no stack to push %1 on").arg(route));
         return nullptr;
     }
-    return callStack("push", route, arguments, false, false);
+    QQuickItem *page = callStack("push", route, arguments, false, false);
+    giveFocus(page);
+    return page;
 }
 
 QQuickItem *Navigator::replace(const QString &route, const QVariantMap &arguments)
@@ -184,7 +181,9 @@ QQuickItem *Navigator::replace(const QString &route, const QVariantMap &argument
         report(QStringLiteral("no stack to replace with %1").arg(route));
         return nullptr;
     }
-    return callStack("replace", route, arguments, false, false);
+    QQuickItem *page = callStack("replace", route, arguments, false, false);
+    giveFocus(page);
+    return page;
 }
 
 QQuickItem *Navigator::replaceAll(const QString &route, const QVariantMap &arguments, bool immediate)
@@ -370,10 +369,84 @@ QList<QQuickItem *> Navigator::pages() const
     return stacked;
 }
 
+bool Navigator::holds(const QQuickItem *page) const
+{
+    // StackView makes its pages its children.
+    return page && m_stack && m_stack->childItems().contains(page);
+}
+
+void Navigator::giveFocus(QQuickItem *page)
+{
+    QQuickWindow *window = page ? page->window() : nullptr;
+    if (!window)
+        return;
+    // An open popup keeps the keys until it closes; one that is closing would give them back to what
+    // held them, maybe on the page now covered. A popup's item is a child of the window's overlay, the
+    // popup its parent.
+    for (QQuickItem *item = window->activeFocusItem(); item; item = item->parentItem()) {
+        QObject *owner = item->parent();
+        if (owner && owner->inherits("QQuickPopup") && owner->property("opened").toBool()) {
+            m_owedFocus = page;
+            // After the popup's own hand-back, which it queues on the same signal.
+            connect(owner, SIGNAL(closed()), this, SLOT(giveOwedFocus()), Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
+            return;
+        }
+    }
+    page->forceActiveFocus(Qt::OtherFocusReason);
+}
+
+void Navigator::giveOwedFocus()
+{
+    QQuickItem *page = m_owedFocus.data();
+    m_owedFocus = nullptr;
+    if (holds(page) && page == currentPage())
+        giveFocus(page);
+}
+
+void Navigator::watchFocus()
+{
+    disconnect(m_focusWatch);
+    QQuickWindow *window = m_stack ? m_stack->window() : nullptr;
+    if (!window)
+        return;
+    // Pages walked by keys keep their focus in view, in whichever window shows them.
+    KeyFocusInView::install(*window);
+    m_focusWatch = connect(window, &QQuickWindow::activeFocusItemChanged, this, [this] {
+        // Looked at once the change is over: the focus may be moving because a page is being destroyed.
+        if (m_focusCheckQueued)
+            return;
+        m_focusCheckQueued = true;
+        QMetaObject::invokeMethod(this, &Navigator::keepFocusOnTop, Qt::QueuedConnection);
+    });
+}
+
+void Navigator::keepFocusOnTop()
+{
+    m_focusCheckQueued = false;
+    QQuickWindow *window = m_stack ? m_stack->window() : nullptr;
+    QQuickItem *focused = window ? window->activeFocusItem() : nullptr;
+    QQuickItem *top = currentPage();
+    if (!focused || !holds(top) || focused == top || top->isAncestorOf(focused))
+        return;
+    // On the stack itself (a covered page's items are disabled, so a request for one of them stops there)
+    // or on a page that is no longer on top.
+    if (focused == m_stack || m_stack->isAncestorOf(focused))
+        top->forceActiveFocus(Qt::OtherFocusReason);
+}
+
+void Navigator::coverPagesBeneath(const QList<QQuickItem *> &stacked) const
+{
+    for (qsizetype index = 0; index < stacked.size(); ++index) {
+        if (holds(stacked.at(index)))
+            stacked.at(index)->setEnabled(index == stacked.size() - 1);
+    }
+}
+
 void Navigator::onStackChanged()
 {
-    // A page that left the stack ends for whoever waits on it, even while its exit transition runs.
     const QList<QQuickItem *> stacked = pages();
+    coverPagesBeneath(stacked);
+    // A page that left the stack ends for whoever waits on it, even while its exit transition runs.
     const QList<QObject *> waiting = m_waiters.keys();
     for (QObject *page : waiting) {
         auto *item = qobject_cast<QQuickItem *>(page);

@@ -64,6 +64,11 @@ private:
 // One stack of pages (a StackView the view hands over) and, for the root navigator, the dialogs
 // above it. Pages and dialogs open by route name with checked arguments; a name that is not a route or
 // arguments that do not fit are reported to the diagnostics log and open nothing.
+//
+// Keys belong to the page on top: a page pushed or put in place of the top one takes the focus (its own
+// first tile may take it from there), and the pages beneath are disabled while they are covered, so no
+// key, click or focus request reaches them; uncovered, a page takes back the focus it held. Focus that
+// falls to the stack itself, as when a covered tile asks for it, goes to the top page.
 class Navigator : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -124,6 +129,9 @@ signals:
 
 private slots:
     void onStackChanged();
+    void watchFocus();
+    void keepFocusOnTop();
+    void giveOwedFocus();
 
 private:
     friend class NavigatorAttached;
@@ -135,6 +143,11 @@ private:
     QQuickItem *callStack(const char *operation, const QString &route, const QVariantMap &arguments, bool replaceAll,
                           bool immediate);
     void adopt(QObject *pageOrDialog);
+    // The new top page takes the focus; while a dialog or sheet that is open holds it, once that has closed.
+    void giveFocus(QQuickItem *page);
+    void coverPagesBeneath(const QList<QQuickItem *> &stacked) const;
+    // Whether the stack still holds the item: one deleted under it stays listed until it notices.
+    [[nodiscard]] bool holds(const QQuickItem *page) const;
     void finishWaiter(QObject *page, const QVariant &result);
     void endPage(QQuickItem *page, const QVariant &result);
     void endDialog(QObject *dialog, const QVariant &result);
@@ -146,6 +159,10 @@ private:
     QString m_name;
     const RouteTable &m_routes;
     QPointer<QQuickItem> m_stack;
+    QMetaObject::Connection m_focusWatch;
+    bool m_focusCheckQueued = false;
+    // The page pushed while a popup held the focus.
+    QPointer<QQuickItem> m_owedFocus;
     QHash<QString, QQmlComponent *> m_components;
     QList<QPointer<QObject>> m_dialogs;
     // Whoever waits on a page or dialog, and the result it ends with.

@@ -181,8 +181,13 @@ QQuickItem *TvFocusTraversal::nearest(QQuickItem *from, int direction)
 bool TvFocusTraversal::move(QQuickItem *from, int direction)
 {
     QQuickItem *target = nearest(from, direction);
-    if (!target)
+    if (!target) {
+        QQuickItem *route = from ? routeOf(from) : nullptr;
+        auto *marker = route ? route->findChild<TvFocusTraversal *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+        if (marker && marker->isRoute())
+            emit marker->edgeReached(direction);
         return false;
+    }
     target->forceActiveFocus(Qt::OtherFocusReason);
     return true;
 }

@@ -14,8 +14,9 @@ namespace tessaro {
 //
 // A page declares its route root with `TvFocusTraversal.route: true`; movement never leaves the nearest
 // such root around the focused item (the window's content item when there is none), and an arrow key
-// at an edge is consumed, so focus stays. TvFocusable tiles move on arrow keys themselves; the route
-// root also moves focus for arrow keys that other focused items leave unhandled.
+// at an edge is consumed, so focus stays; the route tells of it (edgeReached), for a view that hands
+// the focus on to a route beside it. TvFocusable tiles move on arrow keys themselves; the route root
+// also moves focus for arrow keys that other focused items leave unhandled.
 class TvFocusTraversal : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -37,11 +38,14 @@ public:
     [[nodiscard]] static QQuickItem *routeOf(QQuickItem *item);
     // The nearest tile in `direction` from `from`, within the route of `from`; null at an edge.
     [[nodiscard]] static QQuickItem *nearest(QQuickItem *from, int direction);
-    // Moves focus to nearest(from, direction); tells whether focus moved.
+    // Moves focus to nearest(from, direction); tells whether focus moved. At an edge the route of `from`
+    // reports edgeReached.
     static bool move(QQuickItem *from, int direction);
 
 signals:
     void routeChanged();
+    // An arrow key found no tile further in `direction` (Qt::Key_Left/Right/Up/Down) inside this route.
+    void edgeReached(int direction);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

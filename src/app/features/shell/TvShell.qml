@@ -59,6 +59,7 @@ FocusScope {
                 Layout.fillHeight: true
                 Layout.preferredWidth: rail.width
                 TvFocusTraversal.route: true
+                TvFocusTraversal.onEdgeReached: direction => shellState.menuEdgeReached(direction)
 
                 DesktopRail {
                     id: rail

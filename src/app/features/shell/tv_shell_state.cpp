@@ -47,6 +47,13 @@ void restoreContentFocus(QPointer<TvShellState> shell)
         tracker->restore();
 }
 
+// Whether the last content tile took the focus; one on a covered page is disabled and cannot.
+bool focusLastContentTile(const TvShellState &shell)
+{
+    const ContentFocusTracker *tracker = trackerOf(shell);
+    return tracker && ContentFocusTracker::focusIfUsable(tracker->lastNode());
+}
+
 } // namespace
 
 TvShellState::TvShellState(QObject *parent)
@@ -243,6 +250,8 @@ void TvShellState::pushContentPage(const QString &route, const QVariantMap &argu
     m_changingRoutes = false;
     if (!view)
         return;
+    // The page took the focus: the menu has none to give back.
+    closeMenu(false);
     m_overlays.append({pageKey, view});
     markFocusRoutes(*navigator);
     emit pagesChanged();
@@ -258,8 +267,11 @@ void TvShellState::popContentPage()
 
 void TvShellState::openDetail(const QVariant &item)
 {
-    if (Navigator *navigator = this->navigator())
-        navigator->push(QString::fromLatin1(routes::kTitle), titleRouteArguments(item));
+    Navigator *navigator = this->navigator();
+    if (!navigator)
+        return;
+    if (navigator->push(QString::fromLatin1(routes::kTitle), titleRouteArguments(item)))
+        closeMenu(false);
 }
 
 void TvShellState::navigateFromMenu(const TvMenuItemSpec &item)
@@ -309,11 +321,21 @@ void TvShellState::closeMenu(bool restoreFocus)
     setMenuOpen(false);
     if (restoreFocus) {
         afterFrame([self = QPointer(this), node = m_menuReturnFocus] {
-            if (!ContentFocusTracker::focusIfUsable(node.data()))
-                restoreContentFocus(self);
+            if (self && !ContentFocusTracker::focusIfUsable(node.data()) && !focusLastContentTile(*self))
+                self->focusContent();
         });
     }
     m_menuReturnFocus = nullptr;
+}
+
+void TvShellState::menuEdgeReached(int direction)
+{
+    if (direction != Qt::Key_Left)
+        return;
+    if (m_menuOpen)
+        closeMenu();
+    else
+        focusContent();
 }
 
 bool TvShellState::onWillPop()

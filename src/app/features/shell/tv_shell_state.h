@@ -116,8 +116,12 @@ public slots:
     void navigateHome() { navigateFromMenu(menu::home()); }
     // The content hands the focus to the menu.
     void openMenuFromContent() override;
-    // Closes the menu; with restoreFocus the focus goes back to the content tile it came from.
+    // Closes the menu; with restoreFocus the focus goes back to the content tile it came from, else to
+    // the last content tile, else to the page shown.
     void closeMenu(bool restoreFocus = true);
+    // An arrow key in the menu found no entry further that way: the key toward the content (Left, the
+    // rail being at the right edge) enters the page shown, as back would from the open menu.
+    void menuEdgeReached(int direction);
     // The shell route's answer to a back request: exactly one step (close the menu, pop the content
     // navigator, pop an overlay page, ask to exit on the home tab, else go home). Always false: the
     // shell route itself never pops.
