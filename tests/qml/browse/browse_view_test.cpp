@@ -246,6 +246,31 @@ TEST_F(BrowseViewTest, AnArchiveChipRowStartsAtItsFirstChipAndTheWheelMovesIt)
     }
 }
 
+// The sort and rating menus open under their chips, which now stand at the page's right edge: each
+// menu lies inside the window, flush with its chip's right end.
+TEST_F(BrowseViewTest, TheArchiveMenusOpenUnderTheirChipsInsideTheWindow)
+{
+    ASSERT_NO_FATAL_FAILURE(loadTab("archive", {928, 650}));
+    QQuickItem *page = navigator()->property("currentItem").value<QQuickItem *>();
+    for (const char *name : {"sortChip", "imdbChip"}) {
+        SCOPED_TRACE(name);
+        QQuickItem *chip = find(page, QString::fromLatin1(name));
+        ASSERT_NE(chip, nullptr);
+        QTest::mouseClick(&window, Qt::LeftButton, {}, centreOf(chip));
+        ASSERT_TRUE(waitFor([&] { return overlayItem(QStringLiteral("menuEntry0")) != nullptr; }));
+        QQuickItem *entry = overlayItem(QStringLiteral("menuEntry0"));
+        ASSERT_TRUE(waitFor([&] { return entry->isVisible() && entry->window() == &window; }));
+        renderFrame();
+        const QRectF menu = entry->mapRectToScene(entry->boundingRect());
+        const QRectF under = chip->mapRectToScene(chip->boundingRect());
+        EXPECT_TRUE(QRectF(0, 0, window.width(), window.height()).contains(menu))
+            << "the menu runs out of the window: " << menu.x() << " to " << menu.right();
+        EXPECT_NEAR(menu.right(), under.right(), 12) << "the menu is not under its chip's right end";
+        press(Qt::Key_Escape);
+        ASSERT_TRUE(waitFor([&] { return overlayItem(QStringLiteral("menuEntry0")) == nullptr || !overlayItem(QStringLiteral("menuEntry0"))->isVisible(); }));
+    }
+}
+
 } // namespace
 
 #include "browse_view_test.moc"
