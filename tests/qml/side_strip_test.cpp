@@ -1,9 +1,7 @@
 #include "tv_qml_fixture.h"
 
-#include <QElapsedTimer>
 #include <QWheelEvent>
 
-#include <algorithm>
 #include <string>
 
 namespace {
@@ -70,11 +68,7 @@ Flickable {
 
 class SideStripTest : public TvQmlFixture {
 protected:
-    void SetUp() override
-    {
-        sinceStart.start();
-        ASSERT_NO_FATAL_FAILURE(load(kPage));
-    }
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(load(kPage)); }
 
     [[nodiscard]] static double contentX(const QQuickItem *strip) { return strip->property("contentX").toDouble(); }
     [[nodiscard]] double pageY() const { return root->property("contentY").toDouble(); }
@@ -104,8 +98,9 @@ protected:
     void wheelAt(QPointF at, QPoint angle, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
         QWheelEvent event(at, window.mapToGlobal(at), QPoint(), angle, Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
-        // The Flickables read the speed of the wheel from the times of its notches.
-        clock = std::max(clock + 1, ulong(sinceStart.elapsed()));
+        // The Flickables read the speed of the wheel from the times of its notches: these come as from
+        // a wheel turned briskly, whatever the machine's load.
+        clock += 16;
         event.setTimestamp(clock);
         QCoreApplication::sendEvent(&window, &event);
     }
@@ -116,8 +111,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([&] { return !flickable->property("moving").toBool(); }, 5000));
     }
 
-    QElapsedTimer sinceStart;
-    ulong clock = 0;
+    ulong clock = 1000;
 };
 
 // At every width the first chip shows whole at the right; once the user moved the strip, a new width
