@@ -101,9 +101,10 @@ settle "$E2E_DIR/archive-scrolled.png"
 pages=$(searches | grep 'advorderby=new$' | sed 1d | cut -d' ' -f1 | uniq | tr '\n' ' ')
 [ "$pages" = "1 2 3 " ] || e2e_fail "pages out of order: $pages"
 
-# A new sort order from the sort chip's menu, the second row's first chip; the keys go once it is open.
+# A new sort order from the sort chip's menu, the second row's first chip, at its right end beside the
+# rail; the keys go once it is open.
 e2e_step "the sort order"
-click 80 206
+click $((width - 150)) 206
 settle_from "$E2E_DIR/archive-scrolled.png" "$E2E_DIR/sort-menu.png"
 xdotool key --window "$window" --delay 200 Down Return
 wait_until '^1 \?advancedsearch=on&advorderby=modified$' searches || e2e_fail "the new order was not asked for: $(searches)"

@@ -6,9 +6,11 @@
 #include "core/models/catalog/media_item.h"
 
 #include <QQuickWindow>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <utility>
 
 namespace {
@@ -188,35 +190,84 @@ TEST_F(BrowseViewTest, TheArchiveBackButtonNeedsShowBackAndAPageBelow)
     }
 }
 
-// In the page of the smallest window (1000 less the rail) the category row is wider than the page even
-// at its smallest chips: a row that does not fit rests at its right end, where the reader starts, its
-// chip there whole, with room to scroll left.
-TEST_F(BrowseViewTest, AnArchiveChipRowWiderThanThePageRestsAtItsRightEnd)
+// The pages of the smallest and of the first window (1000 and 1440 less the rail): at the first the
+// category row is wider than the page even at its smallest chips. Each row rests with its first chip
+// whole at its right end, where the reader starts, also back at the small width after the wheel moved
+// it there; the wheel, turned down or sideways, moves a row wider than the page on toward its left end.
+TEST_F(BrowseViewTest, AnArchiveChipRowStartsAtItsFirstChipAndTheWheelMovesIt)
+{
+    const struct {
+        int width;
+        const char *row;
+        const char *firstChip;
+        bool overflows;
+    } cases[] = {
+        {928, "categoryRow", "categoriesChip", true},
+        {928, "filterRow", "sortChip", false},
+        {1368, "categoryRow", "categoriesChip", false},
+        {1368, "filterRow", "sortChip", false},
+        {928, "categoryRow", "categoriesChip", true},
+    };
+    const QPoint turns[] = {{0, -120}, {120, 0}};
+    ASSERT_NO_FATAL_FAILURE(loadTab("archive", {928, 650}));
+    QQuickItem *page = navigator()->property("currentItem").value<QQuickItem *>();
+    ulong clock = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " " + c.row);
+        window.resize(c.width, 650);
+        ASSERT_TRUE(waitFor([&] { return page->width() == c.width; }));
+        QQuickItem *row = find(page, QString::fromLatin1(c.row));
+        QQuickItem *chip = find(page, QString::fromLatin1(c.firstChip));
+        ASSERT_NE(row, nullptr);
+        ASSERT_NE(chip, nullptr);
+        // The categories come with the filter options; the row is measured once they are in.
+        ASSERT_TRUE(waitFor([&] { return find(page, QStringLiteral("categoryChip11")) != nullptr; }));
+        renderFrame();
+        EXPECT_EQ(row->property("contentWidth").toDouble() > row->width() + 20, c.overflows);
+        const QRectF shown = row->mapRectToScene(row->boundingRect());
+        const QRectF at = chip->mapRectToScene(chip->boundingRect());
+        EXPECT_TRUE(shown.contains(at)) << "the first chip is cut: " << at.x() << " to " << at.right() << " of " << shown.width();
+        EXPECT_GT(at.right(), shown.right() - 20) << "the first chip is not at the right end";
+        if (!c.overflows)
+            continue;
+        const double start = row->property("contentX").toDouble();
+        for (const QPoint angle : turns) {
+            SCOPED_TRACE(angle.x() ? "to the left" : "down");
+            row->setProperty("contentX", start);
+            const QPointF over = row->mapToScene(QPointF(row->width() / 2, row->height() / 2));
+            QWheelEvent wheel(over, window.mapToGlobal(over), QPoint(), angle, Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            wheel.setTimestamp(clock += 1000);
+            QCoreApplication::sendEvent(&window, &wheel);
+            EXPECT_TRUE(waitFor([&] { return row->property("contentX").toDouble() < start - 20; }))
+                << "the row did not move: " << row->property("contentX").toDouble() << " from " << start;
+            ASSERT_TRUE(waitFor([&] { return !row->property("moving").toBool(); }));
+        }
+    }
+}
+
+// The sort and rating menus open under their chips, which now stand at the page's right edge: each
+// menu lies inside the window, flush with its chip's right end.
+TEST_F(BrowseViewTest, TheArchiveMenusOpenUnderTheirChipsInsideTheWindow)
 {
     ASSERT_NO_FATAL_FAILURE(loadTab("archive", {928, 650}));
     QQuickItem *page = navigator()->property("currentItem").value<QQuickItem *>();
-    const struct {
-        const char *row;
-        const char *endChip;
-        QString label;
-        bool overflows;
-    } rows[] = {
-        {"categoryRow", "categoryChip11", QStringLiteral("سریال های ترکی"), true},
-        {"filterRow", "clearChip", QStringLiteral("حذف همه فیلترها"), false},
-    };
-    for (const auto &r : rows) {
-        SCOPED_TRACE(r.row);
-        QQuickItem *row = find(page, QString::fromLatin1(r.row));
-        QQuickItem *chip = find(page, QString::fromLatin1(r.endChip));
-        ASSERT_NE(row, nullptr);
+    for (const char *name : {"sortChip", "imdbChip"}) {
+        SCOPED_TRACE(name);
+        QQuickItem *chip = find(page, QString::fromLatin1(name));
         ASSERT_NE(chip, nullptr);
-        EXPECT_EQ(chip->property("label").toString(), r.label);
-        const double overflow = row->property("contentWidth").toDouble() - row->width();
-        EXPECT_EQ(overflow > 0, r.overflows);
-        EXPECT_DOUBLE_EQ(row->property("contentX").toDouble(), std::max(0.0, overflow));
-        const QRectF shown = row->mapRectToScene(QRectF(0, 0, row->width(), row->height()));
-        const QRectF at = chip->mapRectToScene(QRectF(0, 0, chip->width(), chip->height()));
-        EXPECT_TRUE(shown.contains(at)) << "the chip at the reader's start is cut";
+        QTest::mouseClick(&window, Qt::LeftButton, {}, centreOf(chip));
+        ASSERT_TRUE(waitFor([&] { return overlayItem(QStringLiteral("menuEntry0")) != nullptr; }));
+        QQuickItem *entry = overlayItem(QStringLiteral("menuEntry0"));
+        ASSERT_TRUE(waitFor([&] { return entry->isVisible() && entry->window() == &window; }));
+        renderFrame();
+        const QRectF menu = entry->mapRectToScene(entry->boundingRect());
+        const QRectF under = chip->mapRectToScene(chip->boundingRect());
+        EXPECT_TRUE(QRectF(0, 0, window.width(), window.height()).contains(menu))
+            << "the menu runs out of the window: " << menu.x() << " to " << menu.right();
+        EXPECT_NEAR(menu.right(), under.right(), 12) << "the menu is not under its chip's right end";
+        press(Qt::Key_Escape);
+        ASSERT_TRUE(waitFor([&] { return overlayItem(QStringLiteral("menuEntry0")) == nullptr || !overlayItem(QStringLiteral("menuEntry0"))->isVisible(); }));
     }
 }
 

@@ -20,12 +20,6 @@ namespace {
 
 constexpr double kTolerance = 0.5;
 
-QMetaMethod signalOf(const QObject *object, const char *signature)
-{
-    const QMetaObject *meta = object->metaObject();
-    return meta->method(meta->indexOfSignal(signature));
-}
-
 } // namespace
 
 PageListFrame::PageListFrame(QQuickItem *parent)

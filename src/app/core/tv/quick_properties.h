@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMetaMethod>
 #include <QObject>
 #include <QQuickItem>
 
@@ -9,6 +10,13 @@ namespace tessaro {
 [[nodiscard]] inline double numberProperty(const QObject *object, const char *name)
 {
     return object->property(name).toDouble();
+}
+
+// A signal of an item whose class is Qt's private one (the Flickable's contentXChanged()); invalid when it has none.
+[[nodiscard]] inline QMetaMethod signalOf(const QObject *object, const char *signature)
+{
+    const QMetaObject *meta = object->metaObject();
+    return meta->method(meta->indexOfSignal(signature));
 }
 
 [[nodiscard]] inline bool isFlickable(const QQuickItem *item)

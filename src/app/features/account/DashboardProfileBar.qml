@@ -78,7 +78,7 @@ FocusScope {
         color: Theme.divider
     }
 
-    ListView {
+    SideList {
         id: strip
         objectName: "dashboardTabStrip"
         anchors.left: divider.right
@@ -86,11 +86,8 @@ FocusScope {
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
         height: 44
-        orientation: ListView.Horizontal
         layoutDirection: Qt.RightToLeft
         spacing: Theme.spaceXs
-        clip: true
-        boundsBehavior: Flickable.StopAtBounds
         model: bar.dashboardState.tabs
         delegate: DashboardTabButton {
             required property var modelData

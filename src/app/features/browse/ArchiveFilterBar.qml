@@ -2,9 +2,9 @@ import QtQuick
 import QtQuick.Controls
 import Tessaro
 
-// The archive's two chip rows, both left to right and scrolling sideways: the categories, then the
-// sort and rating menus, the advanced filter and the clear-all chip. A row wider than the page rests
-// at its right end, where a right-to-left reader starts, and scrolls toward the left.
+// The archive's two chip rows, both read from the right and scrolling sideways: the categories, then
+// the sort and rating menus, the advanced filter and the clear-all chip. A row wider than the page
+// rests with its first chip whole at the right.
 Column {
     id: bar
 
@@ -15,110 +15,92 @@ Column {
     LayoutMirroring.enabled: false
     LayoutMirroring.childrenInherit: true
 
-    Flickable {
+    SideRow {
         objectName: "categoryRow"
         width: bar.width
         height: 20 + 36 * bar.chipScale
-        contentWidth: categoryChips.width + 20
-        contentX: Math.max(0, contentWidth - width)
-        flickableDirection: Flickable.HorizontalFlick
-        boundsBehavior: Flickable.StopAtBounds
-        clip: true
+        layoutDirection: Qt.RightToLeft
+        inset: Theme.spaceS
+        // theme: literal. The chips of the bar stand 7 apart, between the scale's steps.
+        spacing: 7
 
-        Row {
-            id: categoryChips
-            x: 10
-            anchors.verticalCenter: parent.verticalCenter
-            // theme: literal. The chips of the bar stand 7 apart, between the scale's steps.
-            spacing: 7
-
-            ArchivePill {
-                objectName: "categoriesChip"
-                label: BrowseTexts.categoriesChip
+        ArchivePill {
+            objectName: "categoriesChip"
+            label: BrowseTexts.categoriesChip
+            chipScale: bar.chipScale
+            onTapped: bar.advancedRequested()
+        }
+        ArchivePill {
+            objectName: "allChip"
+            label: BrowseTexts.allChip
+            chipScale: bar.chipScale
+            selected: bar.archiveState.allSelected
+            onTapped: bar.archiveState.chooseCategory(-1)
+        }
+        Repeater {
+            model: bar.archiveState.categoryChips
+            delegate: ArchivePill {
+                required property var modelData
+                required property int index
+                objectName: "categoryChip" + index
+                label: modelData.title
+                selected: modelData.selected
                 chipScale: bar.chipScale
-                onTapped: bar.advancedRequested()
-            }
-            ArchivePill {
-                objectName: "allChip"
-                label: BrowseTexts.allChip
-                chipScale: bar.chipScale
-                selected: bar.archiveState.allSelected
-                onTapped: bar.archiveState.chooseCategory(-1)
-            }
-            Repeater {
-                model: bar.archiveState.categoryChips
-                delegate: ArchivePill {
-                    required property var modelData
-                    required property int index
-                    objectName: "categoryChip" + index
-                    label: modelData.title
-                    selected: modelData.selected
-                    chipScale: bar.chipScale
-                    onTapped: bar.archiveState.chooseCategory(index)
-                }
+                onTapped: bar.archiveState.chooseCategory(index)
             }
         }
     }
 
-    Flickable {
+    SideRow {
         objectName: "filterRow"
         width: bar.width
         height: 36 * bar.chipScale + 12
-        contentWidth: filterChips.width + 20
-        contentX: Math.max(0, contentWidth - width)
-        flickableDirection: Flickable.HorizontalFlick
-        boundsBehavior: Flickable.StopAtBounds
-        clip: true
+        layoutDirection: Qt.RightToLeft
+        inset: Theme.spaceS
+        // theme: literal. The chips of the bar stand 7 apart, between the scale's steps.
+        spacing: 7
 
-        Row {
-            id: filterChips
-            x: 10
-            anchors.verticalCenter: parent.verticalCenter
-            // theme: literal. The chips of the bar stand 7 apart, between the scale's steps.
-            spacing: 7
-
-            ArchivePill {
-                id: sortChip
-                objectName: "sortChip"
-                label: bar.archiveState.sortChip
-                chipScale: bar.chipScale
-                horizontalSpacing: Theme.spaceL
-                verticalSpacing: Theme.spaceXs
-                onTapped: sortMenu.openBelow(sortChip)
-                ToolTip.visible: hovered
-                ToolTip.text: BrowseTexts.sortTooltip
-                ToolTip.delay: 500
-            }
-            ArchivePill {
-                id: imdbChip
-                objectName: "imdbChip"
-                label: bar.archiveState.imdbChip
-                chipScale: bar.chipScale
-                horizontalSpacing: Theme.spaceL
-                verticalSpacing: Theme.spaceXs
-                onTapped: imdbMenu.openBelow(imdbChip)
-                ToolTip.visible: hovered
-                ToolTip.text: BrowseTexts.imdbTooltip
-                ToolTip.delay: 500
-            }
-            ArchivePill {
-                objectName: "advancedChip"
-                label: BrowseTexts.advancedFilter
-                accent: true
-                chipScale: bar.chipScale
-                horizontalSpacing: Theme.spaceL
-                verticalSpacing: Theme.spaceXs
-                onTapped: bar.advancedRequested()
-            }
-            ArchivePill {
-                objectName: "clearChip"
-                label: BrowseTexts.clearAll
-                danger: true
-                chipScale: bar.chipScale
-                horizontalSpacing: Theme.spaceL
-                verticalSpacing: Theme.spaceXs
-                onTapped: bar.archiveState.clear()
-            }
+        ArchivePill {
+            id: sortChip
+            objectName: "sortChip"
+            label: bar.archiveState.sortChip
+            chipScale: bar.chipScale
+            horizontalSpacing: Theme.spaceL
+            verticalSpacing: Theme.spaceXs
+            onTapped: sortMenu.openBelow(sortChip)
+            ToolTip.visible: hovered
+            ToolTip.text: BrowseTexts.sortTooltip
+            ToolTip.delay: 500
+        }
+        ArchivePill {
+            id: imdbChip
+            objectName: "imdbChip"
+            label: bar.archiveState.imdbChip
+            chipScale: bar.chipScale
+            horizontalSpacing: Theme.spaceL
+            verticalSpacing: Theme.spaceXs
+            onTapped: imdbMenu.openBelow(imdbChip)
+            ToolTip.visible: hovered
+            ToolTip.text: BrowseTexts.imdbTooltip
+            ToolTip.delay: 500
+        }
+        ArchivePill {
+            objectName: "advancedChip"
+            label: BrowseTexts.advancedFilter
+            accent: true
+            chipScale: bar.chipScale
+            horizontalSpacing: Theme.spaceL
+            verticalSpacing: Theme.spaceXs
+            onTapped: bar.advancedRequested()
+        }
+        ArchivePill {
+            objectName: "clearChip"
+            label: BrowseTexts.clearAll
+            danger: true
+            chipScale: bar.chipScale
+            horizontalSpacing: Theme.spaceL
+            verticalSpacing: Theme.spaceXs
+            onTapped: bar.archiveState.clear()
         }
     }
 

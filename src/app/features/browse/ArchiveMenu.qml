@@ -13,7 +13,9 @@ Popup {
 
     function openBelow(chip) {
         parent = chip
-        x = 0
+        // Flush with the chip's right end: the chips are read from the right, the first ones against the
+        // page's right edge.
+        x = chip.width - width
         y = chip.height + 4
         open()
     }

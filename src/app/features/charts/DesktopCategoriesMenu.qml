@@ -205,34 +205,23 @@ ShellDialog {
                         color: Theme.outline
                     }
 
-                    Flickable {
-                        id: footer
+                    // Left to right, packed to the right end.
+                    SideRow {
                         objectName: "categoriesFooter"
                         width: parent.width
                         height: 62
-                        contentWidth: Math.max(width, buttons.width + 32)
-                        contentHeight: height
-                        flickableDirection: Flickable.HorizontalFlick
-                        boundsBehavior: Flickable.StopAtBounds
-                        clip: true
+                        inset: Theme.spaceXl
+                        spacing: Theme.spaceS
                         LayoutMirroring.enabled: false
                         LayoutMirroring.childrenInherit: true
-                        // Packed to the right end; scrolled there from the start.
-                        contentX: Math.max(0, contentWidth - width)
 
-                        Row {
-                            id: buttons
-                            x: footer.contentWidth - width - 16
-                            anchors.verticalCenter: parent.verticalCenter
-                            spacing: Theme.spaceS
-                            Repeater {
-                                model: menu.footer
-                                delegate: ChartOutlinedButton {
-                                    required property var modelData
-                                    objectName: "categoriesFooter-" + modelData.action
-                                    label: modelData.label
-                                    onPressed: menu.act(modelData.action)
-                                }
+                        Repeater {
+                            model: menu.footer
+                            delegate: ChartOutlinedButton {
+                                required property var modelData
+                                objectName: "categoriesFooter-" + modelData.action
+                                label: modelData.label
+                                onPressed: menu.act(modelData.action)
                             }
                         }
                     }

@@ -124,15 +124,12 @@ Column {
         font.weight: Font.Bold
     }
 
-    ListView {
+    SideList {
         objectName: "castStrip"
         visible: tab.cast.length > 0
         width: parent.width
         height: 180
-        orientation: ListView.Horizontal
         spacing: Theme.spaceM
-        clip: true
-        boundsBehavior: Flickable.StopAtBounds
         model: tab.cast
 
         delegate: DetailCastCard {

@@ -22,13 +22,11 @@ Row {
         font.pixelSize: Theme.fontBody
     }
 
-    ListView {
+    SideList {
         objectName: "peoplePills"
         width: row.width - caption.implicitWidth - row.spacing
         height: 32
-        orientation: ListView.Horizontal
         spacing: Theme.spaceXs
-        clip: true
         model: row.names
         delegate: DetailPill {
             required property int index

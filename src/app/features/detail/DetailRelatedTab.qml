@@ -17,15 +17,12 @@ Item {
         text: DetailTexts.noRelated
     }
 
-    ListView {
+    SideList {
         objectName: "relatedStrip"
         visible: tab.related.length > 0
         anchors.fill: parent
         anchors.topMargin: Theme.spaceXl
-        orientation: ListView.Horizontal
         spacing: Theme.spaceXl
-        clip: true
-        boundsBehavior: Flickable.StopAtBounds
         model: tab.related
 
         delegate: Item {

@@ -18,15 +18,12 @@ Item {
         text: DetailTexts.noUserLists
     }
 
-    ListView {
+    SideList {
         objectName: "userListStrip"
         visible: tab.lists.length > 0
         anchors.fill: parent
         anchors.topMargin: Theme.spaceXl
-        orientation: ListView.Horizontal
         spacing: Theme.spaceXl
-        clip: true
-        boundsBehavior: Flickable.StopAtBounds
         model: tab.lists
 
         delegate: Rectangle {

@@ -103,14 +103,11 @@ FocusScope {
                     font.pixelSize: Theme.fontTitleLarge
                     font.weight: Font.Bold
                 }
-                ListView {
+                SideList {
                     objectName: "tvCastStrip"
                     width: parent.width
                     height: 160
-                    orientation: ListView.Horizontal
                     spacing: Theme.spaceM
-                    clip: true
-                    boundsBehavior: Flickable.StopAtBounds
                     model: layout.detail ? layout.detail.cast : []
                     delegate: DetailCastCard {
                         required property int index

@@ -28,14 +28,12 @@ Column {
         font.weight: Font.Bold
     }
 
-    ListView {
+    SideList {
         objectName: "posterStrip"
         width: strip.width
         height: strip.tileHeight * 1.06 + 12
-        orientation: ListView.Horizontal
         spacing: Theme.spaceL
         clip: false
-        boundsBehavior: Flickable.StopAtBounds
         model: strip.posters
         cacheBuffer: 0
 
