@@ -18,8 +18,8 @@ namespace tessaro {
 //
 // - It rests at its right end, where reading starts, whatever its width: while it is there, a change
 //   of its width or of its content's keeps it there. Once anything else moves it (a drag, the wheel, a
-//   tile scrolled into view) it stays where it was put. Content narrower than the strip lies where the
-//   strip's own layout puts it.
+//   tile scrolled into view) it stays where it was put, until its content fits again. Content narrower
+//   than the strip lies where the strip's own layout puts it.
 // - A vertical wheel moves it too: turned down, on toward its left end. It goes on to the page around
 //   the strip instead when the strip cannot move that way, and while that page is moving, so a wheel
 //   turned to scroll the page is not caught by a strip that passes under the pointer. A sideways wheel
