@@ -1,6 +1,7 @@
 #include "ensure_visible.h"
 
 #include "quick_properties.h"
+#include "scroll_bounds.h"
 
 #include <QPropertyAnimation>
 #include <QQuickItem>
@@ -17,14 +18,11 @@ constexpr auto kAnimationName = "tessaroEnsureVisible";
 
 struct Axis {
     const char *position; // contentX or contentY
-    const char *origin;
-    const char *contentSize;
-    const char *leadingMargin;
-    const char *trailingMargin;
+    Qt::Orientation orientation;
 };
 
-constexpr Axis kHorizontal{"contentX", "originX", "contentWidth", "leftMargin", "rightMargin"};
-constexpr Axis kVertical{"contentY", "originY", "contentHeight", "topMargin", "bottomMargin"};
+constexpr Axis kHorizontal{"contentX", Qt::Horizontal};
+constexpr Axis kVertical{"contentY", Qt::Vertical};
 
 bool isRightToLeft(const QQuickItem *flickable)
 {
@@ -38,11 +36,7 @@ bool isRightToLeft(const QQuickItem *flickable)
 double targetPosition(const QQuickItem *flickable, const Axis &axis, double viewport, double start, double extent,
                       double alignment, bool fromEnd)
 {
-    double contentSize = numberProperty(flickable, axis.contentSize);
-    if (contentSize < 0) // -1: the Flickable's own size
-        contentSize = viewport;
-    const double low = numberProperty(flickable, axis.origin) - numberProperty(flickable, axis.leadingMargin);
-    const double high = numberProperty(flickable, axis.origin) + contentSize + numberProperty(flickable, axis.trailingMargin) - viewport;
+    const auto [low, high] = scrollBounds(flickable, axis.orientation);
     if (high < low)
         return fromEnd ? high : low;
     return std::clamp(start - (viewport - extent) * alignment, low, high);

@@ -1,6 +1,7 @@
 #include "side_strip.h"
 
 #include "quick_properties.h"
+#include "scroll_bounds.h"
 
 #include <QCoreApplication>
 #include <QWheelEvent>
@@ -93,14 +94,12 @@ SideStrip::Layout SideStrip::layout() const
 
 std::optional<double> SideStrip::rightEnd() const
 {
-    const Layout now = layout();
-    if (now.width <= 0) // not laid out yet
+    if (m_strip->width() <= 0) // not laid out yet
         return std::nullopt;
-    const double contentWidth = now.contentWidth < 0 ? now.width : now.contentWidth; // -1: the strip's own width
-    const double end = now.originX + contentWidth + now.rightMargin - now.width;
-    if (end <= now.originX - now.leftMargin + kHalfPixel)
+    const auto [low, high] = scrollBounds(m_strip, Qt::Horizontal);
+    if (high <= low + kHalfPixel)
         return std::nullopt;
-    return end;
+    return high;
 }
 
 void SideStrip::followLayout()
